@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Speaks every line of a lines.tsv (id, language, text) into OUT_DIR/<id>.wav:
+# 22050 Hz mono 16-bit, silence trimmed, loudness normalised, stretched to fit the
+# length some prompts are given by the screens that play them.
+#
+#   voice.sh LINES_TSV OUT_DIR [JOBS]
+#   voice.sh --line OUT_DIR "<id>\t<language>\t<text>"   (one line; used by the parallel run)
+set -euo pipefail
+
+for tool in espeak-ng sox soxi; do
+  command -v "$tool" >/dev/null || { echo "voice.sh: $tool is missing (tools/deps.sh installs it)" >&2; exit 1; }
+done
+
+# Longest allowed clip, in seconds, or nothing. A letter name must end before the word
+# that follows it half a second later; the game prompts are followed by the letter name
+# after a fixed wait (4 s shadow game, 2 s balloon game).
+max_seconds() {
+  case "$1" in
+    huruf_*) echo 0.55 ;;
+    bayangan) echo 3.8 ;;
+    balon) echo 1.9 ;;
+    *) echo "" ;;
+  esac
+}
+
+speak_line() {
+  local out_dir=$1 line=$2 id lang text voice
+  IFS=$'\t' read -r id lang text <<<"$line"
+  [[ -n "$id" && -n "$text" ]] || { echo "voice.sh: bad line: $line" >&2; return 1; }
+  case "$lang" in
+    id) voice=id+f3 ;;
+    en) voice=en-us+f3 ;;
+    *) echo "voice.sh: $id: unknown language '$lang'" >&2; return 1 ;;
+  esac
+  local tmp
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' RETURN
+  # A little slower and higher than the default voice: friendlier for small children.
+  espeak-ng -v "$voice" -s 135 -p 62 -w "$tmp/raw.wav" "$text"
+  # Trim silence at both ends (the reverse trick trims the tail), then normalise; short
+  # fades keep the cut edges from clicking. The threshold is low so that soft final
+  # consonants (the f of "ef") survive: espeak's pauses are true digital silence.
+  sox "$tmp/raw.wav" -r 22050 -c 1 -b 16 "$tmp/trim.wav" \
+    silence 1 0.01 0.1% reverse silence 1 0.01 0.1% reverse norm -3
+  local limit dur
+  limit=$(max_seconds "$id")
+  dur=$(soxi -D "$tmp/trim.wav")
+  if [[ -n "$limit" ]] && awk -v d="$dur" -v l="$limit" 'BEGIN{exit !(d > l)}'; then
+    local factor
+    factor=$(awk -v d="$dur" -v l="$limit" 'BEGIN{printf "%.4f", d / l * 1.02}')
+    sox "$tmp/trim.wav" "$tmp/fit.wav" tempo -s "$factor" norm -3
+    mv "$tmp/fit.wav" "$tmp/trim.wav"
+  fi
+  sox "$tmp/trim.wav" -b 16 "$tmp/final.wav" fade t 0.005 -0 0.015
+  mv "$tmp/final.wav" "$out_dir/$id.wav"
+}
+
+if [[ "${1:-}" == "--line" ]]; then
+  speak_line "$2" "$3"
+  exit
+fi
+
+lines=${1:?usage: voice.sh LINES_TSV OUT_DIR [JOBS]}
+out_dir=${2:?usage: voice.sh LINES_TSV OUT_DIR [JOBS]}
+jobs=${3:-$(nproc)}
+mkdir -p "$out_dir"
+# Start clean so that a line taken out of lines.tsv leaves no stale clip behind.
+rm -f "$out_dir"/*.wav
+grep -v -e '^#' -e '^[[:space:]]*$' "$lines" \
+  | xargs -d '\n' -n 1 -P "$jobs" bash "$0" --line "$out_dir"
