@@ -141,7 +141,7 @@ def fx_komplit():
         mix_into(buf, tone(note_hz(name), 0.2, decay=6, attack=0.01, partials=brass), 0.13 * k)
     for name in ("C5", "E5", "G5", "C6"):
         mix_into(buf, tone(note_hz(name), 1.1, decay=2.6, attack=0.015, partials=brass), 0.39, 0.5)
-    mix_into(buf, tone(note_hz("C6"), 0.9, decay=4, partials=BELL), 0.39, 0.4)
+    mix_into(buf, tone(note_hz("C6"), 1.1, decay=4, partials=BELL), 0.39, 0.4)
     return end_softly(buf[: int(1.5 * RATE)], 0.05)
 
 
@@ -203,7 +203,7 @@ def fx_star():
 # name -> (generator, peak). Quiet companions of an action peak lower than results.
 EFFECTS = {
     "button": (fx_button, 0.6),
-    "salah": (fx_salah, 0.6),
+    "salah": (fx_salah, 0.45),  # a sustained tone: lower peak to sound as loud as the others
     "terpasang": (fx_terpasang, 0.7),
     "bintang": (fx_bintang, 0.6),
     "komplit": (fx_komplit, 0.7),

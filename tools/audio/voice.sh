@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Speaks every line of a lines.tsv (id, language, text) into OUT_DIR/<id>.wav:
-# 22050 Hz mono 16-bit, silence trimmed, loudness normalised, stretched to fit the
+# 22050 Hz mono 16-bit, silence trimmed, loudness normalised, sped up to fit the
 # length some prompts are given by the screens that play them.
 #
 #   voice.sh LINES_TSV OUT_DIR [JOBS]
@@ -23,6 +23,20 @@ max_seconds() {
   esac
 }
 
+longer() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
+
+# render VOICE SPEED TEXT DIR: speaks TEXT into DIR/trim.wav.
+# Every sox call runs with -R: its dither is seeded the same each time, so a build is byte-
+# for-byte repeatable.
+render() {
+  espeak-ng -v "$1" -s "$2" -p 62 -w "$4/raw.wav" "$3"
+  # Trim silence at both ends (the reverse trick trims the tail), then normalise. The
+  # threshold is low so that soft final consonants (the f of "ef") survive: espeak's pauses
+  # are true digital silence.
+  sox -R "$4/raw.wav" -r 22050 -c 1 -b 16 "$4/trim.wav" \
+    silence 1 0.01 0.1% reverse silence 1 0.01 0.1% reverse norm -3
+}
+
 speak_line() {
   local out_dir=$1 line=$2 id lang text voice
   IFS=$'\t' read -r id lang text <<<"$line"
@@ -32,26 +46,28 @@ speak_line() {
     en) voice=en-us+f3 ;;
     *) echo "voice.sh: $id: unknown language '$lang'" >&2; return 1 ;;
   esac
-  local tmp
+  # Global, not local: the EXIT trap runs after the function has returned.
   tmp=$(mktemp -d)
-  trap 'rm -rf "$tmp"' RETURN
+  trap 'rm -rf "$tmp"' EXIT  # each line runs in its own process
   # A little slower and higher than the default voice: friendlier for small children.
-  espeak-ng -v "$voice" -s 135 -p 62 -w "$tmp/raw.wav" "$text"
-  # Trim silence at both ends (the reverse trick trims the tail), then normalise; short
-  # fades keep the cut edges from clicking. The threshold is low so that soft final
-  # consonants (the f of "ef") survive: espeak's pauses are true digital silence.
-  sox "$tmp/raw.wav" -r 22050 -c 1 -b 16 "$tmp/trim.wav" \
-    silence 1 0.01 0.1% reverse silence 1 0.01 0.1% reverse norm -3
-  local limit dur
+  local speed=135 limit dur
   limit=$(max_seconds "$id")
+  render "$voice" "$speed" "$text" "$tmp"
   dur=$(soxi -D "$tmp/trim.wav")
-  if [[ -n "$limit" ]] && awk -v d="$dur" -v l="$limit" 'BEGIN{exit !(d > l)}'; then
-    local factor
-    factor=$(awk -v d="$dur" -v l="$limit" 'BEGIN{printf "%.4f", d / l * 1.02}')
-    sox "$tmp/trim.wav" "$tmp/fit.wav" tempo -s "$factor" norm -3
-    mv "$tmp/fit.wav" "$tmp/trim.wav"
+  if [[ -n "$limit" ]] && longer "$dur" "$limit"; then
+    # Too long: first let espeak speak faster, which sounds more natural than stretching...
+    speed=$(awk -v s="$speed" -v d="$dur" -v l="$limit" 'BEGIN{printf "%d", s * d / l * 1.03 + 1}')
+    render "$voice" "$speed" "$text" "$tmp"
+    dur=$(soxi -D "$tmp/trim.wav")
+    if longer "$dur" "$limit"; then
+      # ...and only if that is not enough, stretch the tempo.
+      local factor
+      factor=$(awk -v d="$dur" -v l="$limit" 'BEGIN{printf "%.4f", d / l * 1.02}')
+      sox -R "$tmp/trim.wav" "$tmp/fit.wav" tempo -s "$factor" norm -3
+      mv "$tmp/fit.wav" "$tmp/trim.wav"
+    fi
   fi
-  sox "$tmp/trim.wav" -b 16 "$tmp/final.wav" fade t 0.005 -0 0.015
+  sox -R "$tmp/trim.wav" -b 16 "$tmp/final.wav" fade t 0.005 -0 0.015
   mv "$tmp/final.wav" "$out_dir/$id.wav"
 }
 
