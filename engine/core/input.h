@@ -1,0 +1,64 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class KeyCode { Escape, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Return, Count };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;  // screen pixels, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// What the platform reports between frames; turned into the frame's input state at the start of a frame.
+struct InputEvent {
+    enum class Kind { PointerMove, PointerDown, PointerUp, TouchBegin, TouchMove, TouchEnd, KeyDown, KeyUp };
+    Kind kind;
+    Vector2 position;  // screen pixels, origin bottom-left
+    int finger = 0;
+    KeyCode key = KeyCode::Escape;
+};
+
+// The input of the current frame. Touches also drive the primary pointer.
+class InputState {
+public:
+    void Queue(const InputEvent& e) { pending_.push_back(e); }
+    void BeginFrame();
+
+    bool pointerDown = false;  // pressed this frame
+    bool pointerUp = false;    // released this frame
+    bool pointerHeld = false;
+    Vector2 pointerPosition;
+    std::vector<Touch> touches;
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keysDown{};
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keysUp{};
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keysHeld{};
+
+private:
+    std::vector<InputEvent> pending_;
+};
+
+namespace Input {
+// Button 0 is the primary pointer (the left mouse button or the first touch).
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+bool GetMouseButton(int button);
+Vector3 mousePosition();
+int touchCount();
+Touch GetTouch(int index);
+bool GetKeyDown(KeyCode key);
+bool GetKeyUp(KeyCode key);
+bool GetKey(KeyCode key);
+}  // namespace Input
+
+namespace Screen {
+int width();
+int height();
+}  // namespace Screen
+
+}  // namespace engine

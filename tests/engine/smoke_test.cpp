@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/core/all.h"
+TEST(Smoke, Builds) { engine::Engine e; SUCCEED(); }
