@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+// A corner of a triangle in world units, with texture coordinates (0..1 over the whole texture,
+// v = 0 at the top) and a colour that multiplies the texture.
+struct DrawVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color;
+};
+
+// One thing to draw: textured or plain triangles, or a line of text in a world rectangle.
+struct DrawCommand {
+    std::string texture;               // asset key; empty draws plain colour
+    std::vector<DrawVertex> triangles;  // three vertices a triangle
+
+    bool isText = false;
+    std::string text;
+    std::string font;       // empty: the app's font
+    float fontSize = 0;     // world units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    Color color = Color::white();
+    Vector2 rectMin, rectMax;  // world rectangle the text is laid into
+    float rotation = 0;        // degrees about z
+
+    int sortingOrder = 0;
+    std::string source;  // the object it came from, for tests and debugging
+};
+
+// What one frame shows: the main camera's view and the commands in drawing order (back to front).
+struct DrawList {
+    Vector2 cameraCenter;
+    float orthographicSize = 5;  // half the visible height in world units
+    float aspect = 16.0f / 9.0f;
+    Color clearColor{0, 0, 0, 1};
+    std::vector<DrawCommand> commands;
+};
+
+}  // namespace engine
