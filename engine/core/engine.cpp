@@ -55,6 +55,11 @@ void Engine::SetScreenSize(int w, int h) {
     screenResized_.Invoke();
 }
 
+Engine::SystemId Engine::AddEarlySystem(std::function<void()> fn) {
+    earlySystems_.push_back({++lastSystemId_, std::move(fn)});
+    return lastSystemId_;
+}
+
 Engine::SystemId Engine::AddLateSystem(std::function<void()> fn) {
     lateSystems_.push_back({++lastSystemId_, std::move(fn)});
     return lastSystemId_;
@@ -66,6 +71,7 @@ Engine::SystemId Engine::AddDrawSystem(std::function<void()> fn) {
 }
 
 void Engine::RemoveSystem(SystemId id) {
+    std::erase_if(earlySystems_, [id](const System& s) { return s.id == id; });
     std::erase_if(lateSystems_, [id](const System& s) { return s.id == id; });
     std::erase_if(drawSystems_, [id](const System& s) { return s.id == id; });
 }
@@ -95,6 +101,7 @@ void Engine::Frame(float realDeltaTime) {
     t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
 
     RunStarts();
+    for (std::size_t i = 0; i < earlySystems_.size(); ++i) earlySystems_[i].fn();
     RunUpdates(false);
     RunInvokes();
     RunRoutines(false);

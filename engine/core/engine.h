@@ -90,8 +90,10 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Hooks of the engine's own subsystems: after LateUpdate (animation, layout) and for drawing.
+    // Hooks of the engine's own subsystems: before Update (UI events), after LateUpdate
+    // (animation, layout) and for drawing.
     using SystemId = std::uint64_t;
+    SystemId AddEarlySystem(std::function<void()> fn);
     SystemId AddLateSystem(std::function<void()> fn);
     SystemId AddDrawSystem(std::function<void()> fn);
     void RemoveSystem(SystemId id);
@@ -196,7 +198,7 @@ private:
         SystemId id;
         std::function<void()> fn;
     };
-    std::vector<System> lateSystems_, drawSystems_;
+    std::vector<System> earlySystems_, lateSystems_, drawSystems_;
     SystemId lastSystemId_ = 0;
 
     InputState input_;
