@@ -8,6 +8,8 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(__file__))
 from svgkit import *  # noqa: E402,F401,F403
 
