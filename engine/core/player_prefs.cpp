@@ -216,10 +216,14 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    dirty_ = false;
-    if (filePath_.empty()) return true;
-    if (WriteAtomically(filePath_, Serialize(values_))) return true;
-    Debug::LogWarning("Preferences: could not write " + filePath_);
+    if (filePath_.empty() || WriteAtomically(filePath_, Serialize(values_))) {
+        dirty_ = false;
+        saveFailing_ = false;
+        return true;
+    }
+    // Stays dirty so that the next frame tries again; one warning per run of failures.
+    if (!saveFailing_) Debug::LogWarning("Preferences: could not write " + filePath_);
+    saveFailing_ = true;
     return false;
 }
 

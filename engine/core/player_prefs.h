@@ -41,6 +41,7 @@ private:
     std::map<std::string, Value> values_;
     std::string filePath_;
     bool dirty_ = false;
+    bool saveFailing_ = false;
 };
 
 namespace PlayerPrefs {
