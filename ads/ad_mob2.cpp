@@ -1,0 +1,84 @@
+#include "ads/ad_mob2.h"
+
+#include <charconv>
+
+#include "engine/core/debug.h"
+#include "engine/platform/settings.h"
+
+namespace ads = engine::ads;
+using engine::Debug::Log;
+
+void AdMob2::Start() {
+    if (engine::TrimText(androidAppId).empty()) engine::Debug::LogWarning("App ID is undefined");
+    RequestInterstitialAd();
+}
+
+void AdMob2::RequestInterstitialAd() {
+    std::string id = engine::TrimText(androidInterstitialAdUnitID);
+    if (id.empty()) return;
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd = std::make_unique<ads::InterstitialAd>(id);
+    // The handlers reach the component through a ref: the ad may outlive it.
+    engine::Ref<AdMob2> self(this);
+    interstitialAd->OnAdLoaded().AddListener([self] { if (self) self->HandleInterstitialLoaded(); });
+    interstitialAd->OnAdFailedToLoad().AddListener([self](const std::string& m) { if (self) self->HandleInterstitialFailedToLoad(m); });
+    interstitialAd->OnAdOpening().AddListener([self] { if (self) self->HandleInterstitialOpened(); });
+    interstitialAd->OnAdClosed().AddListener([self] { if (self) self->HandleInterstitialClosed(); });
+    interstitialAd->LoadAd(ads::AdRequest::Builder().Build());
+}
+
+void AdMob2::RequestBannerAd(ads::AdPosition adPostion) {
+    std::string id = engine::TrimText(androidBannerAdUnitID);
+    if (id.empty()) return;
+    if (bannerView) bannerView->Destroy();
+    bannerView = std::make_unique<ads::BannerView>(id, ads::AdSize::Banner(), adPostion);
+    engine::Ref<AdMob2> self(this);
+    bannerView->OnAdLoaded().AddListener([self] { if (self) self->HandleBannerLoaded(); });
+    bannerView->OnAdFailedToLoad().AddListener([self](const std::string& m) { if (self) self->HandleBannerFailedToLoad(m); });
+    bannerView->OnAdOpening().AddListener([self] { if (self) self->HandleBannerOpened(); });
+    bannerView->OnAdClosed().AddListener([self] { if (self) self->HandleBannerClosed(); });
+    bannerView->LoadAd(ads::AdRequest::Builder().Build());
+}
+
+void AdMob2::ShowBannerAd() {
+    if (bannerView) bannerView->Show();
+}
+
+void AdMob2::ShowInterstitialAd() {
+    if (interstitialAd && interstitialAd->IsLoaded()) interstitialAd->Show();
+}
+
+void AdMob2::DestroyBannerAd() {
+    if (bannerView) bannerView->Destroy();
+}
+
+void AdMob2::DestroyInterstitialAd() {
+    if (interstitialAd) interstitialAd->Destroy();
+}
+
+void AdMob2::HandleBannerLoaded() {
+    if (bannerView) bannerView->Show();
+    Log("HandleBannerLoaded event received");
+}
+void AdMob2::HandleBannerOpened() { Log("HandleBannerOpened event received"); }
+void AdMob2::HandleBannerClosed() { Log("HandleBannerClosed event received"); }
+void AdMob2::HandleBannerLeftApplication() { Log("HandleBannerLeftApplication event received"); }
+void AdMob2::HandleInterstitialLoaded() { Log("HandleInterstitialLoaded event received"); }
+void AdMob2::HandleInterstitialOpened() { Log("HandleInterstitialOpened event received"); }
+void AdMob2::HandleInterstitialClosed() {
+    Log("HandleInterstitialClosed event received");
+    RequestInterstitialAd();
+}
+void AdMob2::HandleInterstitialLeftApplication() { Log("HandleInterstitialLeftApplication event received"); }
+void AdMob2::HandleRewardBasedVideoLoaded() { Log("HandleRewardBasedVideoLoaded event received"); }
+void AdMob2::HandleRewardBasedVideoOpened() { Log("HandleRewardBasedVideoOpened event received"); }
+void AdMob2::HandleRewardBasedVideoStarted() { Log("HandleRewardBasedVideoStarted event received"); }
+void AdMob2::HandleRewardBasedVideoLeftApplication() { Log("HandleRewardBasedVideoLeftApplication event received"); }
+
+void AdMob2::HandleRewardBasedVideoRewarded(const Reward& reward) {
+    // Shortest text that reads back as the same number: 10 -> "10", 2.5 -> "2.5".
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, reward.amount);
+    std::string amount = ec == std::errc{} ? std::string(buffer, end) : "0";
+    Log("HandleRewardBasedVideoRewarded event received for " + amount + " " + reward.type);
+}

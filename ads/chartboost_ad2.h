@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/component.h"
+
+// Stands for a third ad network; it does nothing.
+class ChartboostAd2 : public engine::Behaviour {};

@@ -1,0 +1,17 @@
+#include "core/app_settings.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/settings.h"
+
+namespace app {
+
+void LoadAppSettings(const std::string& userFile, const std::string& assetDir) {
+    auto& settings = engine::Engine::current().service<engine::Settings>();
+    std::string dir = assetDir.empty() ? std::string(ABJAD_ASSET_DIR) : assetDir;
+    settings.LoadFile(dir + "/settings/settings.txt");
+    if (!userFile.empty()) settings.LoadFile(userFile);
+}
+
+std::string Setting(const std::string& key) { return engine::Engine::current().service<engine::Settings>().Get(key); }
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// Reads settings/settings.txt of the asset folder (the build's one when `assetDir` is empty),
+// then `userFile` over it when one is given (the app's --settings FILE).
+void LoadAppSettings(const std::string& userFile = "", const std::string& assetDir = "");
+
+// The value of a setting of the current run, trimmed; blank when unset.
+std::string Setting(const std::string& key);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "engine/platform/settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/debug.h"
+
+namespace engine {
+
+std::string TrimText(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+bool Settings::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogWarning("Settings file '" + path + "' could not be read; keeping the settings already loaded");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    LoadText(text.str(), path);
+    loadedFiles_.push_back(path);
+    return true;
+}
+
+void Settings::LoadText(const std::string& text, const std::string& origin) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string content = TrimText(line);
+        if (content.empty() || content[0] == '#') continue;
+        std::size_t eq = content.find('=');
+        std::string key = eq == std::string::npos ? "" : TrimText(content.substr(0, eq));
+        if (key.empty()) {
+            Debug::LogWarning("Settings " + origin + ":" + std::to_string(number) + ": not a 'key = value' line, skipped");
+            continue;
+        }
+        values_[key] = TrimText(content.substr(eq + 1));
+    }
+}
+
+void Settings::Set(const std::string& key, const std::string& value) { values_[TrimText(key)] = TrimText(value); }
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+float Settings::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.empty()) return fallback;
+    std::istringstream in(it->second);
+    float v = 0;
+    if (in >> v && in.peek() == std::char_traits<char>::eof()) return v;
+    Debug::LogWarning("Setting '" + key + "' is not a number: '" + it->second + "'");
+    return fallback;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || it->second.empty()) return fallback;
+    const std::string& v = it->second;
+    if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
+    if (v == "false" || v == "0" || v == "no" || v == "off") return false;
+    Debug::LogWarning("Setting '" + key + "' is not true or false: '" + v + "'");
+    return fallback;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/all.h"
+#include "engine/platform/settings.h"
+
+using namespace engine;
+
+TEST(Settings, ReadsTrimmedKeyValueLinesSkipsCommentsAndWarnsAboutJunk) {
+    Engine engine;
+    LogRecorder log;
+    Settings s;
+    s.LoadText("# comment\n\n  ads.mode =  demo  \r\nadmob.id=\nnot a setting\n = value\nurl = https://a/b?c=d\n", "text");
+    EXPECT_EQ(s.Get("ads.mode"), "demo");
+    EXPECT_TRUE(s.Has("admob.id"));
+    EXPECT_EQ(s.Get("admob.id", "fallback"), "");
+    EXPECT_EQ(s.Get("url"), "https://a/b?c=d");
+    EXPECT_EQ(s.Get("missing", "fallback"), "fallback");
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2);
+}
+
+TEST(Settings, AUserFileOverridesTheShippedOneAndAMissingFileKeepsWhatWasLoaded) {
+    Engine engine;
+    LogRecorder log;
+    auto dir = std::filesystem::temp_directory_path() / ("settings_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "shipped.txt") << "ads.mode = off\nprivacy.url = https://shipped\n";
+    std::ofstream(dir / "user.txt") << "ads.mode = demo\n";
+    Settings s;
+    EXPECT_TRUE(s.LoadFile((dir / "shipped.txt").string()));
+    EXPECT_TRUE(s.LoadFile((dir / "user.txt").string()));
+    EXPECT_FALSE(s.LoadFile((dir / "absent.txt").string()));
+    EXPECT_EQ(s.Get("ads.mode"), "demo");
+    EXPECT_EQ(s.Get("privacy.url"), "https://shipped");
+    EXPECT_EQ(s.loadedFiles().size(), 2u);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Settings, NumbersAndFlagsFallBackWhenUnreadable) {
+    Engine engine;
+    LogRecorder log;
+    Settings s;
+    s.LoadText("a = 0.25\nb = 1.5x\nc = yes\nd = maybe\ne =\n", "text");
+    EXPECT_FLOAT_EQ(s.GetFloat("a", 9), 0.25f);
+    EXPECT_FLOAT_EQ(s.GetFloat("b", 9), 9);
+    EXPECT_FLOAT_EQ(s.GetFloat("e", 9), 9);
+    EXPECT_TRUE(s.GetBool("c", false));
+    EXPECT_FALSE(s.GetBool("d", false));
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2);
+}
