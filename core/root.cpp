@@ -1,0 +1,79 @@
+#include "core/root.h"
+
+#include "core/instance_slot.h"
+#include "engine/core/engine.h"
+#include "engine/core/player_prefs.h"
+#include "engine/platform/ads/ads_sdk.h"
+
+Root::Root() = default;
+
+Root* Root::instance() { return app::InstanceOf<Root>().get(); }
+
+void Root::Awake() {
+    MakeSingleton();
+    // A copy on its way out still sets up its own channels; they go away with its object.
+    musicSource = GetComponent<engine::AudioSource>();
+    CreateChannels();
+}
+
+void Root::MakeSingleton() {
+    auto& live = app::InstanceOf<Root>();
+    if (live && live.get() != this) {
+        duplicate_ = true;
+        engine::Destroy(gameObject());
+        return;
+    }
+    live = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void Root::CreateChannels() {
+    auto add = [this](engine::Ref<engine::AudioSource>& channel, const engine::AudioClipPtr& clip) {
+        auto& source = gameObject().AddComponent<engine::AudioSource>();
+        source.clip = clip;
+        channel = source;
+    };
+    add(buttonFx, buttonClip);
+    add(namaObjekFx, nullptr);
+    add(namaHurufFx, nullptr);
+    add(salahFx, salahClip);
+    add(komplitFx, komplitClip);
+    add(terpasangFx, terpasangClip);
+    add(bintangFx, bintangClip);
+    add(menuFx, menuClip);
+    add(pilihPermainanFx, pilihPermainanClip);
+    add(menjodohkanFx, menjodohkanClip);
+    add(bayanganFx, bayanganClip);
+    add(pilihHurufFx, pilihHurufClip);
+    add(balonFx, balonClip);
+    add(pujian1Fx, pujian1Clip);
+    add(pujian2Fx, pujian2Clip);
+    add(pujian3Fx, pujian3Clip);
+    add(pujian4Fx, pujian4Clip);
+    add(pujianE1Fx, pujianE1Clip);
+    add(pujianE2Fx, pujianE2Clip);
+    add(pujianE3Fx, pujianE3Clip);
+    add(pujianE4Fx, pujianE4Clip);
+    add(korekFx, korekClip);
+}
+
+void Root::Start() {
+    if (duplicate_) return;
+    if (!engine::PlayerPrefs::HasKey("Game Initialized")) {
+        engine::PlayerPrefs::SetInt("BestScoreBalonHuruf", 0);
+        engine::PlayerPrefs::SetInt("BestScoreBayanganHuruf", 0);
+        engine::PlayerPrefs::SetInt("BestScoreMenjodohkan", 0);
+        engine::PlayerPrefs::SetInt("Game Initialized", 123);
+    }
+    engine::ads::MobileAds::Initialize([](engine::ads::InitializationStatus) {});
+    RequestInterstitialAds();
+}
+
+void Root::NormalizeVar() {
+    tingkat = 1;
+    kesalahan = 0;
+    kebenaran = 0;
+    terpasang = 0;
+    jenisMenulis = "huruf";
+    suaraSoal = true;
+}

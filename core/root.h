@@ -1,0 +1,95 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/platform/ads/banner_view.h"
+#include "engine/platform/ads/interstitial_ad.h"
+
+// The application object: lives for the whole run, holds the play state, plays every named sound
+// and the music, and drives the banner and full-screen ads. Screens reach it through instance().
+class Root : public engine::Behaviour {
+public:
+    Root();
+
+    // The live application object of this run, or null before the first one was made.
+    static Root* instance();
+
+    engine::Ref<engine::GameObject> shapeManager;
+
+    // Clips, set by the template.
+    std::vector<engine::AudioClipPtr> musicClip;      // 0 menu, 1 game
+    std::vector<engine::AudioClipPtr> namaObjekClip;  // 26, by letter
+    std::vector<engine::AudioClipPtr> namaHurufClip;  // 26, by letter
+    engine::AudioClipPtr buttonClip, terpasangClip, bintangClip, menuClip, pilihPermainanClip, menjodohkanClip,
+        bayanganClip, pilihHurufClip, balonClip, salahClip, komplitClip, pujian1Clip, pujian2Clip, pujian3Clip,
+        pujian4Clip, pujianE1Clip, pujianE2Clip, pujianE3Clip, pujianE4Clip, korekClip;
+
+    // Ad unit identifiers, from the settings.
+    std::string bannerAdUnitId;
+    std::string interstitialAdUnitId;
+
+    // Play state.
+    int noBahasa = 1;
+    bool soundOn = true;
+    int tingkat = 1;
+    int kesalahan = 0;
+    int kebenaran = 0;
+    int terpasang = 0;
+    std::optional<std::vector<int>> noAcakGambar;
+    std::string jenisMenulis = "huruf";
+    bool suaraSoal = true;
+
+    void NormalizeVar();
+
+    // Sounds.
+    void playSfx(const std::string& nama);
+    void stopSfx();
+    void playNamaHuruf(const std::string& nama);
+    void playNamaObjek(const std::string& nama);
+    void pujianSfx(int no);
+    void ChangeMusic(int nomor);
+    void PlayMusic(bool play);
+
+    // Question order and the back key.
+    void RandomGenerator(int jenis);
+    void AndroidBackPress(int jenis);
+
+    // Ads.
+    void RequestBannerAd();
+    void showBannerAd();
+    void hideBannerAd();
+    void showInterstitialAd();
+    void InterAdsCounterIncrease();
+    void InterAdsCounterShow();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    friend class RootInspector;  // read-only view for tests
+
+    void MakeSingleton();
+    void CreateChannels();
+    void RequestInterstitialAds();
+    void Interstitial_OnAdClosed();
+    engine::AudioSource* EffectChannel(const std::string& nama) const;
+
+    engine::Ref<engine::AudioSource> musicSource;
+    engine::Ref<engine::AudioSource> buttonFx, terpasangFx, bintangFx, menuFx, pilihPermainanFx, menjodohkanFx,
+        bayanganFx, pilihHurufFx, balonFx, salahFx, komplitFx, pujian1Fx, pujian2Fx, pujian3Fx, pujian4Fx, pujianE1Fx,
+        pujianE2Fx, pujianE3Fx, pujianE4Fx, namaObjekFx, namaHurufFx, korekFx;
+
+    std::unique_ptr<engine::ads::BannerView> bannerAd;
+    std::unique_ptr<engine::ads::InterstitialAd> interstitial;
+    int counterInter = 0;
+
+    bool duplicate_ = false;
+};

@@ -1,0 +1,41 @@
+#include <numeric>
+
+#include "core/root.h"
+#include "engine/core/debug.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "navigation/scene_fader.h"
+
+void Root::RandomGenerator(int jenis) {
+    int n = 0;
+    switch (jenis) {
+    case 1: n = 3; break;
+    case 2: n = 30; break;
+    case 3: n = 10; break;
+    default: return;
+    }
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 1);
+    for (int i = 0; i < n; ++i) std::swap(order[i], order[engine::Random::Range(i, n)]);
+    noAcakGambar = std::move(order);
+}
+
+namespace {
+void FadeTo(const std::string& scene) {
+    if (auto* fader = SceneFader::instance())
+        fader->LoadLevel(scene);
+    else
+        engine::Debug::LogWarning("No scene fader is live; the back key cannot change to '" + scene + "'");
+}
+}  // namespace
+
+void Root::AndroidBackPress(int jenis) {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (jenis == 1) {
+        FadeTo("Menu");
+    } else if (jenis == 2) {
+        ChangeMusic(0);
+        NormalizeVar();
+        FadeTo("PilihPermainan");
+    }
+}

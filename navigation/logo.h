@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+
+// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once.
+class Logo : public engine::Behaviour {
+public:
+    Logo();
+
+    float sleepTime = 5;
+    std::string nextSceneName;
+
+    void LoadScene();
+
+protected:
+    void Start() override;
+};

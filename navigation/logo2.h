@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+
+// Splash screen that leaves through the canvas-fade loader.
+class Logo2 : public engine::Behaviour {
+public:
+    Logo2();
+
+    float sleepTime = 5;
+    std::string nextSceneName;
+
+    void LoadScene();
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/template.h"
+
+// The application object with its music channel and every clip of the content. Every scene that
+// can be started on its own carries one; copies that meet a live one remove themselves.
+engine::Template RootTemplate();
