@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/ad_mob2.h"
 #include "ads/video_ad2.h"
 #include "engine/core/all.h"
@@ -99,7 +101,7 @@ TEST_F(AdMobFixture, HandlersThatNothingConnectsStillLogTheirLines) {
         void (AdMob2::*handler)();
         const char* line;
     };
-    for (Case c : {Case{&AdMob2::HandleBannerOpened, "HandleBannerOpened event received"},
+    const std::vector<Case> cases = {Case{&AdMob2::HandleBannerOpened, "HandleBannerOpened event received"},
                    Case{&AdMob2::HandleBannerClosed, "HandleBannerClosed event received"},
                    Case{&AdMob2::HandleBannerLeftApplication, "HandleBannerLeftApplication event received"},
                    Case{&AdMob2::HandleInterstitialLeftApplication, "HandleInterstitialLeftApplication event received"},
@@ -107,9 +109,11 @@ TEST_F(AdMobFixture, HandlersThatNothingConnectsStillLogTheirLines) {
                    Case{&AdMob2::HandleRewardBasedVideoOpened, "HandleRewardBasedVideoOpened event received"},
                    Case{&AdMob2::HandleRewardBasedVideoStarted, "HandleRewardBasedVideoStarted event received"},
                    Case{&AdMob2::HandleRewardBasedVideoLeftApplication,
-                        "HandleRewardBasedVideoLeftApplication event received"}}) {
+                        "HandleRewardBasedVideoLeftApplication event received"}};
+    AdMob2& component = *admob;
+    for (const Case& c : cases) {
         log.Clear();
-        (admob->*c.handler)();
+        std::invoke(c.handler, component);
         EXPECT_EQ(log.Texts(), std::vector<std::string>{c.line});
     }
     log.Clear();
