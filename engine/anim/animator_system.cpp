@@ -1,0 +1,33 @@
+#include "engine/anim/animator_system.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+AnimatorSystem::AnimatorSystem() {
+    Engine::current().AddLateSystem([this] { Step(); });
+}
+
+void AnimatorSystem::Add(Animator& a) {
+    Remove(a);
+    animators_.emplace_back(a);
+}
+
+void AnimatorSystem::Remove(Animator& a) {
+    std::erase_if(animators_, [&](const Ref<Animator>& r) { return !r || r.get() == &a; });
+}
+
+void AnimatorSystem::Step() {
+    // Clip events and active tracks may switch animators on or off while we go.
+    auto snapshot = animators_;
+    for (auto& ref : snapshot) {
+        Animator* a = ref.get();
+        if (!a || !a->isActiveAndEnabled()) continue;
+        a->Advance(a->runsOnRealTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
+    }
+}
+
+}  // namespace engine

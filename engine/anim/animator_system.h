@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Animator;
+
+// Steps every enabled animator once a frame, after LateUpdate, in the order they were enabled.
+class AnimatorSystem : public Service {
+public:
+    AnimatorSystem();
+    void Add(Animator& a);
+    void Remove(Animator& a);
+
+private:
+    void Step();
+    std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/physics2d/collider2d.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+
+int Collider2D::drawOrder() const {
+    auto* r = GetComponent<SpriteRenderer>();
+    return r ? r->sortingOrder : 0;
+}
+
+void Collider2D::OnEnable() { Engine::current().service<Physics2DWorld>().Add(*this); }
+void Collider2D::OnDisable() { Engine::current().service<Physics2DWorld>().Remove(*this); }
+
+}  // namespace engine
