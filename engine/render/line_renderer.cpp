@@ -72,6 +72,7 @@ void LineRenderer::AppendDrawCommands(std::vector<DrawCommand>& out) const {
     }
 
     DrawCommand cmd;
+    cmd.texture = material.texture;
     cmd.sortingOrder = sortingOrder;
     cmd.color = material.color;
     cmd.source = gameObject().name;

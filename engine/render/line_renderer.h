@@ -9,10 +9,12 @@
 
 namespace engine {
 
-// How a line is shaded: a colour that multiplies the line's own colours, and a shader by name.
+// How a line is shaded: a colour that multiplies the line's own colours, an optional texture
+// stretched along the line (asset key), and the shader by name (empty: plain colour).
 struct LineMaterial {
     Color color = Color::white();
-    std::string shader = "Sprites/Default";
+    std::string texture;
+    std::string shader;
 };
 
 // A strip through two or more points, its width and colour running from start to end along its length.

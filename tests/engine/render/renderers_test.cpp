@@ -127,6 +127,12 @@ TEST_F(RenderFixture, ALineRunsItsWidthAndColourFromStartToEnd) {
     EXPECT_EQ(t[0].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(t[2].color, (Color{0.5f, 0, 0.5f, 0.5f}));
     EXPECT_EQ(t[11].color, (Color{0, 0, 1, 0.5f}));
+    // The texture runs along the line.
+    ExpectNear(t[2].uv, {0.5f, 0});
+    ExpectNear(t[11].uv, {1, 1});
+
+    line.material.texture = "ui/dash.svg";
+    EXPECT_EQ(Find(list = Build(), "Line")->texture, "ui/dash.svg");
 }
 
 TEST_F(RenderFixture, ALineCornerIsMitredAndItsPointsCanBeLocal) {
