@@ -25,6 +25,9 @@ void Root::MakeSingleton() {
     }
     live = this;
     engine::DontDestroyOnLoad(gameObject());
+    // The SDK takes its input hook now, ahead of the UI's, so a shown full-screen ad gets the
+    // taps first.
+    engine::ads::Sdk();
 }
 
 void Root::CreateChannels() {
