@@ -3,12 +3,21 @@
 
 namespace engine {
 
+class GameObject;
+
 // Fades and gates a whole UI subtree; nested groups multiply their alpha.
 class CanvasGroup : public Behaviour {
 public:
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;
+    // Stops the groups above this one from counting.
+    bool ignoreParentGroups = false;
+
+    // What the enabled groups on the object and above it add up to.
+    static float AlphaAt(const GameObject& go);
+    static bool BlocksRaycastsAt(const GameObject& go);
+    static bool InteractableAt(const GameObject& go);
 };
 
 }  // namespace engine

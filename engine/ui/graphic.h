@@ -1,14 +1,42 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
+
+class Canvas;
+class RectTransform;
+
+// What a graphic needs from the tree above it to draw.
+struct UiDrawContext {
+    float alpha = 1;        // product of the enclosing canvas groups
+    int sortingOrder = 0;   // of the canvas it draws on
+    bool clipped = false;   // inside a rectangle mask
+    Rect clip;              // the mask's world rectangle
+};
 
 // Base of the drawable UI elements (Image, Text): a colour with alpha and whether it takes pointer hits.
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+    // A second colour multiplier owned by selectables (a button's tint); the authored colour stays.
+    Color tintColor = Color::white();
+
+    RectTransform* rectTransform() const;
+    // The nearest enabled canvas above, or none.
+    Canvas* canvas() const;
+    // Colour, tint and group alpha together.
+    Color FinalColor(float groupAlpha) const;
+
+    // Whether a world point hits this graphic (its rectangle by default).
+    virtual bool HitTest(Vector2 world) const;
+    // Adds this graphic's draw commands in world units; its rectangle is already placed.
+    virtual void AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_clip.h"
+
+namespace engine {
+
+namespace {
+
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge
+};
+
+UvRect SpriteUv(const Sprite* s) {
+    if (!s || s->textureWidth <= 0 || s->textureHeight <= 0) return {};
+    return {s->x / s->textureWidth, s->y / s->textureHeight, (s->x + s->width) / s->textureWidth,
+            (s->y + s->height) / s->textureHeight};
+}
+
+// Maps a point of the drawing rectangle to the sprite's texture coordinates.
+DrawVertex At(Vector2 p, const Rect& r, const UvRect& uv) {
+    float fx = r.width != 0 ? (p.x - r.x) / r.width : 0;
+    float fy = r.height != 0 ? (p.y - r.y) / r.height : 0;
+    return {p, {uv.u0 + fx * (uv.u1 - uv.u0), uv.v1 - fy * (uv.v1 - uv.v0)}, Color::white()};
+}
+
+void Quad(std::vector<DrawVertex>& out, Vector2 lo, Vector2 hi, const Rect& r, const UvRect& uv) {
+    DrawVertex bl = At(lo, r, uv), tl = At({lo.x, hi.y}, r, uv), tr = At(hi, r, uv), br = At({hi.x, lo.y}, r, uv);
+    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+}
+
+Rect AspectFitted(const Rect& r, const Sprite* s, Vector2 pivot) {
+    if (!s || s->width <= 0 || s->height <= 0 || r.width <= 0 || r.height <= 0) return r;
+    float spriteRatio = s->width / s->height;
+    float rectRatio = r.width / r.height;
+    Rect out = r;
+    if (spriteRatio > rectRatio) {
+        out.height = r.width / spriteRatio;
+        out.y += (r.height - out.height) * pivot.y;
+    } else {
+        out.width = r.height * spriteRatio;
+        out.x += (r.width - out.width) * pivot.x;
+    }
+    return out;
+}
+
+// A point on the edge of the square [-1, 1]^2 in the direction of `degrees`.
+Vector2 SquareEdge(float degrees) {
+    float a = degrees * Mathf::Deg2Rad;
+    Vector2 d{std::cos(a), std::sin(a)};
+    float m = std::max(std::fabs(d.x), std::fabs(d.y));
+    return d / m;
+}
+
+void RadialFan(std::vector<DrawVertex>& out, float amount, int origin, bool clockwise, const Rect& r, const UvRect& uv) {
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float sweep = amount * 360;
+    float dir = clockwise ? -1.0f : 1.0f;
+    // Offsets along the sweep where the boundary turns a corner.
+    std::vector<float> steps{0};
+    for (int k = 0; k < 4; ++k) {
+        float rel = std::fmod((45.0f + 90.0f * k - start) * dir + 720.0f, 360.0f);
+        if (rel > 0 && rel < sweep) steps.push_back(rel);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.push_back(sweep);
+    Vector2 c = r.center();
+    Vector2 half{r.width * 0.5f, r.height * 0.5f};
+    auto edge = [&](float rel) {
+        Vector2 n = SquareEdge(start + dir * rel);
+        return At({c.x + n.x * half.x, c.y + n.y * half.y}, r, uv);
+    };
+    DrawVertex centre = At(c, r, uv);
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) out.insert(out.end(), {centre, edge(steps[i]), edge(steps[i + 1])});
+}
+
+}  // namespace
+
+void Image::set_fillAmount(float value) {
+    if (std::isnan(value)) {
+        Debug::LogWarning("Image '" + gameObject().name + "': fill amount is not a number, using 0");
+        value = 0;
+    }
+    fillAmount_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+void Image::SetNativeSize() {
+    auto* rt = rectTransform();
+    if (!sprite || !rt) return;
+    rt->anchorMax = rt->anchorMin;
+    rt->sizeDelta = {sprite->width, sprite->height};
+}
+
+std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
+    std::vector<DrawVertex> out;
+    UvRect uv = SpriteUv(sprite.get());
+    RectTransform* rt = rectTransform();
+    Rect r = preserveAspect ? AspectFitted(rect, sprite.get(), rt ? rt->pivot : Vector2{0.5f, 0.5f}) : rect;
+    if (type == Type::Simple || (fillAmount_ >= 1.0f && fillMethod != FillMethod::Radial360)) {
+        Quad(out, r.min(), r.max(), r, uv);
+        return out;
+    }
+    if (fillAmount_ <= 0) return out;
+    switch (fillMethod) {
+    case FillMethod::Horizontal: {
+        float w = r.width * fillAmount_;
+        if (fillOrigin == OriginHorizontalRight)
+            Quad(out, {r.xMax() - w, r.y}, r.max(), r, uv);
+        else
+            Quad(out, r.min(), {r.x + w, r.yMax()}, r, uv);
+        break;
+    }
+    case FillMethod::Vertical: {
+        float h = r.height * fillAmount_;
+        if (fillOrigin == OriginVerticalTop)
+            Quad(out, {r.x, r.yMax() - h}, r.max(), r, uv);
+        else
+            Quad(out, r.min(), {r.xMax(), r.y + h}, r, uv);
+        break;
+    }
+    case FillMethod::Radial360: RadialFan(out, fillAmount_, fillOrigin, fillClockwise, r, uv); break;
+    }
+    return out;
+}
+
+void Image::AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color c = FinalColor(context.alpha);
+    if (c.a <= 0) return;
+    std::vector<DrawVertex> tris = LocalTriangles(rt->rect());
+    if (tris.empty()) return;
+    Affine2D m = rt->localToWorldMatrix();
+    for (auto& v : tris) {
+        Vector3 w = m.Apply(Vector3(v.position));
+        v.position = {w.x, w.y};
+        v.color = c;
+    }
+    if (context.clipped) tris = ClipTriangles(tris, context.clip);
+    if (tris.empty()) return;
+    DrawCommand cmd;
+    cmd.texture = sprite ? sprite->texture : std::string{};
+    cmd.triangles = std::move(tris);
+    cmd.color = c;
+    cmd.sortingOrder = context.sortingOrder;
+    cmd.source = gameObject().name;
+    out.push_back(std::move(cmd));
+}
+
+}  // namespace engine

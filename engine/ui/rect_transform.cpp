@@ -1,0 +1,132 @@
+#include "engine/ui/rect_transform.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+const RectTransform* ParentRect(const Transform& t) {
+    Transform* p = t.parent();
+    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+}
+}  // namespace
+
+Vector2 RectTransform::offsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::set_offsetMin(Vector2 value) {
+    Vector2 shift = value - offsetMin();
+    sizeDelta -= shift;
+    anchoredPosition += Vector2{shift.x * (1 - pivot.x), shift.y * (1 - pivot.y)};
+}
+
+void RectTransform::set_offsetMax(Vector2 value) {
+    Vector2 shift = value - offsetMax();
+    sizeDelta += shift;
+    anchoredPosition += Vector2{shift.x * pivot.x, shift.y * pivot.y};
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeDelta;
+    if (const RectTransform* p = ParentRect(*this)) {
+        Rect pr = p->rect();
+        size.x += pr.width * (anchorMax.x - anchorMin.x);
+        size.y += pr.height * (anchorMax.y - anchorMin.y);
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* p = ParentRect(*this);
+    if (!p) return {};
+    Rect pr = p->rect();
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+void RectTransform::PlaceInParent() {
+    Vector2 reference = AnchorReference();
+    Vector2 local{localPosition.x, localPosition.y};
+    bool fromLocal;
+    if (!placed_)
+        fromLocal = anchoredPosition == Vector2{} && local != Vector2{} && local != reference;
+    else
+        fromLocal = anchoredPosition == lastAnchored_ && local != lastLocal_;
+    if (fromLocal) {
+        anchoredPosition = local - reference;
+    } else {
+        localPosition.x = reference.x + anchoredPosition.x;
+        localPosition.y = reference.y + anchoredPosition.y;
+    }
+    placed_ = true;
+    lastAnchored_ = anchoredPosition;
+    lastLocal_ = {localPosition.x, localPosition.y};
+    lastReference_ = reference;
+}
+
+void RectTransform::UpdatePlacement() const {
+    std::vector<RectTransform*> chain;
+    for (Transform* t = const_cast<RectTransform*>(this); t; t = t->parent()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (!rt) break;
+        chain.push_back(rt);
+    }
+    // The top of the chain may be a canvas, which is placed by the camera rather than by anchors.
+    if (Canvas* canvas = chain.back()->GetComponent<Canvas>()) canvas->PlaceInWorld();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->PlaceInParent();
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& out) const {
+    Rect r = rect();
+    out = {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& out) const {
+    UpdatePlacement();
+    GetLocalCorners(out);
+    Affine2D m = localToWorldMatrix();
+    for (auto& c : out) c = m.Apply(c);
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Vector3 local = InverseTransformPoint(Vector3(world));
+    return rect().Contains({local.x, local.y});
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    const RectTransform* p = ParentRect(*this);
+    Rect pr = p ? p->rect() : Rect{};
+    if (horizontal)
+        sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+}
+
+void RectTransform::CopyPlacementFrom(const Transform& other) {
+    Transform::CopyPlacementFrom(other);
+    if (auto* o = dynamic_cast<const RectTransform*>(&other)) {
+        anchorMin = o->anchorMin;
+        anchorMax = o->anchorMax;
+        pivot = o->pivot;
+        anchoredPosition = o->anchoredPosition;
+        sizeDelta = o->sizeDelta;
+    }
+}
+
+}  // namespace engine
