@@ -1,0 +1,13 @@
+#include "menus/change_speaker.h"
+
+#include "core/root.h"
+#include "engine/ui/image.h"
+
+ChangeSpeaker::ChangeSpeaker() { Expose("ubahGambar", [this] { ubahGambar(); }); }
+
+void ChangeSpeaker::ubahGambar() {
+    Root* root = Root::instance();
+    auto* image = GetComponentInChildren<engine::Image>();
+    if (!root || !image) return;
+    image->sprite = root->soundOn ? onSprite : offSprite;
+}

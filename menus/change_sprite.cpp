@@ -1,0 +1,16 @@
+#include "menus/change_sprite.h"
+
+#include "core/root.h"
+#include "engine/ui/image.h"
+
+ChangeSprite::ChangeSprite() { Expose("ubahGambar", [this] { ubahGambar(); }); }
+
+void ChangeSprite::ubahGambar() {
+    Root* root = Root::instance();
+    auto* image = GetComponentInChildren<engine::Image>();
+    if (!root || !image) return;
+    if (root->noBahasa == 1)
+        image->sprite = indoSprite;
+    else if (root->noBahasa == 2)
+        image->sprite = engSprite;
+}

@@ -1,0 +1,21 @@
+#include "menus/credits_controller.h"
+
+#include "core/root.h"
+#include "menus/screen_actions.h"
+
+CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
+
+void CreditsController::Start() {
+    if (Root* root = menus::RootOrWarn("CreditsController")) root->stopSfx();
+}
+
+void CreditsController::Update() {
+    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+}
+
+void CreditsController::BackPress() {
+    Root* root = menus::RootOrWarn("CreditsController");
+    if (!root) return;
+    root->playSfx("button");
+    menus::ChangeScene("Menu");
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/component.h"
+
+// The credits screen: quiet on start, back to the menu by button or back key.
+class CreditsController : public engine::Behaviour {
+public:
+    CreditsController();
+    void BackPress();
+
+protected:
+    void Start() override;
+    void Update() override;
+};

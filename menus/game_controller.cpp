@@ -1,0 +1,70 @@
+#include "menus/game_controller.h"
+
+#include <string>
+
+#include "core/root.h"
+#include "menus/screen_actions.h"
+#include "navigation/scene_fader.h"
+
+GameController::GameController() {
+    Expose("TambahKesalahan", [this] { TambahKesalahan(); });
+    ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
+    Expose("ShowEndBox", [this] { ShowEndBox(); });
+    Expose("BackPress", [this] { BackPress(); });
+    Expose("EndBoxContinuePress", [this] { EndBoxContinuePress(); });
+    Expose("EndBoxMenuPress", [this] { EndBoxMenuPress(); });
+}
+
+void GameController::Start() {
+    Root* root = menus::RootOrWarn("GameController");
+    if (!root) return;
+    if (lvShow) lvShow->text = "Level " + std::to_string(root->tingkat);
+    ShowScore();
+}
+
+void GameController::ShowScore() {
+    if (Root* root = Root::instance())
+        if (scoreShow) scoreShow->text = "Kesalahan : " + std::to_string(root->kesalahan);
+}
+
+void GameController::TambahKesalahan() {
+    if (Root* root = menus::RootOrWarn("GameController")) ++root->kesalahan;
+    ShowScore();
+}
+
+engine::Routine GameController::ShowAnimBox() {
+    // "win" has no recording: the request plays nothing.
+    if (Root* root = Root::instance()) root->playSfx("win");
+    if (AnimBox) AnimBox->SetActive(true);
+    co_await engine::WaitForSeconds{2.0f};
+    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut("Game1"));
+}
+
+void GameController::ShowEndBox() {
+    if (EndBox) EndBox->SetActive(true);
+}
+
+void GameController::BackPress() {
+    Root* root = menus::RootOrWarn("GameController");
+    if (!root) return;
+    root->playSfx("button");
+    root->NormalizeVar();
+    menus::ChangeScene("Menu");
+}
+
+void GameController::EndBoxContinuePress() {
+    Root* root = menus::RootOrWarn("GameController");
+    if (!root) return;
+    root->NormalizeVar();
+    root->playSfx("button");
+    menus::ChangeScene("Game1");
+}
+
+void GameController::EndBoxMenuPress() {
+    Root* root = menus::RootOrWarn("GameController");
+    if (!root) return;
+    root->NormalizeVar();
+    root->playSfx("button");
+    root->ChangeMusic(0);
+    menus::ChangeScene("Menu");
+}

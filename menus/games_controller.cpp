@@ -1,0 +1,55 @@
+#include "menus/games_controller.h"
+
+#include "core/root.h"
+#include "menus/screen_actions.h"
+
+GamesController::GamesController() {
+    Expose("IntroPress", [this] { IntroPress(); });
+    Expose("BalonPress", [this] { BalonPress(); });
+    Expose("Menulis1Press", [this] { Menulis1Press(); });
+    Expose("Menulis2Press", [this] { Menulis2Press(); });
+    Expose("BayanganPress", [this] { BayanganPress(); });
+    Expose("MenjodohkanPress", [this] { MenjodohkanPress(); });
+    Expose("HomePress", [this] { HomePress(); });
+}
+
+void GamesController::Start() {
+    Root* root = menus::RootOrWarn("GamesController");
+    if (!root) return;
+    root->stopSfx();
+    // Language 2 has no recording of the prompt; the name plays nothing.
+    root->playSfx(root->noBahasa == 1 ? "pilih permainan" : "pilih permainan2");
+    root->NormalizeVar();
+    menus::DestroyShapeManager(*root);
+    root->hideBannerAd();
+    root->InterAdsCounterShow();
+}
+
+void GamesController::Update() {
+    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+}
+
+void GamesController::EnterGame(const std::string& scene, const char* jenisMenulis, bool drawOrder) {
+    Root* root = menus::RootOrWarn("GamesController");
+    if (!root) return;
+    root->playSfx("button");
+    if (jenisMenulis) root->jenisMenulis = jenisMenulis;
+    menus::ChangeScene(scene);
+    if (drawOrder) root->RandomGenerator(2);
+    root->ChangeMusic(1);
+    root->InterAdsCounterIncrease();
+}
+
+void GamesController::IntroPress() { EnterGame("Intro", nullptr, false); }
+void GamesController::BalonPress() { EnterGame("GameBalonHuruf", nullptr, true); }
+void GamesController::Menulis1Press() { EnterGame("PilihHurufBesar", "huruf", true); }
+void GamesController::Menulis2Press() { EnterGame("PilihHurufKecil", "angka", true); }
+void GamesController::BayanganPress() { EnterGame("GameBayanganHuruf", nullptr, true); }
+void GamesController::MenjodohkanPress() { EnterGame("GameMenjodohkan", nullptr, true); }
+
+void GamesController::HomePress() {
+    Root* root = menus::RootOrWarn("GamesController");
+    if (!root) return;
+    root->playSfx("button");
+    menus::ChangeScene("Menu");
+}

@@ -1,0 +1,25 @@
+#include "menus/letter_menus.h"
+
+#include "core/root.h"
+#include "menus/screen_actions.h"
+
+LetterMenu::LetterMenu(bool greets) : greets_(greets) { Expose("BackPress", [this] { BackPress(); }); }
+
+void LetterMenu::Start() {
+    Root* root = menus::RootOrWarn("LetterMenu");
+    if (!root) return;
+    root->RequestBannerAd();
+    if (!greets_) return;
+    menus::DestroyShapeManager(*root);
+    root->playSfx("pilih huruf");
+}
+
+void LetterMenu::BackPress() {
+    Root* root = menus::RootOrWarn("LetterMenu");
+    if (!root) return;
+    menus::DestroyShapeManager(*root);
+    root->playSfx("button");
+    root->NormalizeVar();
+    menus::ChangeScene("PilihPermainan");
+    root->ChangeMusic(0);
+}

@@ -1,0 +1,168 @@
+#include "menus/menu_controller.h"
+
+#include "core/root.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/input.h"
+#include "engine/core/player_prefs.h"
+#include "menus/screen_actions.h"
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& box, bool value) {
+    if (box) box->SetActive(value);
+}
+void SetText(const engine::Ref<engine::Text>& label, const char* value) {
+    if (label) label->text = value;
+}
+}  // namespace
+
+MenuController::MenuController() {
+    ExposeWithArg("FirstFlagPress", [this](const std::any& a) {
+        if (auto* no = std::any_cast<int>(&a)) FirstFlagPress(*no);
+    });
+    Expose("IntroPress", [this] { IntroPress(); });
+    Expose("GamePress", [this] { GamePress(); });
+    Expose("OptionsPress", [this] { OptionsPress(); });
+    Expose("CreditsPress", [this] { CreditsPress(); });
+    Expose("FlagPress", [this] { FlagPress(); });
+    Expose("MusicButton", [this] { MusicButton(); });
+    Expose("CloseButton", [this] { CloseButton(); });
+    Expose("QuitGame", [this] { QuitGame(); });
+    Expose("ExitYes", [this] { ExitYes(); });
+    Expose("ExitNo", [this] { ExitNo(); });
+    Expose("AgreeBtn", [this] { AgreeBtn(); });
+    Expose("DisagreeBtn", [this] { DisagreeBtn(); });
+    Expose("PrivacyBtn", [this] { PrivacyBtn(); });
+    Expose("LinkBtn", [this] { LinkBtn(); });
+    Expose("yesLinkBtn", [this] { yesLinkBtn(); });
+    Expose("noLinkBtn", [this] { noLinkBtn(); });
+}
+
+void MenuController::Start() {
+    Root* root = menus::RootOrWarn("MenuController");
+    if (root) {
+        root->stopSfx();
+        root->playSfx("menu");
+    }
+    Show(MenuBox, true);
+    SetText(exitText, "Apakah Ingin Keluar?");
+    SetText(yesText, "Ya");
+    SetText(noText, "Tidak");
+    if (!root) return;
+    root->noBahasa = 1;
+    root->PlayMusic(root->soundOn);
+    menus::DestroyShapeManager(*root);
+    root->hideBannerAd();
+}
+
+void MenuController::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Show(ExitBox, true);
+}
+
+void MenuController::Click() {
+    if (Root* root = menus::RootOrWarn("MenuController")) root->playSfx("button");
+}
+
+void MenuController::FirstFlagPress(int no) {
+    Click();
+    Root* root = Root::instance();
+    if (root) root->noBahasa = no;
+    menus::ChangeScene("Menu");
+    if (root) root->PlayMusic(root->soundOn);
+}
+
+void MenuController::IntroPress() {
+    Click();
+    menus::ChangeScene("Intro");
+}
+
+void MenuController::GamePress() {
+    Click();
+    menus::ChangeScene("PilihPermainan");
+}
+
+void MenuController::OptionsPress() {
+    Click();
+    Show(OptionsBox, true);
+    Show(MenuBox, false);
+}
+
+void MenuController::CreditsPress() {
+    Click();
+    menus::ChangeScene("Credits");
+}
+
+void MenuController::FlagPress() {
+    Click();
+    Root* root = Root::instance();
+    if (!root) return;
+    root->noBahasa = root->noBahasa == 1 ? 2 : 1;
+    if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+}
+
+void MenuController::MusicButton() {
+    Click();
+    Root* root = Root::instance();
+    if (!root) return;
+    root->soundOn = !root->soundOn;
+    root->PlayMusic(root->soundOn);
+    if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+}
+
+void MenuController::CloseButton() {
+    Click();
+    menus::ChangeScene("Menu");
+}
+
+void MenuController::QuitGame() { engine::Application::Quit(); }
+
+void MenuController::ExitYes() {
+    Click();
+    engine::Application::Quit();
+}
+
+void MenuController::ExitNo() {
+    Click();
+    Show(ExitBox, false);
+}
+
+void MenuController::AgreeBtn() {
+    Click();
+    engine::PlayerPrefs::SetInt("GDPR", 123);
+    engine::PlayerPrefs::Save();
+    menus::ChangeScene("Menu");
+}
+
+void MenuController::DisagreeBtn() {
+    Click();
+    engine::Application::Quit();
+}
+
+void MenuController::PrivacyBtn() {
+    Click();
+    OpenPrivacyPage();
+}
+
+void MenuController::LinkBtn() {
+    Click();
+    Show(OpenLink, true);
+}
+
+void MenuController::yesLinkBtn() {
+    Click();
+    OpenPrivacyPage();
+    Show(OpenLink, false);
+}
+
+void MenuController::noLinkBtn() {
+    Click();
+    Show(OpenLink, false);
+}
+
+void MenuController::OpenPrivacyPage() {
+    if (privacyUrl.empty()) {
+        engine::Debug::LogWarning("No privacy page address is set (privacy.url); nothing opened");
+        return;
+    }
+    engine::Application::OpenURL(privacyUrl);
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "menus/change_speaker.h"
+#include "menus/change_sprite.h"
+
+// The main menu: the way into the introduction, the games and the credits, the options box, the
+// exit question and the first-start boxes (language flags, privacy consent, privacy page).
+class MenuController : public engine::Behaviour {
+public:
+    MenuController();
+
+    engine::Ref<engine::GameObject> FirstBox;
+    engine::Ref<engine::GameObject> MenuBox;
+    engine::Ref<engine::GameObject> OptionsBox;
+    engine::Ref<engine::GameObject> ExitBox;
+    engine::Ref<engine::Text> exitText;
+    engine::Ref<engine::Text> yesText;
+    engine::Ref<engine::Text> noText;
+    engine::Ref<ChangeSpeaker> OptionsChangeSpeaker;
+    engine::Ref<ChangeSprite> OptionsChangeFlag;
+    engine::Ref<engine::GameObject> GDPR;
+    engine::Ref<engine::GameObject> OpenLink;
+    // The publisher's privacy page, from the settings.
+    std::string privacyUrl;
+
+    void FirstFlagPress(int no);
+    void IntroPress();
+    void GamePress();
+    void OptionsPress();
+    void CreditsPress();
+    void FlagPress();
+    void MusicButton();
+    void CloseButton();
+    void QuitGame();
+    void ExitYes();
+    void ExitNo();
+    void AgreeBtn();
+    void DisagreeBtn();
+    void PrivacyBtn();
+    void LinkBtn();
+    void yesLinkBtn();
+    void noLinkBtn();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Click();
+    void OpenPrivacyPage();
+};

@@ -1,0 +1,27 @@
+#include "menus/screen_actions.h"
+
+#include "core/root.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "navigation/scene_fader.h"
+
+namespace menus {
+
+Root* RootOrWarn(const char* who) {
+    Root* root = Root::instance();
+    if (!root) engine::Debug::LogWarning(std::string(who) + ": no application object is live; skipped");
+    return root;
+}
+
+void ChangeScene(const std::string& scene) {
+    if (auto* fader = SceneFader::instance())
+        fader->LoadLevel(scene);
+    else
+        engine::Debug::LogWarning("No scene fader is live; cannot change to '" + scene + "'");
+}
+
+void DestroyShapeManager(Root& root) {
+    if (root.shapeManager) engine::Destroy(*root.shapeManager);
+}
+
+}  // namespace menus

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+class Root;
+
+namespace menus {
+
+// The live application object, or null with a warning naming who asked.
+Root* RootOrWarn(const char* who);
+// Changes scene through the live fader; without one, a warning and no change.
+void ChangeScene(const std::string& scene);
+// Destroys the tracing catalogue object the application object names, if any.
+void DestroyShapeManager(Root& root);
+
+}  // namespace menus

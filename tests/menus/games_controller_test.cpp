@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/platform/ads/ads_sdk.h"
+#include "menus/games_controller.h"
+#include "menus/letter_menus.h"
+#include "menus/credits_controller.h"
+#include "core/root_fixture.h"
+#include "menus_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct GameSelection : MenusFixture, ::testing::Test {
+    GameSelection() {
+        Scene("PilihPermainan", [] { GameObject::Create("GamesController").AddComponent<GamesController>(); });
+        for (const char* s : {"Menu", "Intro", "GameBalonHuruf", "PilihHurufBesar", "PilihHurufKecil",
+                              "GameBayanganHuruf", "GameMenjodohkan"})
+            Scene(s);
+        engine.Boot("PilihPermainan");
+        platform.Frames(2);
+    }
+    GamesController& games() { return *FindObjectOfType<GamesController>(); }
+};
+
+struct Row {
+    const char* handler;
+    std::function<void(GamesController&)> press;
+    const char* jenisMenulis;  // expected after the press, set before the load
+    const char* scene;
+    bool draws;
+    bool gameMusic;
+    int counterDelta;
+};
+
+}  // namespace
+
+TEST_F(GameSelection, EveryButtonDoesItsWholeRow) {
+    const std::vector<Row> rows = {
+        {"IntroPress", &GamesController::IntroPress, "huruf", "Intro", false, true, 1},
+        {"BalonPress", &GamesController::BalonPress, "huruf", "GameBalonHuruf", true, true, 1},
+        {"Menulis1Press", &GamesController::Menulis1Press, "huruf", "PilihHurufBesar", true, true, 1},
+        {"Menulis2Press", &GamesController::Menulis2Press, "angka", "PilihHurufKecil", true, true, 1},
+        {"BayanganPress", &GamesController::BayanganPress, "huruf", "GameBayanganHuruf", true, true, 1},
+        {"MenjodohkanPress", &GamesController::MenjodohkanPress, "huruf", "GameMenjodohkan", true, true, 1},
+        {"HomePress", &GamesController::HomePress, "huruf", "Menu", false, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.handler);
+        SceneManager::LoadScene("PilihPermainan");
+        platform.Frames(2);
+        ASSERT_EQ(active(), "PilihPermainan");
+        Root& r = root();
+        r.jenisMenulis = "menu-side";
+        r.noAcakGambar.reset();
+        r.ChangeMusic(0);
+        const int countBefore = RootInspector::counterInter(r);
+        platform.Frames(1);
+
+        row.press(games());
+        EXPECT_TRUE(IsPlaying("sfx/button.wav"));
+        if (std::string(row.handler) == "Menulis1Press" || std::string(row.handler) == "Menulis2Press")
+            EXPECT_EQ(r.jenisMenulis, row.jenisMenulis);
+        else
+            EXPECT_EQ(r.jenisMenulis, "menu-side");
+        EXPECT_EQ(r.noAcakGambar.has_value(), row.draws);
+        if (row.draws) {
+            auto sorted = *r.noAcakGambar;
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_EQ(sorted.size(), 30u);
+            for (int i = 0; i < 30; ++i) EXPECT_EQ(sorted[i], i + 1);
+        }
+        EXPECT_EQ(MusicPiece(), row.gameMusic ? "music/game.wav" : "music/menu.wav");
+        EXPECT_EQ(RootInspector::counterInter(r), countBefore + row.counterDelta);
+        EXPECT_EQ(active(), "PilihPermainan") << "the load waits for the fade";
+        platform.Seconds(1.05f);
+        EXPECT_EQ(active(), row.scene);
+    }
+}
+
+TEST_F(GameSelection, StartResetsThePlayStateStopsEffectsAndGreetsOnlyInLanguageOne) {
+    for (int bahasa : {1, 2}) {
+        SCOPED_TRACE(bahasa);
+        Root& r = root();
+        r.noBahasa = bahasa;
+        r.tingkat = 7;
+        r.kesalahan = 3;
+        r.kebenaran = 2;
+        r.terpasang = 1;
+        r.jenisMenulis = "angka";
+        r.suaraSoal = false;
+        r.playSfx("salah");
+        auto& catalogue = GameObject::Create("ShapesManager");
+        DontDestroyOnLoad(catalogue);
+        r.shapeManager = catalogue;
+        SceneManager::LoadScene("PilihPermainan");
+        platform.Frames(2);
+        EXPECT_EQ(r.tingkat, 1);
+        EXPECT_EQ(r.kesalahan, 0);
+        EXPECT_EQ(r.kebenaran, 0);
+        EXPECT_EQ(r.terpasang, 0);
+        EXPECT_EQ(r.jenisMenulis, "huruf");
+        EXPECT_TRUE(r.suaraSoal);
+        EXPECT_EQ(r.noBahasa, bahasa);
+        EXPECT_FALSE(r.shapeManager) << "the catalogue object is destroyed";
+        EXPECT_FALSE(IsPlaying("sfx/salah.wav"));
+        EXPECT_EQ(IsPlaying("voice/pilih_permainan.wav"), bahasa == 1);
+    }
+}
+
+TEST_F(GameSelection, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {
+    Root& r = root();
+    r.ChangeMusic(1);
+    r.tingkat = 4;
+    r.jenisMenulis = "angka";
+    const float musicTime = music().time();
+    platform.Key(KeyCode::Escape);
+    EXPECT_FALSE(IsPlaying("sfx/button.wav")) << "no click for the back key";
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "Menu");
+    EXPECT_EQ(r.tingkat, 4);
+    EXPECT_EQ(r.jenisMenulis, "angka");
+    EXPECT_EQ(MusicPiece(), "music/game.wav");
+    EXPECT_GT(music().time(), musicTime) << "the game piece played on, not restarted";
+}
+
+TEST_F(GameSelection, WithMusicOffAGameButtonLeavesTheMusicAlone) {
+    Root& r = root();
+    r.soundOn = false;
+    r.PlayMusic(false);
+    games().BalonPress();
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_EQ(MusicPiece(), "music/menu.wav");
+}
+
+TEST_F(GameSelection, ThreeGameStartsBringTheFullScreenAdOnTheNextReturnInDemoMode) {
+    ads::Sdk().SetMode(ads::AdsMode::Demo);
+    ads::Sdk().SetLoadDelay(0.5f);
+    root().interstitialAdUnitId = "full-unit";
+    root().RequestBannerAd();  // a fresh full-screen ad in demo mode
+    platform.Seconds(0.6f);
+    const std::vector<std::function<void()>> starts = {[&] { games().BalonPress(); },
+                                                       [&] { games().BayanganPress(); },
+                                                       [&] { games().MenjodohkanPress(); }};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        starts[i]();
+        platform.Seconds(2);
+        SceneManager::LoadScene("PilihPermainan");
+        platform.Frames(2);
+        EXPECT_EQ(log.Count("SHOW AD XXX"), i == 2 ? 1 : 0) << i;
+    }
+    EXPECT_NE(ads::Sdk().ShownInterstitial(), nullptr);
+    EXPECT_EQ(RootInspector::counterInter(root()), 3);
+    ads::Sdk().CloseShownAd();
+    EXPECT_EQ(RootInspector::counterInter(root()), 0);
+}
+
+namespace {
+
+struct LetterMenus : MenusFixture, ::testing::Test {
+    template <typename T>
+    void Boot() {
+        Scene("Album", [] { GameObject::Create("Menu").AddComponent<T>(); });
+        Scene("PilihPermainan");
+        engine.Boot("Album");
+    }
+    void GiveCatalogue() {
+        auto& catalogue = GameObject::Create("ShapesManager");
+        DontDestroyOnLoad(catalogue);
+        root().shapeManager = catalogue;
+    }
+};
+
+template <typename T>
+void CheckLetterMenu(LetterMenus& f, bool greets) {
+    f.Boot<T>();
+    f.GiveCatalogue();
+    f.platform.Frames(2);
+    EXPECT_NE(RootInspector::banner(f.root()), nullptr) << "a banner was requested";
+    EXPECT_EQ(static_cast<bool>(f.root().shapeManager), !greets);
+    EXPECT_EQ(f.IsPlaying("voice/pilih_huruf.wav"), greets);
+
+    Root& r = f.root();
+    f.GiveCatalogue();
+    r.tingkat = 5;
+    r.jenisMenulis = "angka";
+    r.ChangeMusic(1);
+    FindObjectOfType<T>()->BackPress();
+    f.platform.Frames(1);
+    EXPECT_FALSE(r.shapeManager);
+    EXPECT_TRUE(f.IsPlaying("sfx/button.wav"));
+    EXPECT_EQ(r.tingkat, 1);
+    EXPECT_EQ(r.jenisMenulis, "huruf");
+    EXPECT_EQ(f.MusicPiece(), "music/menu.wav");
+    f.platform.Seconds(1.05f);
+    EXPECT_EQ(f.active(), "PilihPermainan");
+}
+
+}  // namespace
+
+TEST_F(LetterMenus, PilihHurufMenuGreetsDropsTheCatalogueAndGoesBack) { CheckLetterMenu<PilihHurufMenu>(*this, true); }
+TEST_F(LetterMenus, PilihAngkaMenuGreetsDropsTheCatalogueAndGoesBack) { CheckLetterMenu<PilihAngkaMenu>(*this, true); }
+TEST_F(LetterMenus, MenulisHurufMenuOnlyRequestsTheBannerOnStart) { CheckLetterMenu<MenulisHurufMenu>(*this, false); }
+
+TEST_F(LetterMenus, CreditsAreQuietAndReturnToTheMenuByButtonOrBackKey) {
+    Scene("Credits", [] { GameObject::Create("CreditsController").AddComponent<CreditsController>(); });
+    Scene("Menu");
+    engine.Boot("Credits");
+    root().playSfx("salah");
+    platform.Frames(1);
+    EXPECT_FALSE(IsPlaying("sfx/salah.wav"));
+    FindObjectOfType<CreditsController>()->BackPress();
+    EXPECT_TRUE(IsPlaying("sfx/button.wav"));
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "Menu");
+
+    SceneManager::LoadScene("Credits");
+    platform.Frames(2);
+    platform.Key(KeyCode::Escape);
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "Menu");
+}

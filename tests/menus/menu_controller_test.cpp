@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/asset_provider.h"
+#include "engine/ui/image.h"
+#include "menus/menu_controller.h"
+#include "core/root_fixture.h"
+#include "menus_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+GameObject& Box(const std::string& name, bool active) {
+    auto& go = GameObject::Create(name);
+    go.SetActive(active);
+    return go;
+}
+
+Text& Label(const std::string& name, Transform& parent) {
+    auto& go = GameObject::Create(name, &parent);
+    return go.AddComponent<Text>();
+}
+
+void BuildMenu() {
+    auto& go = GameObject::Create("MenuController");
+    auto& menu = go.AddComponent<MenuController>();
+    menu.FirstBox = Box("FirstBox", false);
+    menu.MenuBox = Box("MenuBox", false);
+    menu.OptionsBox = Box("OptionsBox", false);
+    auto& exit = Box("ExitBox", false);
+    menu.ExitBox = exit;
+    menu.exitText = Label("exitText", exit.transform());
+    menu.yesText = Label("yesText", exit.transform());
+    menu.noText = Label("noText", exit.transform());
+    auto& speaker = GameObject::Create("OptionsChangeSpeaker", &menu.OptionsBox->transform());
+    GameObject::Create("Picture", &speaker.transform()).AddComponent<Image>().sprite = LoadSprite("ui/music_on.svg");
+    auto& speakerSwitch = speaker.AddComponent<ChangeSpeaker>();
+    speakerSwitch.onSprite = LoadSprite("ui/music_on.svg");
+    speakerSwitch.offSprite = LoadSprite("ui/music_off.svg");
+    menu.OptionsChangeSpeaker = speakerSwitch;
+    auto& flag = GameObject::Create("OptionsChangeFlag", &menu.OptionsBox->transform());
+    flag.AddComponent<Image>();
+    auto& flagSwitch = flag.AddComponent<ChangeSprite>();
+    flagSwitch.indoSprite = LoadSprite("ui/flag_id.svg");
+    flagSwitch.engSprite = LoadSprite("ui/flag_en.svg");
+    menu.OptionsChangeFlag = flagSwitch;
+    menu.GDPR = Box("GDPR", true);
+    menu.OpenLink = Box("OpenLink", false);
+    menu.privacyUrl = "https://example.org/privacy";
+}
+
+struct MainMenu : MenusFixture, ::testing::Test {
+    MainMenu() {
+        Scene("Menu", BuildMenu);
+        for (const char* s : {"Intro", "PilihPermainan", "Credits"}) Scene(s);
+        engine.Boot("Menu");
+        platform.Frames(2);
+    }
+    MenuController& menu() { return *FindObjectOfType<MenuController>(); }
+    bool Shown(const char* name) {
+        auto* go = GameObject::Find(name);
+        return go && go->activeInHierarchy();
+    }
+    std::string Picture(const char* object) {
+        auto* image = GameObject::Find(object)->GetComponentInChildren<Image>();
+        return image && image->sprite ? image->sprite->texture : "";
+    }
+    void Reload() {
+        SceneManager::LoadScene("Menu");
+        platform.Frames(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) {
+    EXPECT_TRUE(IsPlaying("voice/menu.wav"));
+    EXPECT_TRUE(Shown("MenuBox"));
+    EXPECT_FALSE(Shown("ExitBox"));
+    EXPECT_EQ(menu().exitText->text, "Apakah Ingin Keluar?");
+    EXPECT_EQ(menu().yesText->text, "Ya");
+    EXPECT_EQ(menu().noText->text, "Tidak");
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_TRUE(Shown("GDPR")) << "the consent box is left as the scene made it";
+
+    // A language chosen in the options lasts until the menu loads again.
+    root().noBahasa = 2;
+    auto& catalogue = GameObject::Create("ShapesManager");
+    DontDestroyOnLoad(catalogue);
+    root().shapeManager = catalogue;
+    root().RequestBannerAd();
+    root().playSfx("salah");
+    Reload();
+    EXPECT_EQ(root().noBahasa, 1);
+    EXPECT_FALSE(root().shapeManager);
+    EXPECT_FALSE(IsPlaying("sfx/salah.wav"));
+    EXPECT_EQ(RootInspector::banner(root()), nullptr) << "the menu shows no banner";
+}
+
+TEST_F(MainMenu, ButtonsLeadToTheirScenesAfterTheFade) {
+    const std::vector<std::pair<void (MenuController::*)(), const char*>> rows = {
+        {&MenuController::IntroPress, "Intro"},
+        {&MenuController::GamePress, "PilihPermainan"},
+        {&MenuController::CreditsPress, "Credits"},
+        {&MenuController::CloseButton, "Menu"},
+    };
+    for (auto [press, scene] : rows) {
+        SCOPED_TRACE(scene);
+        Reload();
+        (menu().*press)();
+        EXPECT_TRUE(IsPlaying("sfx/button.wav"));
+        platform.Seconds(1.05f);
+        EXPECT_EQ(active(), scene);
+    }
+}
+
+TEST_F(MainMenu, OptionsFlagTwiceReturnsToTheFirstLanguageAndFlag) {
+    menu().OptionsPress();
+    EXPECT_TRUE(Shown("OptionsBox"));
+    EXPECT_FALSE(Shown("MenuBox"));
+    platform.Frames(1);
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_id.svg");
+    menu().FlagPress();
+    EXPECT_EQ(root().noBahasa, 2);
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_en.svg");
+    menu().FlagPress();
+    EXPECT_EQ(root().noBahasa, 1);
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_id.svg");
+}
+
+TEST_F(MainMenu, FlagShowsTheLanguageOfTheMomentTheOptionsAppear) {
+    root().noBahasa = 2;
+    menu().OptionsPress();
+    platform.Frames(1);
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_en.svg");
+    menu().FlagPress();
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_id.svg");
+}
+
+TEST_F(MainMenu, MusicButtonStopsAndRestartsTheMusicWithTheRightSpeaker) {
+    menu().OptionsPress();
+    root().ChangeMusic(0);
+    ASSERT_TRUE(music().isPlaying());
+    menu().MusicButton();
+    EXPECT_FALSE(root().soundOn);
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_off.svg");
+    menu().MusicButton();
+    EXPECT_TRUE(root().soundOn);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_EQ(MusicPiece(), "music/menu.wav");
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_on.svg");
+}
+
+TEST_F(MainMenu, BackKeyAsksBeforeLeavingNoHidesYesQuits) {
+    platform.Key(KeyCode::Escape);
+    EXPECT_TRUE(Shown("ExitBox"));
+    platform.Key(KeyCode::Escape);
+    EXPECT_TRUE(Shown("ExitBox")) << "a second back key changes nothing";
+    menu().ExitNo();
+    EXPECT_FALSE(Shown("ExitBox"));
+    EXPECT_FALSE(Application::quitRequested());
+    platform.Key(KeyCode::Escape);
+    menu().ExitYes();
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(MainMenu, QuitGameQuitsWithoutAClick) {
+    menu().QuitGame();
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_FALSE(IsPlaying("sfx/button.wav"));
+}
+
+TEST_F(MainMenu, ConsentDisagreeQuitsWithoutWriting) {
+    menu().DisagreeBtn();
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_FALSE(PlayerPrefs::HasKey("GDPR"));
+}
+
+TEST_F(MainMenu, ConsentAgreeWritesTheKeyAndReloadsTheMenuAndAgainLeaves123) {
+    menu().AgreeBtn();
+    EXPECT_EQ(PlayerPrefs::GetInt("GDPR"), 123);
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "Menu");
+    platform.Frames(1);
+    menu().AgreeBtn();
+    EXPECT_EQ(PlayerPrefs::GetInt("GDPR"), 123);
+}
+
+TEST_F(MainMenu, PrivacyLinkAsksFirstAndOpensTheConfiguredPage) {
+    menu().LinkBtn();
+    EXPECT_TRUE(Shown("OpenLink"));
+    menu().noLinkBtn();
+    EXPECT_FALSE(Shown("OpenLink"));
+    EXPECT_EQ(Application::lastOpenedURL(), "");
+    menu().LinkBtn();
+    menu().yesLinkBtn();
+    EXPECT_FALSE(Shown("OpenLink"));
+    EXPECT_EQ(Application::lastOpenedURL(), "https://example.org/privacy");
+}
+
+TEST_F(MainMenu, FirstFlagChoosesTheLanguageUntilTheMenuReloads) {
+    menu().FirstFlagPress(2);
+    EXPECT_EQ(root().noBahasa, 2);
+    EXPECT_TRUE(music().isPlaying());
+    platform.Seconds(1.05f);
+    platform.Frames(1);
+    EXPECT_EQ(root().noBahasa, 1) << "every start of the menu speaks language 1 again";
+}
