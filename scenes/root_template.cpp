@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/asset_provider.h"
+#include "scenes/fader_template.h"
 
 namespace {
 
@@ -50,3 +51,9 @@ void BuildRoot(engine::GameObject& go) {
 }  // namespace
 
 engine::Template RootTemplate() { return {"Root", BuildRoot}; }
+
+void AddPersistentObjects() {
+    engine::Instantiate(RootTemplate());
+    engine::Instantiate(FaderTemplate());
+    engine::Instantiate(CanvasFadeTemplate());
+}
