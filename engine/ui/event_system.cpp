@@ -68,16 +68,13 @@ void EventSystem::Process() {
     data_.pointerCurrentRaycast = hit;
     overUi_ = hit != nullptr;
 
-    if (in.pointerDown) {
-        HandleEnterExit(hit);
-        Press(hit);
-    }
+    // A finger that is not touching hovers over nothing; its exits follow its release.
+    bool hovering = !touchMode_ || (touching && in.pointerHeld);
+    if (hovering || !in.pointerUp) HandleEnterExit(hovering ? hit : nullptr);
+    if (in.pointerDown) Press(hit);
     ProcessDrag();
     if (in.pointerUp) Release(hit);
-
-    // A finger that is not touching hovers over nothing.
-    bool hovering = !touchMode_ || (touching && in.pointerHeld);
-    HandleEnterExit(hovering ? hit : nullptr);
+    if (!hovering && in.pointerUp) HandleEnterExit(nullptr);
 }
 
 void EventSystem::Press(GameObject* hit) {

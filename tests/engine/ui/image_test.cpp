@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using engine::test::UiFixture;
+
+namespace {
+
+float TriangleArea(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    Vector2 u = b.position - a.position, v = c.position - a.position;
+    return std::fabs(u.x * v.y - u.y * v.x) / 2;
+}
+
+float Area(const std::vector<DrawVertex>& tris) {
+    float sum = 0;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) sum += TriangleArea(tris[i], tris[i + 1], tris[i + 2]);
+    return sum;
+}
+
+// Whether every vertex lies in the box, with a little slack.
+bool AllWithin(const std::vector<DrawVertex>& tris, Vector2 lo, Vector2 hi) {
+    const float e = 1e-4f;
+    for (auto& v : tris)
+        if (v.position.x < lo.x - e || v.position.x > hi.x + e || v.position.y < lo.y - e || v.position.y > hi.y + e)
+            return false;
+    return true;
+}
+
+class ImageTest : public UiFixture {
+protected:
+    // A 200 x 200 image centred on the canvas: world -s*100 .. s*100 on both axes.
+    Image& Square() { return ImageBox("Star", canvasRect(), {0, 0}, {200, 200}); }
+    DrawCommand Only(const DrawList& list) {
+        EXPECT_EQ(list.commands.size(), 1u);
+        return list.commands.at(0);
+    }
+    float h = 100 * Scale();
+};
+
+TEST_F(ImageTest, FillAmountIsClamped) {
+    Image& img = Square();
+    struct Case {
+        float in, out;
+    };
+    for (Case k : {Case{-0.5f, 0}, Case{0, 0}, Case{0.3f, 0.3f}, Case{1, 1}, Case{1.5f, 1}, Case{NAN, 0}}) {
+        img.set_fillAmount(k.in);
+        EXPECT_FLOAT_EQ(img.fillAmount(), k.out) << k.in;
+    }
+}
+
+TEST_F(ImageTest, RadialQuarterFromTopClockwiseCoversTheTopRightQuarter) {
+    Image& img = Square();
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Radial360;
+    img.fillOrigin = Image::OriginTop;
+    img.fillClockwise = true;
+    img.set_fillAmount(0.25f);
+    const DrawCommand cmd = Only(Draw());
+    EXPECT_NEAR(Area(cmd.triangles), h * h, 1e-6f);
+    EXPECT_TRUE(AllWithin(cmd.triangles, {0, 0}, {h, h}));
+
+    img.fillClockwise = false;
+    const DrawCommand ccw = Only(Draw());
+    EXPECT_NEAR(Area(ccw.triangles), h * h, 1e-6f);
+    EXPECT_TRUE(AllWithin(ccw.triangles, {-h, 0}, {0, h}));
+}
+
+TEST_F(ImageTest, RadialFillsCoverTheirShareFromEachOrigin) {
+    Image& img = Square();
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Radial360;
+    struct Case {
+        int origin;
+        bool clockwise;
+        float amount;
+        Vector2 lo, hi;  // in half-sizes
+    };
+    const Case cases[] = {
+        {Image::OriginBottom, true, 0.5f, {-1, -1}, {0, 1}},  // bottom, clockwise: the left half
+        {Image::OriginRight, true, 0.5f, {-1, -1}, {1, 0}},   // right, clockwise: the bottom half
+        {Image::OriginLeft, false, 0.5f, {-1, -1}, {1, 0}},   // left, counter-clockwise: the bottom half
+        {Image::OriginBottom, false, 0.25f, {0, -1}, {1, 0}},
+        {Image::OriginTop, true, 1.0f, {-1, -1}, {1, 1}},
+        {Image::OriginTop, true, 0.125f, {0, 0}, {1, 1}},
+    };
+    for (const Case& k : cases) {
+        img.fillOrigin = k.origin;
+        img.fillClockwise = k.clockwise;
+        img.set_fillAmount(k.amount);
+        const DrawCommand cmd = Only(Draw());
+        EXPECT_NEAR(Area(cmd.triangles), 4 * h * h * k.amount, 1e-6f) << k.origin << " " << k.amount;
+        EXPECT_TRUE(AllWithin(cmd.triangles, k.lo * h, k.hi * h)) << k.origin << " " << k.amount;
+    }
+    img.set_fillAmount(0);
+    EXPECT_TRUE(Draw().commands.empty());
+}
+
+TEST_F(ImageTest, LinearFillsCropTheQuadAndItsTexture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = "ui/bar.svg";
+    sprite->textureWidth = 400;
+    sprite->textureHeight = 100;
+    sprite->x = 200;
+    sprite->width = 200;
+    sprite->height = 100;
+    Image& img = Square();
+    img.sprite = sprite;
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Horizontal;
+    img.fillOrigin = Image::OriginHorizontalLeft;
+    img.set_fillAmount(0.25f);
+    const DrawCommand cmd = Only(Draw());
+    EXPECT_EQ(cmd.texture, "ui/bar.svg");
+    EXPECT_NEAR(Area(cmd.triangles), 2 * h * 0.5f * h, 1e-6f);
+    EXPECT_TRUE(AllWithin(cmd.triangles, {-h, -h}, {-0.5f * h, h}));
+    float uMax = 0;
+    for (auto& v : cmd.triangles) uMax = std::max(uMax, v.uv.x);
+    EXPECT_FLOAT_EQ(uMax, 0.5f + 0.5f * 0.25f);  // the right half of the texture, its first quarter
+
+    img.fillMethod = Image::FillMethod::Vertical;
+    img.fillOrigin = Image::OriginVerticalTop;
+    const DrawCommand v = Only(Draw());
+    EXPECT_TRUE(AllWithin(v.triangles, {-h, 0.5f * h}, {h, h}));
+    for (auto& p : v.triangles) EXPECT_LE(p.uv.y, 0.25f + 1e-6f);  // v runs down from the top
+}
+
+TEST_F(ImageTest, NativeSizeAndPreservedAspect) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = 300;
+    sprite->height = 150;
+    Image& img = Square();
+    img.sprite = sprite;
+    img.rectTransform()->anchorMax = {1, 1};
+    img.SetNativeSize();
+    Rect r = img.rectTransform()->rect();
+    EXPECT_FLOAT_EQ(r.width, 300);
+    EXPECT_FLOAT_EQ(r.height, 150);
+
+    img.rectTransform()->sizeDelta = {200, 200};
+    img.preserveAspect = true;
+    const DrawCommand cmd = Only(Draw());
+    // A 2:1 picture in a square: full width, half height, centred.
+    EXPECT_NEAR(Area(cmd.triangles), 2 * h * h, 1e-6f);
+    EXPECT_TRUE(AllWithin(cmd.triangles, {-h, -h / 2}, {h, h / 2}));
+}
+
+TEST_F(ImageTest, TextBecomesATextCommandInWorldUnits) {
+    RectTransform& rt = Box("Score", canvasRect(), {100, 0}, {400, 100});
+    auto& text = rt.gameObject().AddComponent<Text>();
+    text.text = "Skor : 70";
+    text.fontSize = 54;
+    text.alignment = TextAnchor::MiddleLeft;
+    text.color = Color{0, 0, 1, 0.5f};
+    const DrawCommand cmd = Only(Draw());
+    EXPECT_TRUE(cmd.isText);
+    EXPECT_EQ(cmd.text, "Skor : 70");
+    EXPECT_EQ(cmd.source, "Score");
+    EXPECT_NEAR(cmd.fontSize, 54 * Scale(), 1e-6f);
+    EXPECT_NEAR(cmd.rectMin.x, -100 * Scale(), 1e-5f);
+    EXPECT_NEAR(cmd.rectMax.x, 300 * Scale(), 1e-5f);
+    EXPECT_NEAR(cmd.rectMax.y, 50 * Scale(), 1e-5f);
+    EXPECT_EQ(cmd.alignment, TextAnchor::MiddleLeft);
+    EXPECT_FLOAT_EQ(cmd.color.a, 0.5f);
+}
+
+}  // namespace
