@@ -6,6 +6,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
 namespace {
