@@ -29,8 +29,17 @@ DrawList DrawListBuilder::Build() const {
         list.aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     }
     for (auto& c : contributors_) c.fn(list.commands);
-    std::stable_sort(list.commands.begin(), list.commands.end(),
-                     [](const DrawCommand& a, const DrawCommand& b) { return a.sortingOrder < b.sortingOrder; });
+    auto byOrder = [](const DrawCommand& a, const DrawCommand& b) { return a.sortingOrder < b.sortingOrder; };
+    if (std::is_sorted(list.commands.begin(), list.commands.end(), byOrder)) return list;
+    // Commands are heavy to move: sort their places, then move each one once.
+    std::vector<std::size_t> order(list.commands.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return list.commands[a].sortingOrder < list.commands[b].sortingOrder; });
+    std::vector<DrawCommand> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(list.commands[i]));
+    list.commands = std::move(sorted);
     return list;
 }
 
