@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/all.h"
 #include "engine/platform/headless/headless_platform.h"
@@ -174,4 +175,26 @@ TEST_F(AudioFixture, VolumeChangesReachTheBackendOnceAFrame) {
     s.volume = 7;  // out of range: full volume
     platform.Frames(1);
     EXPECT_EQ(spy->volumes, (std::vector<float>{0.75f, 1.0f}));
+}
+
+TEST_F(AudioFixture, TheMixerPlaysWhatTheSourcesStartAndFadesWhatTheyStop) {
+    auto mixer = std::make_shared<Mixer>();
+    Audio::SetBackend(mixer);
+    auto tone = std::make_shared<AudioClip>();
+    tone->name = "tone";
+    tone->sampleRate = 8000;
+    tone->samples.assign(8000, 0.5f);
+    auto& a = Source("A", tone);
+    auto& b = Source("B", tone);
+    a.volume = 0.5f;
+    a.Play();
+    b.Play();
+    std::vector<float> out(2 * 480);
+    mixer->Mix(out.data(), 480, 48000);
+    EXPECT_FLOAT_EQ(out[2 * 479], 0.75f);  // 0.5 x 0.5 + 0.5
+
+    b.Stop();
+    mixer->Mix(out.data(), 480, 48000);
+    EXPECT_FLOAT_EQ(out[2 * 479], 0.25f);
+    EXPECT_EQ(mixer->voiceCount(), 1u);
 }
