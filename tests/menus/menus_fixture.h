@@ -7,6 +7,7 @@
 #include "engine/core/all.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/render/asset_provider.h"
+#include "core/object_names.h"
 #include "navigation/scene_fader.h"
 #include "scenes/root_template.h"
 
