@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+// Draws the letter of a balloon picture ("Balon_K") over the balloon, so one balloon drawing
+// serves every letter. The label fades with the balloon when it pops.
+class BalloonLetter : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> balloon;
+    engine::Ref<engine::Text> label;
+
+    // Brings the label in line with the balloon's picture and alpha now.
+    void Refresh();
+
+protected:
+    void Start() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+};

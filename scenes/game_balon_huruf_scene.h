@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/scene.h"
+
+// The balloon game: four balloons, the question, counters, level dots, praise, blink and end panel.
+void BuildGameBalonHurufScene(engine::Scene& scene);

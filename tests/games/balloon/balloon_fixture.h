@@ -1,0 +1,132 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/root.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/core/all.h"
+#include "engine/core/find.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "games/balloon/tebak_suara_game_controller.h"
+#include "navigation/scene_fader.h"
+#include "scenes/game_balon_huruf_scene.h"
+#include "scenes/root_template.h"
+
+// The real balloon scene on the headless platform, with the places the game leads to.
+struct BalloonFixture {
+    engine::Engine engine;
+    engine::HeadlessPlatform platform{engine};
+    engine::LogRecorder log;
+
+    BalloonFixture() {
+        engine::Debug::SetEcho(false);
+        engine.registry().Register(TebakSuaraGameController::kSceneName, [](engine::Scene& s) {
+            EnsureFader();
+            BuildGameBalonHurufScene(s);
+        });
+        auto menuSide = [](engine::Scene&) {
+            engine::Instantiate(RootTemplate());
+            EnsureFader();
+        };
+        engine.registry().Register("PilihPermainan", menuSide);
+        engine.registry().Register("Menu", menuSide);
+    }
+    ~BalloonFixture() { engine::Debug::SetEcho(true); }
+
+    // A fader for scenes whose builder brings none; a second one removes itself.
+    static void EnsureFader() {
+        auto& faderObject = engine::GameObject::Create("SceneFader");
+        auto& panel = engine::GameObject::Create("FadePanel", &faderObject.transform());
+        panel.SetActive(false);
+        faderObject.AddComponent<SceneFader>().fadePanel = panel;
+    }
+
+    // Boots the game with this order and runs its first frame, so question 1 is up.
+    void Start(std::vector<int> order, int noBahasa = 1) {
+        engine.Boot(TebakSuaraGameController::kSceneName);
+        root().noAcakGambar = std::move(order);
+        root().noBahasa = noBahasa;
+        platform.Frames(1);
+    }
+    // The same with an order drawn from a seeded generator.
+    void StartSeeded(std::uint32_t seed, int noBahasa = 1) {
+        engine.Boot(TebakSuaraGameController::kSceneName);
+        engine.random().Seed(seed);
+        root().RandomGenerator(2);
+        root().noBahasa = noBahasa;
+        platform.Frames(1);
+    }
+
+    Root& root() { return *Root::instance(); }
+    TebakSuaraGameController& game() { return *engine::FindObjectOfType<TebakSuaraGameController>(); }
+    std::string active() { return engine::SceneManager::activeSceneName(); }
+    engine::RecordingAudioBackend& audio() {
+        return dynamic_cast<engine::RecordingAudioBackend&>(engine::Audio::backend());
+    }
+    int frame() { return engine::Time::frameCount(); }
+
+    // The letter the current question should ask, worked out from the order.
+    std::string ExpectedLetter() {
+        int v = (*root().noAcakGambar)[root().tingkat];
+        return std::string(1, static_cast<char>('A' + (v - 1) % 26));
+    }
+    static std::string PictureOf(const engine::Button& b) {
+        auto* image = b.GetComponent<engine::Image>();
+        return image && image->sprite ? image->sprite->name : "";
+    }
+    // The index of the balloon that carries the asked letter, or of one that does not.
+    int BalloonIndex(bool correct) {
+        auto& balloons = game().klikObject;
+        for (int i = 0; i < static_cast<int>(balloons.size()); ++i)
+            if ((PictureOf(*balloons[i]) == "Balon_" + ExpectedLetter()) == correct) return i;
+        return -1;
+    }
+
+    // The centre of an object's rectangle, in screen pixels.
+    static engine::Vector2 ScreenPointOf(const engine::GameObject& go) {
+        auto* rt = dynamic_cast<const engine::RectTransform*>(&go.transform());
+        std::array<engine::Vector3, 4> c;
+        rt->GetWorldCorners(c);
+        engine::Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(mid);
+        return {s.x, s.y};
+    }
+    void TapObject(const engine::GameObject& go) { platform.Tap(ScreenPointOf(go)); }
+    void Tap(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        TapObject(*go);
+    }
+    void TapBalloon(int index) { TapObject(game().klikObject.at(index)->gameObject()); }
+    // Pops the right balloon, or a wrong one.
+    void Answer(bool correct) {
+        int i = BalloonIndex(correct);
+        ASSERT_GE(i, 0);
+        TapBalloon(i);
+    }
+
+    // Runs until the scene has been loaded anew and its controller has started.
+    bool WaitForReload(float limitSeconds = 5) {
+        engine::Ref<TebakSuaraGameController> old(game());
+        int frames = static_cast<int>(limitSeconds / platform.step());
+        for (int i = 0; i < frames && old; ++i) platform.Frames(1);
+        if (old) return false;
+        platform.Frames(1);
+        return true;
+    }
+    // Answers the questions from here on by the pattern, waiting for each next question; after
+    // the tenth answer the end panel is left on screen.
+    void Play(const std::vector<bool>& answers) {
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            Answer(answers[i]);
+            if (root().tingkat <= 10) {
+                ASSERT_TRUE(WaitForReload()) << "answer " << i + 1;
+            }
+        }
+    }
+};
