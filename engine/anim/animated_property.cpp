@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -32,6 +33,13 @@ bool ApplyProperty(GameObject& go, AnimatedProperty p, float v) {
     case AnimatedProperty::PositionX: t.localPosition.x = v; return true;
     case AnimatedProperty::PositionY: t.localPosition.y = v; return true;
     case AnimatedProperty::PositionZ: t.localPosition.z = v; return true;
+    case AnimatedProperty::AnchoredX:
+    case AnimatedProperty::AnchoredY:
+        if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+            (p == AnimatedProperty::AnchoredX ? rt->anchoredPosition.x : rt->anchoredPosition.y) = v;
+            return true;
+        }
+        return false;
     case AnimatedProperty::ScaleX: t.localScale.x = v; return true;
     case AnimatedProperty::ScaleY: t.localScale.y = v; return true;
     case AnimatedProperty::ScaleZ: t.localScale.z = v; return true;

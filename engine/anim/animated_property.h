@@ -6,6 +6,7 @@ namespace engine {
 // What one animation track drives on its target object.
 enum class AnimatedProperty {
     PositionX, PositionY, PositionZ,  // local position
+    AnchoredX, AnchoredY,             // a RectTransform's anchored position (canvas units)
     ScaleX, ScaleY, ScaleZ,           // local scale
     RotationZ,                        // local z angle in degrees
     ColorR, ColorG, ColorB, ColorA,   // a Graphic's colour (else a SpriteRenderer's)

@@ -47,6 +47,11 @@ AnimationClip& AnimationClip::Position(const std::string& path, const std::vecto
     return Track(path, AnimatedProperty::PositionZ, Channel(keys, [](Vector3 v) { return v.z; }));
 }
 
+AnimationClip& AnimationClip::Anchored(const std::string& path, const std::vector<std::pair<float, Vector2>>& keys) {
+    Track(path, AnimatedProperty::AnchoredX, Channel(keys, [](Vector2 v) { return v.x; }));
+    return Track(path, AnimatedProperty::AnchoredY, Channel(keys, [](Vector2 v) { return v.y; }));
+}
+
 AnimationClip& AnimationClip::Scale(const std::string& path, const std::vector<std::pair<float, Vector3>>& keys) {
     Track(path, AnimatedProperty::ScaleX, Channel(keys, [](Vector3 v) { return v.x; }));
     Track(path, AnimatedProperty::ScaleY, Channel(keys, [](Vector3 v) { return v.y; }));

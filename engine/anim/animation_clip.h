@@ -44,6 +44,7 @@ struct AnimationClip {
     // Authoring helpers; each returns the clip so calls chain. Keys are (time, value) pairs.
     AnimationClip& Track(const std::string& path, AnimatedProperty property, std::vector<Keyframe> keys);
     AnimationClip& Position(const std::string& path, const std::vector<std::pair<float, Vector3>>& keys);
+    AnimationClip& Anchored(const std::string& path, const std::vector<std::pair<float, Vector2>>& keys);
     AnimationClip& Scale(const std::string& path, const std::vector<std::pair<float, Vector3>>& keys);
     AnimationClip& Rotation(const std::string& path, std::vector<Keyframe> keys);
     AnimationClip& Colour(const std::string& path, const std::vector<std::pair<float, Color>>& keys);

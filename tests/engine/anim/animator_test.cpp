@@ -10,6 +10,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 using namespace engine;
 
@@ -178,6 +179,7 @@ TEST_F(AnimatorFixture, TracksDriveTheObjectAndChildrenByPath) {
     auto& graphic = star.AddComponent<Graphic>();
     auto& group = panel.AddComponent<CanvasGroup>();
     auto& hidden = GameObject::Create("Hint", &go.transform());
+    auto& box = GameObject::Create("Box", &go.transform()).AddComponent<RectTransform>();
 
     AnimationClip clip;
     clip.Position("", {{0, {0, 0, 0}}, {1, {4, -2, 0}}})
@@ -186,6 +188,8 @@ TEST_F(AnimatorFixture, TracksDriveTheObjectAndChildrenByPath) {
         .Colour("Panel/Star", {{0, Color{1, 0, 0, 0}}, {1, Color{0, 0, 1, 1}}})
         .GroupAlpha("Panel", {{0, 1}, {1, 0}})
         .Active("Hint", {{0, 1}, {0.75f, 0}})
+        .Anchored("Box", {{0, {0, 0}}, {1, {100, -300}}})
+        .Anchored("Panel", {{0, {0, 0}}})  // a plain transform has no anchors: nothing happens
         .Position("Missing", {{0, {1, 1, 1}}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Move", clip);
@@ -199,6 +203,7 @@ TEST_F(AnimatorFixture, TracksDriveTheObjectAndChildrenByPath) {
     EXPECT_EQ(graphic.color, (Color{0.5f, 0, 0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(group.alpha, 0.5f);
     EXPECT_TRUE(hidden.activeSelf());
+    EXPECT_EQ(box.anchoredPosition, (Vector2{50, -150}));
 
     platform.Frames(2);  // 0.75 s
     EXPECT_FALSE(hidden.activeSelf());
