@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/all.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/ads/banner_view.h"
 #include "engine/platform/ads/interstitial_ad.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/settings.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list_builder.h"
 
 using namespace engine;
 using namespace engine::ads;
@@ -184,4 +188,43 @@ TEST_F(SdkFixture, InitializeRunsItsHandlerOnTheNextFrame) {
     platform.Frames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Sdk().initialized());
+}
+
+TEST_F(SdkFixture, PlaceholdersAreDrawnOverEverythingWhereTheAdsAre) {
+    Demo(0);
+    auto& cam = GameObject::Create("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>();
+    BannerView b("banner-unit", AdSize::SmartBanner(), AdPosition::Bottom);
+    InterstitialAd i("full-unit");
+    b.LoadAd(AdRequest::Builder().Build());
+    i.LoadAd(AdRequest::Builder().Build());
+    platform.Frames(1);
+
+    auto commandsOf = [](const std::string& source) {
+        std::vector<DrawCommand> out;
+        for (auto& c : Engine::current().service<DrawListBuilder>().Build().commands)
+            if (c.source == source) out.push_back(c);
+        return out;
+    };
+    auto banner = commandsOf("AdBanner");
+    ASSERT_FALSE(banner.empty());
+    Vector3 bottomLeft = Camera::main()->ScreenToWorldPoint({0, 0, 0});
+    Vector3 bottomRight = Camera::main()->ScreenToWorldPoint({1920, 0, 0});
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f;
+    for (auto& v : banner[0].triangles) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+    }
+    EXPECT_NEAR(minX, bottomLeft.x, 1e-4);  // a smart banner spans the width, on the bottom edge
+    EXPECT_NEAR(maxX, bottomRight.x, 1e-4);
+    EXPECT_NEAR(minY, bottomLeft.y, 1e-4);
+    EXPECT_TRUE(commandsOf("AdInterstitial").empty());
+
+    i.Show();
+    EXPECT_FALSE(commandsOf("AdInterstitial").empty());
+    EXPECT_FALSE(commandsOf("AdClose").empty());
+    for (auto& c : Engine::current().service<DrawListBuilder>().Build().commands)
+        if (c.source.rfind("Ad", 0) != 0) EXPECT_LT(c.sortingOrder, banner[0].sortingOrder);
 }
