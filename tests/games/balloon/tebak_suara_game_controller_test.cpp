@@ -1,0 +1,132 @@
+// The controller on small scenes of its own: shuffling, missing configuration, a missing order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/root.h"
+#include "engine/core/all.h"
+#include "engine/core/find.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "games/balloon/balloon_letter.h"
+#include "games/balloon/tebak_suara_game_controller.h"
+#include "scenes/root_template.h"
+
+namespace {
+
+engine::SpritePtr Picture(const std::string& name) {
+    auto s = std::make_shared<engine::Sprite>();
+    s->name = name;
+    return s;
+}
+
+struct ControllerFixture : testing::Test {
+    engine::Engine engine;
+    engine::HeadlessPlatform platform{engine};
+    engine::LogRecorder log;
+
+    ControllerFixture() { engine::Debug::SetEcho(false); }
+    ~ControllerFixture() override { engine::Debug::SetEcho(true); }
+
+    // A scene with the application object and a controller that has nothing configured.
+    void Boot(std::function<void(TebakSuaraGameController&)> configure = {}) {
+        engine.registry().Register("Bare", [configure](engine::Scene&) {
+            engine::Instantiate(RootTemplate());
+            auto& c = engine::GameObject::Create("Game").AddComponent<TebakSuaraGameController>();
+            if (configure) configure(c);
+        });
+        engine.Boot("Bare");
+    }
+    TebakSuaraGameController& game() { return *engine::FindObjectOfType<TebakSuaraGameController>(); }
+};
+
+TEST_F(ControllerFixture, ShuffleIsTheForwardPassOnTheEngineRandom) {
+    Boot();
+    std::vector<engine::SpritePtr> list;
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) list.push_back(Picture(n));
+    auto expected = list;
+    engine.random().Seed(77);
+    for (int i = 0; i < 6; ++i) std::swap(expected[i], expected[engine::Random::Range(i, 6)]);
+    engine.random().Seed(77);
+    game().Shuffle(list);
+    EXPECT_EQ(list, expected);
+
+    std::vector<engine::SpritePtr> empty;
+    game().Shuffle(empty);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST_F(ControllerFixture, UnconfiguredSceneWarnsAndKeepsGoing) {
+    Boot();
+    Root::instance()->RandomGenerator(2);
+    platform.Frames(1);
+    EXPECT_GT(log.CountLevel(engine::LogLevel::Warning), 0);
+    EXPECT_TRUE(log.Contains("TebakSuaraGameController: soalShow is not set"));
+    EXPECT_FALSE(game().namaTebakan().empty());
+    EXPECT_TRUE(game().kepinganGambar().empty());
+
+    // A press on a button without a picture is a wrong answer; feedback and reload still run.
+    auto& stray = engine::GameObject::Create("Stray").AddComponent<engine::Button>();
+    game().TombolPress(stray);
+    EXPECT_EQ(Root::instance()->tingkat, 2);
+    EXPECT_EQ(Root::instance()->kesalahan, 1);
+    game().ShowEndBox();
+    game().BackPress();
+    platform.Seconds(2);
+}
+
+TEST_F(ControllerFixture, MissingOrderIsDrawnWithAWarning) {
+    std::vector<engine::SpritePtr> pictures;
+    for (int i = 0; i < 36; ++i) pictures.push_back(Picture(std::string("Balon_") + char('A' + i % 26)));
+    Boot([pictures](TebakSuaraGameController& c) { c.jawabanGambar = pictures; });
+    ASSERT_FALSE(Root::instance()->noAcakGambar);
+    platform.Frames(1);
+    EXPECT_TRUE(log.Contains("TebakSuaraGameController: no question order covers question 1; drawing a new one"));
+    ASSERT_TRUE(Root::instance()->noAcakGambar);
+    EXPECT_EQ(Root::instance()->noAcakGambar->size(), 30u);
+    int v = (*Root::instance()->noAcakGambar)[1];
+    EXPECT_EQ(game().namaTebakan(), std::string(1, char('A' + (v - 1) % 26)));
+    EXPECT_EQ(game().kepinganGambar().size(), 4u);
+}
+
+TEST_F(ControllerFixture, OrderWithAStrayValueAsksAInstead) {
+    Boot();
+    Root::instance()->noAcakGambar = std::vector<int>{4, 99, 3};
+    platform.Frames(1);
+    EXPECT_TRUE(log.Contains("TebakSuaraGameController: question value 99 is out of range; asking 1"));
+    EXPECT_EQ(game().namaTebakan(), "A");
+    EXPECT_EQ(game().jawabanBenar(), "Balon_A");
+}
+
+TEST_F(ControllerFixture, LetterLabelFollowsThePictureAndFadesWithIt) {
+    Boot();
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& balloonObject = engine::GameObject::Create("klikObject0", &canvas.transform());
+    balloonObject.AddComponent<engine::RectTransform>();
+    auto& image = balloonObject.AddComponent<engine::Image>();
+    auto& textObject = engine::GameObject::Create("Huruf", &balloonObject.transform());
+    textObject.AddComponent<engine::RectTransform>();
+    auto& text = textObject.AddComponent<engine::Text>();
+    auto& letter = balloonObject.AddComponent<BalloonLetter>();
+    letter.balloon = image;
+    letter.label = text;
+
+    image.sprite = Picture("Balon_M");
+    platform.Frames(1);
+    EXPECT_EQ(text.text, "M");
+    image.sprite = Picture("balloon_red");
+    image.color.a = 0;
+    platform.Frames(1);
+    EXPECT_EQ(text.text, "");
+    EXPECT_FLOAT_EQ(text.color.a, 0);
+    image.sprite = nullptr;
+    platform.Frames(1);
+    EXPECT_EQ(text.text, "");
+}
+
+}  // namespace
