@@ -130,7 +130,9 @@ TEST(BalloonAnswer, RightPopsThePressedBalloonOnly) {
         float expected = i == k ? 0.0f : 1.0f;
         auto& balloon = g.klikObject[i]->gameObject();
         EXPECT_FLOAT_EQ(balloon.GetComponent<engine::Image>()->color.a, expected) << i;
-        if (i != k) EXPECT_GT(g.box[i]->GetComponent<engine::Image>()->color.a, 0.0f) << i;
+        if (i != k) {
+            EXPECT_GT(g.box[i]->GetComponent<engine::Image>()->color.a, 0.0f) << i;
+        }
         EXPECT_FLOAT_EQ(balloon.GetComponentInChildren<engine::Text>()->color.a, expected) << i;
     }
     EXPECT_FLOAT_EQ(g.box[k]->GetComponent<engine::Image>()->color.a, 0);
