@@ -80,7 +80,7 @@ void Canvas::PlaceInWorld(const Camera* camera) {
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> out;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : Engine::current().service<UiService>().LiveCanvases())
         if (c->enabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -91,7 +91,7 @@ void Canvas::ForceUpdateCanvases() { LayoutRebuilder::ForceRebuildAll(); }
 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(&transform())) gameObject().AddComponent<RectTransform>();
-    UiService::Ensure();
+    UiService::Ensure().Register(*this);
     PlaceInWorld();
 }
 

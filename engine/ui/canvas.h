@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -11,8 +11,10 @@ class Camera;
 // The root of a UI tree. Its rectangle covers the screen in canvas units: the reference resolution
 // 1920 x 1080, widened or heightened to the screen's aspect. It is placed in the world over the main
 // camera's view, so UI, sprites and colliders share world coordinates.
-class Canvas : public Behaviour {
+class Canvas : public UiBehaviour {
 public:
+    Role uiRole() const override { return Role::Canvas; }
+
     static constexpr float kReferenceWidth = 1920;
     static constexpr float kReferenceHeight = 1080;
 

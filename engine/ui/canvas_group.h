@@ -1,13 +1,15 @@
 #pragma once
-#include "engine/core/component.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 
 class GameObject;
 
 // Fades and gates a whole UI subtree; nested groups multiply their alpha.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UiBehaviour {
 public:
+    Role uiRole() const override { return Role::Group; }
+
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;

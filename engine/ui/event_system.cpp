@@ -31,16 +31,14 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     const Camera* camera = Camera::main();
     std::vector<GameObject*> hits;
     for (Canvas* canvas : Canvas::DrawOrder()) {
-        WalkCanvas(*canvas, camera, [&](GameObject& go, const UiWalkState& state) {
-            if (!state.blocksRaycasts) return;
+        WalkCanvas(*canvas, camera, [&](const UiNode& node, const UiWalkState& state) {
+            if (!state.blocksRaycasts || node.graphics.empty()) return;
             if (state.clipped && !state.clip.Contains(world)) return;
-            for (auto& c : go.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled() && g->raycastTarget && g->HitTest(world)) {
-                    hits.push_back(&go);
+            for (Graphic* g : node.graphics)
+                if (g->raycastTarget && g->HitTest(world)) {
+                    hits.push_back(&node.object);
                     return;
                 }
-            }
         });
     }
     std::reverse(hits.begin(), hits.end());

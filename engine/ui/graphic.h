@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/rect.h"
@@ -17,11 +17,16 @@ struct UiDrawContext {
     int sortingOrder = 0;   // of the canvas it draws on
     bool clipped = false;   // inside a rectangle mask
     Rect clip;              // the mask's world rectangle
+    RectTransform* rect = nullptr;  // the graphic's placed rectangle
+    Rect localRect;                 // and its rect()
+    Affine2D world;                 // its local-to-world placement
 };
 
 // Base of the drawable UI elements (Image, Text): a colour with alpha and whether it takes pointer hits.
-class Graphic : public Behaviour {
+class Graphic : public UiBehaviour {
 public:
+    Role uiRole() const override { return Role::Graphic; }
+
     Color color = Color::white();
     bool raycastTarget = true;
     // A second colour multiplier owned by selectables (a button's tint); the authored colour stays.

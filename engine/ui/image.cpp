@@ -101,8 +101,11 @@ void Image::SetNativeSize() {
 std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
     std::vector<DrawVertex> out;
     UvRect uv = SpriteUv(sprite.get());
-    RectTransform* rt = rectTransform();
-    Rect r = preserveAspect ? AspectFitted(rect, sprite.get(), rt ? rt->pivot : Vector2{0.5f, 0.5f}) : rect;
+    Rect r = rect;
+    if (preserveAspect) {
+        RectTransform* rt = rectTransform();
+        r = AspectFitted(rect, sprite.get(), rt ? rt->pivot : Vector2{0.5f, 0.5f});
+    }
     if (type == Type::Simple || (fillAmount_ >= 1.0f && fillMethod != FillMethod::Radial360)) {
         Quad(out, r.min(), r.max(), r, uv);
         return out;
@@ -131,13 +134,13 @@ std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
 }
 
 void Image::AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = context.rect;
     if (!rt) return;
     Color c = FinalColor(context.alpha);
     if (c.a <= 0) return;
-    std::vector<DrawVertex> tris = LocalTriangles(rt->rect());
+    std::vector<DrawVertex> tris = LocalTriangles(context.localRect);
     if (tris.empty()) return;
-    Affine2D m = rt->localToWorldMatrix();
+    const Affine2D& m = context.world;
     for (auto& v : tris) {
         Vector3 w = m.Apply(Vector3(v.position));
         v.position = {w.x, w.y};

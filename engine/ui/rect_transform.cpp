@@ -35,26 +35,38 @@ void RectTransform::set_offsetMax(Vector2 value) {
 }
 
 Rect RectTransform::rect() const {
+    const RectTransform* p = ParentRect(*this);
+    if (!p) return RectIn(nullptr);
+    Rect pr = p->rect();
+    return RectIn(&pr);
+}
+
+Rect RectTransform::RectIn(const Rect* parentRect) const {
     Vector2 size = sizeDelta;
-    if (const RectTransform* p = ParentRect(*this)) {
-        Rect pr = p->rect();
-        size.x += pr.width * (anchorMax.x - anchorMin.x);
-        size.y += pr.height * (anchorMax.y - anchorMin.y);
+    if (parentRect) {
+        size.x += parentRect->width * (anchorMax.x - anchorMin.x);
+        size.y += parentRect->height * (anchorMax.y - anchorMin.y);
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* p = ParentRect(*this);
-    if (!p) return {};
-    Rect pr = p->rect();
+Vector2 RectTransform::AnchorReference(const Rect* parentRect) const {
+    if (!parentRect) return {};
+    const Rect& pr = *parentRect;
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
 void RectTransform::PlaceInParent() {
-    Vector2 reference = AnchorReference();
+    const RectTransform* p = ParentRect(*this);
+    if (!p) return PlaceInParent(nullptr);
+    Rect pr = p->rect();
+    PlaceInParent(&pr);
+}
+
+void RectTransform::PlaceInParent(const Rect* parentRect) {
+    Vector2 reference = AnchorReference(parentRect);
     Vector2 local{localPosition.x, localPosition.y};
     bool fromLocal;
     if (!placed_)

@@ -41,6 +41,9 @@ public:
     void UpdatePlacement() const;
     // Reconciles this one only; the parent must already be placed.
     void PlaceInParent();
+    // The same two with the parent's rectangle already known (none: the parent is no rectangle).
+    Rect RectIn(const Rect* parentRect) const;
+    void PlaceInParent(const Rect* parentRect);
 
     // Whether the point (world units) lies inside the rectangle.
     bool ContainsWorldPoint(Vector2 world) const;
@@ -48,7 +51,7 @@ public:
     void CopyPlacementFrom(const Transform& other) override;
 
 private:
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect* parentRect) const;
 
     bool placed_ = false;
     Vector2 lastAnchored_;

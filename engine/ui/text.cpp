@@ -8,13 +8,14 @@
 namespace engine {
 
 void Text::AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const {
-    RectTransform* rt = rectTransform();
+    RectTransform* rt = context.rect;
     if (!rt || text.empty()) return;
     Color c = FinalColor(context.alpha);
     if (c.a <= 0) return;
-    Rect r = rt->rect();
-    Vector3 scale = rt->lossyScale();
-    Vector2 center = Vector2(rt->TransformPoint(Vector3(r.center())));
+    const Rect& r = context.localRect;
+    const Affine2D& m = context.world;
+    Vector2 scale{std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
+    Vector2 center = Vector2(m.Apply(Vector3(r.center())));
     Vector2 half{r.width * std::fabs(scale.x) * 0.5f, r.height * std::fabs(scale.y) * 0.5f};
     DrawCommand cmd;
     cmd.isText = true;
@@ -25,7 +26,7 @@ void Text::AppendDrawCommands(const UiDrawContext& context, std::vector<DrawComm
     cmd.color = c;
     cmd.rectMin = center - half;
     cmd.rectMax = center + half;
-    cmd.rotation = rt->eulerAngles().z;
+    cmd.rotation = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
     if (context.clipped) {
         // Glyphs are not cut; text wholly outside the mask is left out.
         const Rect& k = context.clip;

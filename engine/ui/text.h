@@ -9,6 +9,8 @@ namespace engine {
 // A line (or lines) of text laid into its rectangle. The platform shapes and draws the glyphs.
 class Text : public Graphic {
 public:
+    Text() { color = Color{0.2f, 0.2f, 0.2f, 1}; }
+
     std::string text;
     int fontSize = 40;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;

@@ -12,13 +12,10 @@ void UiRenderer::Append(std::vector<DrawCommand>& out) {
     const Camera* camera = Camera::main();
     for (Canvas* canvas : Canvas::DrawOrder()) {
         int order = canvas->effectiveSortingOrder();
-        WalkCanvas(*canvas, camera, [&](GameObject& go, const UiWalkState& state) {
-            for (auto& c : go.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->enabled()) continue;
-                UiDrawContext ctx{state.alpha, order, state.clipped, state.clip};
-                g->AppendDrawCommands(ctx, out);
-            }
+        WalkCanvas(*canvas, camera, [&](const UiNode& node, const UiWalkState& state) {
+            if (node.graphics.empty() || !node.rect) return;
+            UiDrawContext ctx{state.alpha, order, state.clipped, state.clip, node.rect, state.rect, state.world};
+            for (Graphic* g : node.graphics) g->AppendDrawCommands(ctx, out);
         });
     }
 }

@@ -1,18 +1,26 @@
 #pragma once
-#include <cstdint>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
 // Hooks the UI into the frame once the first canvas wakes: pointer events before Update, layout
 // after LateUpdate, and the canvases' draw commands.
+class Canvas;
+
 class UiService : public Service {
 public:
-    static void Ensure();
+    static UiService& Ensure();
+
+    // Every canvas that has woken, in the order they woke; dead ones drop out.
+    void Register(Canvas& canvas) { canvases_.emplace_back(canvas); }
+    std::vector<Canvas*> LiveCanvases();
 
 private:
     bool hooked_ = false;
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 }  // namespace engine

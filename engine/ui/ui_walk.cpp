@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_clip.h"
@@ -14,10 +15,11 @@ namespace engine {
 
 namespace {
 
-Rect WorldBounds(const RectTransform& rt) {
+using Visitor = std::function<void(const UiNode&, const UiWalkState&)>;
+
+Rect WorldBounds(const RectTransform& rt, const Affine2D& m) {
     std::array<Vector3, 4> local;
     rt.GetLocalCorners(local);
-    Affine2D m = rt.localToWorldMatrix();
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (auto& c : local) {
         Vector3 w = m.Apply(c);
@@ -27,39 +29,69 @@ Rect WorldBounds(const RectTransform& rt) {
     return Rect::MinMax(lo, hi);
 }
 
-void Apply(GameObject& go, UiWalkState& state) {
-    for (auto& c : go.components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) {
-            if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true, state.interactable = true;
-            state.alpha *= g->alpha;
-            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-            state.interactable = state.interactable && g->interactable;
-        } else if (auto* m = dynamic_cast<RectMask2D*>(c.get()); m && m->enabled()) {
-            if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
-                Rect r = WorldBounds(*rt);
-                state.clip = state.clipped ? Intersect(state.clip, r) : r;
-                state.clipped = true;
+class Walker {
+public:
+    explicit Walker(const Visitor& visit) : visit_(visit) {}
+
+    void Visit(GameObject& go, UiWalkState state, bool isRoot) {
+        if (!go.activeInHierarchy()) return;
+        auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+        // One pass over the components (the transform is always the first) sorts out the UI ones.
+        std::size_t mark = graphics_.size();
+        bool hasMask = false;
+        const auto& comps = go.components();
+        for (std::size_t i = 1; i < comps.size(); ++i) {
+            auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
+            if (!ui || !ui->enabled()) continue;
+            switch (ui->uiRole()) {
+            case UiBehaviour::Role::Canvas:
+                if (!isRoot && static_cast<Canvas*>(ui)->overrideSorting) {
+                    graphics_.resize(mark);
+                    return;  // drawn on its own
+                }
+                break;
+            case UiBehaviour::Role::Group: {
+                auto* g = static_cast<CanvasGroup*>(ui);
+                if (g->ignoreParentGroups) state.alpha = 1, state.blocksRaycasts = true, state.interactable = true;
+                state.alpha *= g->alpha;
+                state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+                state.interactable = state.interactable && g->interactable;
+                break;
+            }
+            case UiBehaviour::Role::Mask: hasMask = true; break;
+            case UiBehaviour::Role::Graphic: graphics_.push_back(static_cast<Graphic*>(ui)); break;
             }
         }
+        if (!isRoot) {
+            const Rect* parentRect = state.hasRect ? &state.rect : nullptr;
+            if (rt) {
+                rt->PlaceInParent(parentRect);
+                state.rect = rt->RectIn(parentRect);
+            }
+            state.world = state.world * go.transform().localMatrix();
+        } else if (rt) {
+            state.rect = rt->rect();
+        }
+        state.hasRect = rt != nullptr;
+        if (hasMask && rt) {
+            Rect r = WorldBounds(*rt, state.world);
+            state.clip = state.clipped ? Intersect(state.clip, r) : r;
+            state.clipped = true;
+        }
+        visit_(UiNode{go, rt, std::span<Graphic* const>(graphics_.data() + mark, graphics_.size() - mark)}, state);
+        graphics_.resize(mark);
+        auto& children = go.children();
+        for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], state, false);
     }
-}
 
-void Visit(GameObject& go, UiWalkState state, bool isRoot,
-           const std::function<void(GameObject&, const UiWalkState&)>& visit) {
-    if (!go.activeInHierarchy()) return;
-    if (!isRoot) {
-        if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
-        if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) rt->PlaceInParent();
-    }
-    Apply(go, state);
-    visit(go, state);
-    auto& children = go.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], state, false, visit);
-}
+private:
+    const Visitor& visit_;
+    std::vector<Graphic*> graphics_;  // a stack: the graphics of the object being visited
+};
 
 }  // namespace
 
-void WalkCanvas(Canvas& canvas, const Camera* camera, const std::function<void(GameObject&, const UiWalkState&)>& visit) {
+void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
     GameObject& root = canvas.gameObject();
     UiWalkState state;
     GameObject* p = root.parent();
@@ -74,7 +106,8 @@ void WalkCanvas(Canvas& canvas, const Camera* camera, const std::function<void(G
         state.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(*p);
         state.interactable = CanvasGroup::InteractableAt(*p);
     }
-    Visit(root, state, true, visit);
+    state.world = root.transform().localToWorldMatrix();
+    Walker(visit).Visit(root, state, true);
 }
 
 }  // namespace engine

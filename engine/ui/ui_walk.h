@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <span>
+#include <vector>
 
+#include "engine/core/math.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
@@ -8,6 +11,8 @@ namespace engine {
 class Camera;
 class Canvas;
 class GameObject;
+class Graphic;
+class RectTransform;
 
 // What the tree above an object adds up to while a canvas is walked.
 struct UiWalkState {
@@ -15,11 +20,21 @@ struct UiWalkState {
     bool blocksRaycasts = true;
     bool interactable = true;
     bool clipped = false;
-    Rect clip;  // world rectangle of the enclosing masks
+    Rect clip;              // world rectangle of the enclosing masks
+    Affine2D world;         // the object's local-to-world placement
+    bool hasRect = false;   // the object is a rectangle ...
+    Rect rect;              // ... of this size (its rect())
+};
+
+// One object of the walk: its placed rectangle (none for a plain transform) and its enabled graphics.
+struct UiNode {
+    GameObject& object;
+    RectTransform* rect;
+    std::span<Graphic* const> graphics;
 };
 
 // Visits a canvas's active objects in drawing order (parents before children, earlier siblings
 // first), placing each rectangle on the way. Canvases below that sort on their own are left out.
-void WalkCanvas(Canvas& canvas, const Camera* camera, const std::function<void(GameObject&, const UiWalkState&)>& visit);
+void WalkCanvas(Canvas& canvas, const Camera* camera, const std::function<void(const UiNode&, const UiWalkState&)>& visit);
 
 }  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/component.h"
+
+namespace engine {
+
+// Base of the UI components that a canvas walk looks at, so one cast tells what each one is.
+class UiBehaviour : public Behaviour {
+public:
+    enum class Role { Canvas, Group, Mask, Graphic };
+    virtual Role uiRole() const = 0;
+};
+
+}  // namespace engine
