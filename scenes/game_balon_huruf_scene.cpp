@@ -19,6 +19,7 @@
 #include "games/balloon/balloon_letter.h"
 #include "games/balloon/balloon_question.h"
 #include "games/balloon/tebak_suara_game_controller.h"
+#include "scenes/fader_template.h"
 #include "scenes/root_template.h"
 
 namespace {
@@ -291,6 +292,7 @@ void BuildCover(GameObject& canvas, TebakSuaraGameController& ctrl) {
 
 void BuildGameBalonHurufScene(engine::Scene&) {
     engine::Instantiate(RootTemplate());
+    engine::Instantiate(FaderTemplate());
 
     auto& cameraObject = GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <numeric>
 
 #include "core/root.h"
 #include "engine/core/debug.h"
@@ -109,9 +110,12 @@ int TebakSuaraGameController::QuestionValue(Root& root) {
     int index = root.tingkat;
     bool usable = root.noAcakGambar && index >= 0 && index < static_cast<int>(root.noAcakGambar->size());
     if (!usable) {
-        Warn("no question order covers question " + std::to_string(index) + "; drawing a new one");
-        root.RandomGenerator(2);
-        index = std::clamp(index, 0, static_cast<int>(root.noAcakGambar->size()) - 1);
+        // Only a scene opened on its own gets here; a plain order keeps such runs repeatable.
+        Warn("no question order covers question " + std::to_string(index) + "; using 1 to 30 in order");
+        std::vector<int> order(30);
+        std::iota(order.begin(), order.end(), 1);
+        root.noAcakGambar = std::move(order);
+        index = std::clamp(index, 0, 29);
     }
     int value = (*root.noAcakGambar)[index];
     if (value < balloon::kQuestionValueMin || value > balloon::kQuestionValueMax) {

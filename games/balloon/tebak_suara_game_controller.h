@@ -68,7 +68,7 @@ protected:
     void Update() override;
 
 private:
-    // The question value for this load; a missing or short order is drawn afresh (with a warning).
+    // The question value for this load; a missing or short order is replaced (with a warning).
     int QuestionValue(Root& root);
     void FillQuestion(int value);
     void PopBalloon(engine::Button& button);

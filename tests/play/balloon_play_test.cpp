@@ -90,7 +90,7 @@ TEST(BalloonGame, StateCarriesAcrossTheTenLoads) {
         EXPECT_FALSE(g.Penutup->activeSelf());
         f.Answer(answers[i]);
         (answers[i] ? right : wrong)++;
-        ASSERT_TRUE(f.WaitForReload()) << "question " << n;
+        ASSERT_TRUE(f.WaitForNextQuestion()) << "question " << n;
     }
     EXPECT_EQ(f.root().tingkat, 10);
     EXPECT_EQ(f.root().kebenaran, right);

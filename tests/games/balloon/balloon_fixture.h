@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "games/balloon/tebak_suara_game_controller.h"
 #include "navigation/scene_fader.h"
+#include "scenes/fader_template.h"
 #include "scenes/game_balon_huruf_scene.h"
 #include "scenes/root_template.h"
 
@@ -25,26 +26,15 @@ struct BalloonFixture {
 
     BalloonFixture() {
         engine::Debug::SetEcho(false);
-        engine.registry().Register(TebakSuaraGameController::kSceneName, [](engine::Scene& s) {
-            EnsureFader();
-            BuildGameBalonHurufScene(s);
-        });
+        engine.registry().Register(TebakSuaraGameController::kSceneName, BuildGameBalonHurufScene);
         auto menuSide = [](engine::Scene&) {
             engine::Instantiate(RootTemplate());
-            EnsureFader();
+            engine::Instantiate(FaderTemplate());
         };
         engine.registry().Register("PilihPermainan", menuSide);
         engine.registry().Register("Menu", menuSide);
     }
     ~BalloonFixture() { engine::Debug::SetEcho(true); }
-
-    // A fader for scenes whose builder brings none; a second one removes itself.
-    static void EnsureFader() {
-        auto& faderObject = engine::GameObject::Create("SceneFader");
-        auto& panel = engine::GameObject::Create("FadePanel", &faderObject.transform());
-        panel.SetActive(false);
-        faderObject.AddComponent<SceneFader>().fadePanel = panel;
-    }
 
     // Boots the game with this order and runs its first frame, so question 1 is up.
     void Start(std::vector<int> order, int noBahasa = 1) {
@@ -119,13 +109,23 @@ struct BalloonFixture {
         platform.Frames(1);
         return true;
     }
+    // Also waits for the fader's panel to go, so the new question can be pressed.
+    bool WaitForNextQuestion() {
+        if (!WaitForReload()) return false;
+        for (int i = 0; i < 120; ++i) {
+            auto* fader = SceneFader::instance();
+            if (!fader || !fader->fadePanel || !fader->fadePanel->activeSelf()) return true;
+            platform.Frames(1);
+        }
+        return false;
+    }
     // Answers the questions from here on by the pattern, waiting for each next question; after
     // the tenth answer the end panel is left on screen.
     void Play(const std::vector<bool>& answers) {
         for (std::size_t i = 0; i < answers.size(); ++i) {
             Answer(answers[i]);
             if (root().tingkat <= 10) {
-                ASSERT_TRUE(WaitForReload()) << "answer " << i + 1;
+                ASSERT_TRUE(WaitForNextQuestion()) << "answer " << i + 1;
             }
         }
     }

@@ -79,18 +79,26 @@ TEST_F(ControllerFixture, UnconfiguredSceneWarnsAndKeepsGoing) {
     platform.Seconds(2);
 }
 
-TEST_F(ControllerFixture, MissingOrderIsDrawnWithAWarning) {
+TEST_F(ControllerFixture, MissingOrderIsReplacedByAPlainOneWithAWarning) {
     std::vector<engine::SpritePtr> pictures;
     for (int i = 0; i < 36; ++i) pictures.push_back(Picture(std::string("Balon_") + char('A' + i % 26)));
     Boot([pictures](TebakSuaraGameController& c) { c.jawabanGambar = pictures; });
     ASSERT_FALSE(Root::instance()->noAcakGambar);
     platform.Frames(1);
-    EXPECT_TRUE(log.Contains("TebakSuaraGameController: no question order covers question 1; drawing a new one"));
+    EXPECT_TRUE(log.Contains("TebakSuaraGameController: no question order covers question 1; using 1 to 30 in order"));
     ASSERT_TRUE(Root::instance()->noAcakGambar);
     EXPECT_EQ(Root::instance()->noAcakGambar->size(), 30u);
-    int v = (*Root::instance()->noAcakGambar)[1];
-    EXPECT_EQ(game().namaTebakan(), std::string(1, char('A' + (v - 1) % 26)));
+    EXPECT_EQ(game().namaTebakan(), "B");
     EXPECT_EQ(game().kepinganGambar().size(), 4u);
+
+    // A short order past its end is replaced the same way.
+    log.Clear();
+    Root::instance()->noAcakGambar = std::vector<int>{7, 8};
+    Root::instance()->tingkat = 5;
+    engine::SceneManager::LoadScene("Bare");
+    platform.Frames(2);
+    EXPECT_TRUE(log.Contains("TebakSuaraGameController: no question order covers question 5; using 1 to 30 in order"));
+    EXPECT_EQ(game().namaTebakan(), "F");
 }
 
 TEST_F(ControllerFixture, OrderWithAStrayValueAsksAInstead) {
