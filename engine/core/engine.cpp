@@ -60,8 +60,10 @@ Engine::SystemId Engine::AddEarlySystem(std::function<void()> fn) {
     return lastSystemId_;
 }
 
-Engine::SystemId Engine::AddLateSystem(std::function<void()> fn) {
-    lateSystems_.push_back({++lastSystemId_, std::move(fn)});
+Engine::SystemId Engine::AddLateSystem(std::function<void()> fn, int order) {
+    auto at = std::upper_bound(lateSystems_.begin(), lateSystems_.end(), order,
+                               [](int o, const System& s) { return o < s.order; });
+    lateSystems_.insert(at, {++lastSystemId_, std::move(fn), order});
     return lastSystemId_;
 }
 

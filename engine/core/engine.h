@@ -94,7 +94,10 @@ public:
     // (animation, layout) and for drawing.
     using SystemId = std::uint64_t;
     SystemId AddEarlySystem(std::function<void()> fn);
-    SystemId AddLateSystem(std::function<void()> fn);
+    // Late systems run by ascending order, then in the order they were added: animation (0)
+    // before layout (kLayoutOrder), so that a layout sees this frame's animated values.
+    static constexpr int kLayoutOrder = 100;
+    SystemId AddLateSystem(std::function<void()> fn, int order = 0);
     SystemId AddDrawSystem(std::function<void()> fn);
     void RemoveSystem(SystemId id);
 
@@ -197,6 +200,7 @@ private:
     struct System {
         SystemId id;
         std::function<void()> fn;
+        int order = 0;
     };
     std::vector<System> earlySystems_, lateSystems_, drawSystems_;
     SystemId lastSystemId_ = 0;

@@ -215,3 +215,13 @@ TEST(Scenes, UnknownSceneLogsAnErrorAndStays) {
     EXPECT_NE(GameObject::Find("Thing"), nullptr);
     EXPECT_TRUE(rec.Contains("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
 }
+
+TEST(Lifecycle, LateSystemsRunByOrderThenByArrival) {
+    Engine e;
+    std::string seen;
+    e.AddLateSystem([&] { seen += "layout "; }, Engine::kLayoutOrder);
+    e.AddLateSystem([&] { seen += "anim "; });
+    e.AddLateSystem([&] { seen += "audio "; });
+    HeadlessPlatform(e).Frames(1);
+    EXPECT_EQ(seen, "anim audio layout ");
+}
