@@ -1,0 +1,12 @@
+#include "scenes/all_scenes.h"
+
+void RegisterAllScenes(engine::SceneRegistry& registry) {
+    registry.Register("Logo", BuildLogoScene);
+    registry.Register("Gallery", BuildGalleryScene);
+    registry.Register("Menu", BuildMenuScene);
+    registry.Register("PilihPermainan", BuildPilihPermainanScene);
+    registry.Register("Credits", BuildCreditsScene);
+    registry.Register("Intro", BuildIntroScene);
+}
+
+const char* FirstSceneName() { return "Logo"; }

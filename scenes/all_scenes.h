@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/scene.h"
+
+// Registers every scene of the app by name.
+void RegisterAllScenes(engine::SceneRegistry& registry);
+// The scene a normal start opens: the splash.
+const char* FirstSceneName();
+
+// Scene builders, one file each.
+void BuildLogoScene(engine::Scene& scene);
+void BuildGalleryScene(engine::Scene& scene);
+void BuildMenuScene(engine::Scene& scene);
+void BuildPilihPermainanScene(engine::Scene& scene);
+void BuildCreditsScene(engine::Scene& scene);
+void BuildIntroScene(engine::Scene& scene);

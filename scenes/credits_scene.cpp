@@ -1,0 +1,80 @@
+// The credits: three pages that swipe and snap, with step arrows and a strip of page dots.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/asset_provider.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "layout/scroll_snap_rect.h"
+#include "menus/credits_controller.h"
+#include "scenes/all_scenes.h"
+#include "scenes/kit.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kPageWidth = 1240, kPageHeight = 700;
+
+struct Page {
+    const char* title;
+    const char* body;
+    const char* picture;
+};
+
+const Page kPages[] = {
+    {"Belajar Abjad", "Huruf A sampai Z,\ngambar, suara dan permainan.", "ui/logo.svg"},
+    {"Gambar dan Suara", "Semua gambar dibuat sendiri.\nSuara dibuat dengan espeak-ng dan sox.", "pictures/Kupu-kupu.svg"},
+    {"Terima Kasih", "Huruf Andika dari SIL.\nSelamat belajar dan bermain!", "ui/star_on.svg"},
+};
+
+}  // namespace
+
+void BuildCreditsScene(engine::Scene&) {
+    auto& canvas = kit::Screen("ui/bg_menu.svg", engine::Color::FromBytes(255, 248, 225));
+    auto& controller = GameObject::Create("CreditsController");
+    auto& credits = controller.AddComponent<CreditsController>();
+
+    auto& view = kit::Ui("ScrollSnapRect", canvas, kit::kCentre, {0, 40}, {kPageWidth, kPageHeight});
+    view.SetActive(false);
+    kit::Picture(view, "ui/panel.svg", kit::kWhite, true).preserveAspect = false;
+    view.AddComponent<engine::RectMask2D>();
+    auto& content = kit::Ui("Content", view, kit::kCentre, {}, {kPageWidth, kPageHeight});
+    int index = 0;
+    for (const Page& p : kPages) {
+        auto& page = kit::Ui("Page" + std::to_string(index++), content, kit::kCentre, {}, {kPageWidth, kPageHeight});
+        kit::Label(kit::Ui("Title", page, kit::kTop, {0, -110}, {1100, 120}), p.title, 80, kit::kBlue);
+        kit::Picture(kit::Ui("Picture", page, kit::kCentre, {0, 30}, {520, 230}), p.picture);
+        kit::Label(kit::Ui("Body", page, kit::kBottom, {0, 140}, {1100, 170}), p.body, 46);
+    }
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.content = content.GetComponent<engine::RectTransform>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.inertia = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Unrestricted;
+
+    auto& snap = view.AddComponent<ScrollSnapRect>();
+    snap.fastSwipeThresholdDistance = 100;
+    snap.prevButton = kit::PictureButton("PreviousScreen", canvas, "ui/btn_prev.svg", kit::kCentre,
+                                         {-kPageWidth / 2 - 60, 40}, {150, 150}, {})
+                          .gameObject();
+    snap.nextButton = kit::PictureButton("NextScreen", canvas, "ui/btn_next.svg", kit::kCentre,
+                                         {kPageWidth / 2 + 60, 40}, {150, 150}, {})
+                          .gameObject();
+    snap.unselectedPage = engine::LoadSprite("ui/level_dot_off.svg");
+    snap.selectedPage = engine::LoadSprite("ui/level_dot_on.svg");
+    auto& icons = kit::Ui("pageSelectionIcons", canvas, kit::kBottom, {0, 70}, {300, 80});
+    for (int i = 0; i < 3; ++i) {
+        auto& icon = kit::Ui("Icon" + std::to_string(i), icons, kit::kCentre, {(i - 1) * 100.0f, 0}, {64, 64});
+        kit::Picture(icon, "ui/level_dot_on.svg");
+        snap.angkaSprites.push_back(engine::LoadSprite("ui/level_dot_on.svg"));
+    }
+    snap.pageSelectionIcons = icons;
+    view.SetActive(true);
+
+    kit::PictureButton("BackPress", canvas, "ui/btn_back.svg", kit::kTopLeft, {120, -120}, {170, 170},
+                       kit::Call(credits, &CreditsController::BackPress));
+}

@@ -1,0 +1,103 @@
+// The alphabet introduction: the letter in both forms, its picture and name, arrows and the
+// speaker, and a strip of all 26 letters along the bottom that glides with the current one.
+#include <string>
+
+#include "core/object_names.h"
+#include "engine/core/game_object.h"
+#include "engine/render/asset_provider.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "menus/intro_controller.h"
+#include "menus/scroll_rect_snap.h"
+#include "scenes/all_scenes.h"
+#include "scenes/kit.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+using I = IntroController;
+
+constexpr int kLetters = 26;
+constexpr float kCell = 180, kButton = 150;
+// Space before the first and after the last button, so A and Z sit clear of the view's ends.
+constexpr float kPad = 30;
+
+void BuildStrip(GameObject& canvas, I& intro) {
+    auto& view = GameObject::Create("ScrollView", &canvas.transform());
+    view.SetActive(false);
+    auto& rect = view.AddComponent<engine::RectTransform>();
+    // Along the bottom edge, with room for the arrows' reach on both sides.
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.anchoredPosition = {0, 30};
+    rect.sizeDelta = {-200, 210};
+    kit::Picture(view, "ui/panel.svg", {1, 1, 1, 0.85f}, true).preserveAspect = false;
+    view.AddComponent<engine::RectMask2D>();
+
+    auto& content = GameObject::Create("Content", &view.transform());
+    auto& contentRect = content.AddComponent<engine::RectTransform>();
+    contentRect.anchorMin = contentRect.anchorMax = {0, 0.5f};
+    contentRect.pivot = {0, 0.5f};
+    contentRect.sizeDelta = {kLetters * kCell + 2 * kPad, 210};
+    for (int i = 0; i < kLetters; ++i) {
+        auto& b = kit::PictureButton("ButtonScroll" + std::to_string(i), content, "", {0, 0.5f},
+                                     {kPad + kCell * i + kCell / 2, 0}, {kButton, kButton},
+                                     kit::Call(intro, &I::ButtonInsideScrollPress, i));
+        auto* tile = b.GetComponent<engine::Image>();
+        tile->sprite = engine::LoadSprite("ui/panel.svg");
+        tile->preserveAspect = false;
+        // Dark tiles, so the white letters and the red current one both stand out.
+        tile->color = i % 2 ? engine::Color{0.16f, 0.22f, 0.52f, 1} : engine::Color{0.30f, 0.16f, 0.46f, 1};
+        kit::LabelIn(b.gameObject(), "Label", std::string(1, static_cast<char>('A' + i)), 96, kit::kWhite);
+        intro.ButtonScroll.push_back(b);
+    }
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    scroll.content = contentRect;
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    auto& snap = view.AddComponent<ScrollRectSnap>();
+    snap.screens = kLetters;
+    snap.snapSpeed = 8;
+    snap.inertiaCutoffMagnitude = 1500;
+    snap.controllTag = "Intro";
+    view.SetActive(true);
+    intro.ScrollView = view;
+}
+
+}  // namespace
+
+void BuildIntroScene(engine::Scene&) {
+    auto& canvas = kit::Screen("ui/bg_intro.svg", engine::Color::FromBytes(255, 240, 245));
+    auto& controller = GameObject::Create("IntroController");
+    controller.SetActive(false);
+    auto& intro = controller.AddComponent<IntroController>();
+    for (const char* object : app::kObjectNames)
+        intro.GambarIntro.push_back(engine::LoadSprite(std::string("pictures/") + object + ".svg"));
+
+    // The letter card on the left, the picture and its name on the right.
+    auto& card = kit::Ui("LetterCard", canvas, kit::kCentre, {-400, 110}, {640, 520});
+    kit::Picture(card, "ui/panel.svg").preserveAspect = false;
+    intro.namaHuruf = kit::Label(kit::Ui("namaHuruf", card, kit::kCentre, {0, 20}, {620, 400}), "", 250, kit::kRed);
+    kit::PictureButton("SpeakerPress", card, "ui/btn_speaker.svg", kit::kBottom, {0, -10}, {150, 150},
+                       kit::Call(intro, &I::SpeakerPress));
+
+    auto& shown = kit::Ui("GambarShow", canvas, kit::kCentre, {380, 170}, {560, 440});
+    kit::Picture(kit::Stretched("Picture", shown), "");
+    intro.GambarShow = shown;
+    intro.namaBenda = kit::Label(kit::Ui("namaBenda", canvas, kit::kCentre, {380, -120}, {700, 130}), "", 100);
+
+    intro.BackBtn = kit::PictureButton("BackBtn", canvas, "ui/btn_prev.svg", kit::kLeft, {130, 110}, {180, 180},
+                                       kit::Call(intro, &I::BackPress));
+    intro.NextBtn = kit::PictureButton("NextBtn", canvas, "ui/btn_next.svg", kit::kRight, {-130, 110}, {180, 180},
+                                       kit::Call(intro, &I::NextPress));
+    kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, {120, -120}, {170, 170},
+                       kit::Call(intro, &I::HomePress));
+
+    BuildStrip(canvas, intro);
+    controller.SetActive(true);
+}

@@ -1,0 +1,183 @@
+// The main menu: the big play button into the games, the letters card into the introduction,
+// options (voice language, music), credits, the exit question and the first-start boxes.
+#include "core/app_settings.h"
+#include "engine/core/player_prefs.h"
+#include "engine/render/asset_provider.h"
+#include "layout/anchor_object.h"
+#include "layout/camera_viewport_handler.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "menus/change_speaker.h"
+#include "menus/change_sprite.h"
+#include "menus/menu_controller.h"
+#include "scenes/all_scenes.h"
+#include "scenes/kit.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+using M = MenuController;
+
+// A rounded coloured back for a button whose picture is a child.
+void Tile(engine::Button& button, engine::Color colour) {
+    auto* image = button.GetComponent<engine::Image>();
+    image->sprite = engine::LoadSprite("ui/panel.svg");
+    image->preserveAspect = false;
+    image->color = colour;
+}
+
+void BuildMenuBox(GameObject& canvas, M& menu) {
+    auto& box = kit::Stretched("MenuBox", canvas);
+    auto& logo = kit::Ui("Logo", box, kit::kTop, {0, -190}, {820, 295});
+    kit::Picture(logo, "ui/logo.svg");
+
+    kit::PictureButton("GamePress", box, "ui/btn_play.svg", kit::kCentre, {330, -110}, {380, 380},
+                       kit::Call(menu, &M::GamePress));
+
+    // The letters card: the way into the alphabet.
+    auto& intro = kit::PictureButton("IntroPress", box, "ui/panel.svg", kit::kCentre, {-330, -110},
+                                     {460, 300}, kit::Call(menu, &M::IntroPress));
+    intro.GetComponent<engine::Image>()->preserveAspect = false;
+    intro.GetComponent<engine::Image>()->color = kit::kOrange;
+    kit::LabelIn(intro.gameObject(), "Label", "A B C", 110, kit::kWhite);
+
+    kit::PictureButton("OptionsPress", box, "ui/music_on.svg", kit::kBottomLeft, {130, 130}, {170, 170},
+                       kit::Call(menu, &M::OptionsPress));
+    kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-130, 130}, {170, 170},
+                       kit::Call(menu, &M::CreditsPress));
+    box.SetActive(false);
+    menu.MenuBox = box;
+}
+
+void BuildOptionsBox(GameObject& canvas, M& menu) {
+    auto [options, box] = kit::Panel("OptionsBox", canvas, {980, 600}, true);
+
+    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-220, 10}, {340, 260},
+                                    kit::Call(menu, &M::FlagPress));
+    Tile(flag, kit::kBlue);
+    auto& flagPicture = kit::Ui("OptionsChangeFlag", flag.gameObject(), kit::kCentre, {}, {300, 200});
+    kit::Picture(flagPicture, "ui/flag_id.svg");
+    auto& flagSwitch = flagPicture.AddComponent<ChangeSprite>();
+    flagSwitch.indoSprite = engine::LoadSprite("ui/flag_id.svg");
+    flagSwitch.engSprite = engine::LoadSprite("ui/flag_en.svg");
+    menu.OptionsChangeFlag = flagSwitch;
+
+    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {220, 10}, {260, 260},
+                                     kit::Call(menu, &M::MusicButton));
+    Tile(music, kit::kGreen);
+    auto& speaker = kit::Ui("OptionsChangeSpeaker", music.gameObject(), kit::kCentre, {}, {220, 220});
+    kit::Picture(speaker, "ui/music_on.svg");
+    auto& speakerSwitch = speaker.AddComponent<ChangeSpeaker>();
+    speakerSwitch.onSprite = engine::LoadSprite("ui/music_on.svg");
+    speakerSwitch.offSprite = engine::LoadSprite("ui/music_off.svg");
+    menu.OptionsChangeSpeaker = speakerSwitch;
+
+    kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, {-20, -20}, {140, 140},
+                       kit::Call(menu, &M::CloseButton));
+    options.SetActive(false);
+    menu.OptionsBox = options;
+}
+
+void BuildExitBox(GameObject& canvas, M& menu) {
+    auto [exit, box] = kit::Panel("ExitBox", canvas, {980, 560}, true);
+    auto& question = kit::Ui("exitText", box, kit::kTop, {0, -120}, {900, 150});
+    menu.exitText = kit::Label(question, "", 76);
+
+    auto& yes = kit::PictureButton("ExitYes", box, "ui/btn_yes.svg", kit::kBottom, {-200, 250}, {190, 190},
+                                   kit::Call(menu, &M::ExitYes));
+    auto& yesLabel = kit::Ui("yesText", yes.gameObject(), kit::kBottom, {0, -40}, {260, 80});
+    menu.yesText = kit::Label(yesLabel, "", 60);
+    auto& no = kit::PictureButton("ExitNo", box, "ui/btn_no.svg", kit::kBottom, {200, 250}, {190, 190},
+                                  kit::Call(menu, &M::ExitNo));
+    auto& noLabel = kit::Ui("noText", no.gameObject(), kit::kBottom, {0, -40}, {260, 80});
+    menu.noText = kit::Label(noLabel, "", 60);
+    exit.SetActive(false);
+    menu.ExitBox = exit;
+}
+
+void BuildFirstBox(GameObject& canvas, M& menu) {
+    auto [first, box] = kit::Panel("FirstBox", canvas, {980, 520}, true);
+    kit::PictureButton("FirstFlagPress1", box, "ui/flag_id.svg", kit::kCentre, {-220, 0}, {330, 220},
+                       kit::Call(menu, &M::FirstFlagPress, 1));
+    kit::PictureButton("FirstFlagPress2", box, "ui/flag_en.svg", kit::kCentre, {220, 0}, {330, 220},
+                       kit::Call(menu, &M::FirstFlagPress, 2));
+    // Shown by no code path; kept for a scene that wants a first choice of language.
+    first.SetActive(false);
+    menu.FirstBox = first;
+}
+
+// Words for the grown-up who agrees; the child never needs to read them.
+void BuildConsent(GameObject& canvas, M& menu) {
+    auto [consent, box] = kit::Panel("GDPR", canvas, {1200, 720}, true);
+    auto& title = kit::Ui("Title", box, kit::kTop, {0, -90}, {1100, 100});
+    kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
+    auto& body = kit::Ui("Body", box, kit::kTop, {0, -250}, {1080, 200});
+    kit::Label(body, "Aplikasi ini tidak meminta data pribadi anak.\nTekan setuju untuk mulai bermain.", 44);
+    auto& link = kit::PictureButton("LinkBtn", box, "ui/panel.svg", kit::kBottom, {0, 330}, {560, 130},
+                                    kit::Call(menu, &M::LinkBtn));
+    link.GetComponent<engine::Image>()->preserveAspect = false;
+    link.GetComponent<engine::Image>()->color = kit::kPurple;
+    kit::LabelIn(link.gameObject(), "Label", "Kebijakan Privasi", 44, kit::kWhite);
+    kit::PictureButton("AgreeBtn", box, "ui/btn_yes.svg", kit::kBottom, {-230, 140}, {180, 180},
+                       kit::Call(menu, &M::AgreeBtn));
+    kit::PictureButton("DisagreeBtn", box, "ui/btn_no.svg", kit::kBottom, {230, 140}, {180, 180},
+                       kit::Call(menu, &M::DisagreeBtn));
+    // Shown until agreed once.
+    consent.SetActive(!engine::PlayerPrefs::HasKey("GDPR"));
+    menu.GDPR = consent;
+}
+
+void BuildOpenLink(GameObject& canvas, M& menu) {
+    auto [ask, box] = kit::Panel("OpenLink", canvas, {980, 520}, true);
+    auto& question = kit::Ui("Question", box, kit::kTop, {0, -130}, {900, 150});
+    kit::Label(question, "Buka halaman kebijakan privasi?", 56);
+    kit::PictureButton("yesLinkBtn", box, "ui/btn_yes.svg", kit::kBottom, {-200, 150}, {180, 180},
+                       kit::Call(menu, &M::yesLinkBtn));
+    kit::PictureButton("noLinkBtn", box, "ui/btn_no.svg", kit::kBottom, {200, 150}, {180, 180},
+                       kit::Call(menu, &M::noLinkBtn));
+    ask.SetActive(false);
+    menu.OpenLink = ask;
+}
+
+// A balloon kept in the top-right corner of the world view whatever the screen's shape.
+void BuildCornerBalloon() {
+    auto* cameraObject = GameObject::Find("Main Camera");
+    if (!cameraObject) return;
+    cameraObject->SetActive(false);
+    auto& handler = cameraObject->AddComponent<CameraViewportHandler>();
+    handler.UnitsSize = 10;
+    handler.constraint = CameraViewportHandler::Constraint::Portrait;
+    cameraObject->SetActive(true);
+
+    auto& balloon = GameObject::Create("CornerBalloon");
+    auto& sprite = balloon.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = engine::LoadSprite("ui/balloon_red.svg");
+    sprite.sortingOrder = 5;
+    balloon.transform().localScale = {0.55f, 0.55f, 1};
+    auto& anchor = balloon.AddComponent<AnchorObject>();
+    anchor.anchorType = AnchorObject::AnchorType::TopRight;
+    anchor.anchorOffset = {-0.8f, -1.3f, 0};
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene&) {
+    auto& canvas = kit::Screen("ui/bg_menu.svg", engine::Color::FromBytes(255, 248, 225));
+    auto& controller = GameObject::Create("MenuController");
+    controller.SetActive(false);
+    auto& menu = controller.AddComponent<MenuController>();
+    menu.privacyUrl = app::Setting("privacy.url");
+
+    BuildMenuBox(canvas, menu);
+    // The boxes lie over the corner decoration too.
+    auto& dialogs = kit::OverlayCanvas("DialogCanvas", 10);
+    BuildOptionsBox(dialogs, menu);
+    BuildFirstBox(dialogs, menu);
+    BuildConsent(dialogs, menu);
+    BuildOpenLink(dialogs, menu);
+    BuildExitBox(dialogs, menu);
+    BuildCornerBalloon();
+    controller.SetActive(true);
+}
