@@ -18,7 +18,9 @@ void BuildLevels() {
         go.AddComponent<RectTransform>();
         go.AddComponent<Image>();
         auto& b = go.AddComponent<Button>();
-        GameObject::Create("Label", &go.transform()).AddComponent<Text>().text = "?";
+        auto& label = GameObject::Create("Label", &go.transform()).AddComponent<Text>();
+        label.text = "?";
+        label.color = Color::blue();
         list.levelButtons.push_back(b);
     }
 }
@@ -57,7 +59,7 @@ TEST_F(LevelScreens, ThreeLevelsAreOpenAndTheRestLockedWithInvisibleLabels) {
         EXPECT_EQ(label(i).text, std::to_string(i + 1));
         EXPECT_EQ(button(i).interactable, open);
         EXPECT_EQ(button(i).GetComponent<Image>()->sprite, LoadSprite(open ? "ui/level_dot_on.svg" : "ui/lock.svg"));
-        EXPECT_EQ(label(i).color, open ? Color::white() : Color(0, 0, 0, 0));
+        EXPECT_EQ(label(i).color, open ? Color::blue() : Color(0, 0, 0, 0)) << "open labels keep their colour";
     }
 }
 
