@@ -25,6 +25,10 @@ bool Graphic::HitTest(Vector2 world) const {
     return rt && rt->ContainsWorldPoint(world);
 }
 
+void Graphic::Awake() {
+    if (!rectTransform()) gameObject().AddComponent<RectTransform>();
+}
+
 void Graphic::AppendDrawCommands(const UiDrawContext&, std::vector<DrawCommand>&) const {}
 
 }  // namespace engine

@@ -42,6 +42,10 @@ public:
     virtual bool HitTest(Vector2 world) const;
     // Adds this graphic's draw commands in world units; its rectangle is already placed.
     virtual void AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const;
+
+protected:
+    // A graphic needs a rectangle: a plain transform is swapped for one, keeping its placement.
+    void Awake() override;
 };
 
 }  // namespace engine

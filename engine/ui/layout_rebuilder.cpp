@@ -11,15 +11,29 @@ namespace engine {
 
 namespace {
 // Parents first, so a grid sees its own final size before it places its cells.
-void Rebuild(GameObject& go) {
+void Rebuild(GameObject& go, const Rect* parentRect) {
     if (!go.activeInHierarchy()) return;
+    Rect own;
+    const Rect* ownPtr = nullptr;
     if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
-        if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
-        rt->PlaceInParent();
-        if (auto* g = go.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->SetLayout();
+        if (go.components().size() > 1) {
+            if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
+        }
+        rt->PlaceInParent(parentRect);
+        own = rt->RectIn(parentRect);
+        ownPtr = &own;
+        if (go.components().size() > 1) {
+            if (auto* g = go.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->SetLayout();
+        }
     }
     auto& children = go.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Rebuild(*children[i]);
+    for (std::size_t i = 0; i < children.size(); ++i) Rebuild(*children[i], ownPtr);
+}
+
+void RebuildChildren(GameObject& go) {
+    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+    Rect own = rt ? rt->rect() : Rect{};
+    for (auto& child : go.children()) Rebuild(*child, rt ? &own : nullptr);
 }
 }  // namespace
 
@@ -30,11 +44,8 @@ void LayoutRebuilder::ForceRebuildAll() {
         GameObject* p = root.parent();
         if (p && dynamic_cast<RectTransform*>(&p->transform())) continue;  // rebuilt with its parent tree
         canvas->PlaceInWorld(camera);
-        for (auto& child : root.children()) Rebuild(*child);
-        if (auto* g = root.GetComponent<GridLayoutGroup>(); g && g->enabled()) {
-            g->SetLayout();
-            for (auto& child : root.children()) Rebuild(*child);
-        }
+        if (auto* g = root.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->SetLayout();
+        RebuildChildren(root);
     }
 }
 
@@ -42,7 +53,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(GameObject& root) {
     if (auto* rt = dynamic_cast<RectTransform*>(&root.transform())) rt->UpdatePlacement();
     if (auto* f = root.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
     if (auto* g = root.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->SetLayout();
-    for (auto& child : root.children()) Rebuild(*child);
+    RebuildChildren(root);
 }
 
 }  // namespace engine
