@@ -1,15 +1,36 @@
 #include "engine/render/camera.h"
 
-#include "engine/core/find.h"
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/input.h"
 
 namespace engine {
 
+namespace {
+
+// The enabled cameras, in the order they were enabled; asked for several times a frame, so kept
+// instead of searched for.
+struct CameraList : Service {
+    std::vector<Camera*> cameras;
+};
+
+CameraList& cameraList() { return Engine::current().service<CameraList>(); }
+
+}  // namespace
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    for (Camera* c : cameraList().cameras)
+        if (c->CompareTag("MainCamera") && c->gameObject().activeInHierarchy()) return c;
     return nullptr;
 }
+
+void Camera::OnEnable() { cameraList().cameras.push_back(this); }
+
+void Camera::OnDisable() { std::erase(cameraList().cameras, this); }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 

@@ -20,6 +20,10 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // Half the visible width and height in world units.
     Vector2 halfExtents() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine
