@@ -7,14 +7,13 @@ cd "$(dirname "$0")"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 app=build/release/bin/abjad
-if [ ! -x "$app" ]; then
-  echo "The app is not built yet; running the headless frame-loop smoke run instead."
-  exec build/release/bin/frame_loop
-fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$app" "$@"
 fi
-echo "No display found: running the headless tour."
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless tour instead."
+rm -rf out/tour
 mkdir -p out/tour
-"$app" --tour out/tour "$@"
-echo "Screenshots of the tour are in $(pwd)/out/tour"
+status=0
+"$app" --tour out/tour "$@" || status=$?
+echo "Screenshots of the tour are in $(pwd)/out/tour (what each step did: out/tour/tour.log)"
+exit "$status"

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
@@ -16,6 +17,8 @@ public:
     virtual ~AssetLoader() = default;
     virtual SpritePtr LoadSprite(const std::string& key) = 0;
     virtual AudioClipPtr LoadClip(const std::string& key) = 0;
+    // The keys of the files in a folder ("pictures" gives "pictures/Alpukat.svg", ...), sorted.
+    virtual std::vector<std::string> List(const std::string& folder) { (void)folder; return {}; }
 };
 
 class Assets : public Service {

@@ -1,0 +1,82 @@
+// The abjad app: reads the command line, prepares the engine and runs it on SDL.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app_settings.h"
+#include "engine/core/all.h"
+#include "engine/platform/sdl/asset_folder.h"
+#include "engine/platform/sdl/launch_options.h"
+#include "engine/platform/sdl/sdl_app.h"
+#include "scenes/all_scenes.h"
+
+namespace {
+
+int BadArguments(const std::string& why) {
+    std::cerr << "abjad: " << why << "\n" << engine::LaunchUsage("abjad");
+    return 2;
+}
+
+// $XDG_DATA_HOME/abjad, else ~/.local/share/abjad, else a folder in the current directory.
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/abjad";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/abjad";
+    return ".abjad";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::LaunchParse parsed = engine::ParseLaunchOptions(args);
+    if (!parsed.error.empty()) return BadArguments(parsed.error);
+    const engine::LaunchOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << engine::LaunchUsage("abjad");
+        return 0;
+    }
+
+    engine::Engine engine;
+    std::ofstream logFile;
+    if (!options.log.empty()) {
+        logFile.open(options.log);
+        if (!logFile) return BadArguments("cannot write the log file " + options.log);
+        engine::Debug::AddSink([&logFile](const engine::LogLine& line) {
+            const char* level = line.level == engine::LogLevel::Error     ? "error: "
+                                : line.level == engine::LogLevel::Warning ? "warning: "
+                                                                          : "";
+            logFile << level << line.text << std::endl;
+        });
+    }
+
+    std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ std::chrono::system_clock::now().time_since_epoch().count()));
+    engine.random().Seed(seed);
+    engine::Random::InitState(seed);
+
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) engine::Debug::LogWarning("Cannot make the data folder " + dataDir + ": " + ec.message());
+    engine.appHooks().dataPath = dataDir;
+    engine.SetPreferences(engine::Preferences(dataDir + "/prefs"));
+
+    std::string assetFolder = engine::sdl::FindAssetFolder();
+    if (!options.settings.empty() && !std::filesystem::is_regular_file(options.settings, ec))
+        return BadArguments("no settings file " + options.settings);
+    app::LoadAppSettings(options.settings, assetFolder);
+
+    RegisterAllScenes(engine.registry());
+    std::string scene = options.scene.empty() ? FirstSceneName() : options.scene;
+    if (!engine.registry().Has(scene)) return BadArguments("no scene named \"" + scene + "\"");
+    if (!options.script.empty() && options.script != "-" && !std::filesystem::is_regular_file(options.script, ec))
+        return BadArguments("no script file " + options.script);
+
+    return engine::sdl::RunApp(engine, options, scene, assetFolder);
+}

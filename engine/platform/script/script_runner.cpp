@@ -1,0 +1,245 @@
+#include "engine/platform/script/script_runner.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/scene.h"
+#include "engine/platform/script/scene_query.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::optional<float> ParseFloat(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> ParseInt(const std::string& s) {
+    try {
+        std::size_t used = 0;
+        int v = std::stoi(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string Error(const std::string& why) { return "error: " + why; }
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string FormatFloat(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::optional<KeyCode> KeyNamed(const std::string& name) {
+    if (name == "escape" || name == "back") return KeyCode::Escape;
+    if (name == "left") return KeyCode::LeftArrow;
+    if (name == "right") return KeyCode::RightArrow;
+    if (name == "up") return KeyCode::UpArrow;
+    if (name == "down") return KeyCode::DownArrow;
+    if (name == "space") return KeyCode::Space;
+    if (name == "return" || name == "enter") return KeyCode::Return;
+    return std::nullopt;
+}
+
+// Longest runs of frames a single command may ask for (an hour at 60 fps), so a typo cannot hang a run.
+constexpr int kMaxFrames = 60 * 60 * 60;
+
+}  // namespace
+
+int ScriptRunner::FramesFor(float seconds) const {
+    return static_cast<int>(std::ceil(seconds / host_.step() - 1e-4));
+}
+
+void ScriptRunner::Frames(int n) {
+    Engine& engine = host_.engine();
+    for (int i = 0; i < n && !engine.quitRequested(); ++i) host_.RunFrame();
+}
+
+void ScriptRunner::Tap(Vector2 p) {
+    InputState& input = host_.engine().input();
+    input.Queue({InputEvent::Kind::PointerMove, p, 0, KeyCode::Escape});
+    input.Queue({InputEvent::Kind::PointerDown, p, 0, KeyCode::Escape});
+    Frames(1);
+    input.Queue({InputEvent::Kind::PointerUp, p, 0, KeyCode::Escape});
+    Frames(1);
+}
+
+void ScriptRunner::Drag(Vector2 from, Vector2 to, float seconds) {
+    InputState& input = host_.engine().input();
+    int steps = std::max(1, FramesFor(seconds));
+    input.Queue({InputEvent::Kind::PointerMove, from, 0, KeyCode::Escape});
+    input.Queue({InputEvent::Kind::PointerDown, from, 0, KeyCode::Escape});
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        input.Queue({InputEvent::Kind::PointerMove, Vector2::Lerp(from, to, static_cast<float>(i) / steps), 0,
+                     KeyCode::Escape});
+        Frames(1);
+    }
+    input.Queue({InputEvent::Kind::PointerUp, to, 0, KeyCode::Escape});
+    Frames(1);
+}
+
+void ScriptRunner::Key(KeyCode key) {
+    InputState& input = host_.engine().input();
+    input.Queue({InputEvent::Kind::KeyDown, {}, 0, key});
+    Frames(1);
+    input.Queue({InputEvent::Kind::KeyUp, {}, 0, key});
+    Frames(1);
+}
+
+std::string ScriptRunner::Execute(const std::string& rawLine) {
+    std::string line = Trim(rawLine);
+    if (line.empty() || line[0] == '#') return "";
+    auto space = line.find_first_of(" \t");
+    std::string command = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+    std::string answer = Dispatch(command, rest);
+    if (answer.rfind("error:", 0) == 0) ++errors_;
+    return answer;
+}
+
+std::string ScriptRunner::Dispatch(const std::string& command, const std::string& rest) {
+    Engine& engine = host_.engine();
+    std::vector<std::string> args = Words(rest);
+
+    if (command == "wait" || command == "frames") {
+        if (args.size() != 1) return Error(command + " takes one number");
+        int n = 0;
+        if (command == "wait") {
+            auto s = ParseFloat(args[0]);
+            if (!s || *s < 0) return Error("wait needs seconds >= 0, not " + Quoted(args[0]));
+            n = FramesFor(*s);
+        } else {
+            auto f = ParseInt(args[0]);
+            if (!f || *f < 0) return Error("frames needs a count >= 0, not " + Quoted(args[0]));
+            n = *f;
+        }
+        if (n > kMaxFrames) return Error(command + " " + args[0] + " is longer than an hour");
+        Frames(n);
+        return "ok";
+    }
+    if (command == "tap" || command == "tap-sprite") {
+        if (rest.empty()) return Error(command + " needs a name");
+        GameObject* go = command == "tap" ? SceneQuery::FindActive(rest) : SceneQuery::FindShowingSprite(rest);
+        if (!go) return Error(command == "tap" ? "no active object named " + Quoted(rest)
+                                               : "no active object shows the picture " + Quoted(rest));
+        Tap(SceneQuery::ScreenCentre(*go));
+        return "ok";
+    }
+    if (command == "tap-at") {
+        auto x = args.size() == 2 ? ParseFloat(args[0]) : std::nullopt;
+        auto y = args.size() == 2 ? ParseFloat(args[1]) : std::nullopt;
+        if (!x || !y) return Error("tap-at needs X Y in canvas units");
+        Tap(SceneQuery::CanvasToScreen({*x, *y}));
+        return "ok";
+    }
+    if (command == "drag") {
+        if (args.size() != 3) return Error("drag needs NAME NAME SECONDS");
+        auto seconds = ParseFloat(args[2]);
+        if (!seconds || *seconds < 0) return Error("drag needs seconds >= 0, not " + Quoted(args[2]));
+        if (*seconds > 3600) return Error("drag is longer than an hour");
+        GameObject* from = SceneQuery::FindActive(args[0]);
+        if (!from) return Error("no active object named " + Quoted(args[0]));
+        GameObject* to = SceneQuery::FindActive(args[1]);
+        if (!to) return Error("no active object named " + Quoted(args[1]));
+        Drag(SceneQuery::ScreenCentre(*from), SceneQuery::ScreenCentre(*to), *seconds);
+        return "ok";
+    }
+    if (command == "drag-at") {
+        std::vector<float> v;
+        for (auto& a : args)
+            if (auto f = ParseFloat(a)) v.push_back(*f);
+        if (args.size() != 5 || v.size() != 5) return Error("drag-at needs X1 Y1 X2 Y2 SECONDS");
+        if (v[4] < 0 || v[4] > 3600) return Error("drag-at needs seconds from 0 to 3600");
+        Drag(SceneQuery::CanvasToScreen({v[0], v[1]}), SceneQuery::CanvasToScreen({v[2], v[3]}), v[4]);
+        return "ok";
+    }
+    if (command == "key") {
+        auto key = args.size() == 1 ? KeyNamed(args[0]) : std::nullopt;
+        if (!key) return Error("key needs escape, left, right, up or down");
+        Key(*key);
+        return "ok";
+    }
+    if (command == "text") {
+        if (rest.empty()) return Error("text needs a name");
+        GameObject* go = SceneQuery::FindActive(rest);
+        if (!go) return Error("no active object named " + Quoted(rest));
+        const Text* text = go->GetComponent<Text>();
+        if (!text) text = go->GetComponentInChildren<Text>();
+        if (!text) return Error(Quoted(rest) + " shows no text");
+        return "ok " + text->text;
+    }
+    if (command == "active") {
+        if (rest.empty()) return Error("active needs a name");
+        return SceneQuery::FindActive(rest) ? "ok true" : "ok false";
+    }
+    if (command == "scene") return "ok " + SceneManager::activeSceneName();
+    if (command == "load") {
+        if (rest.empty()) return Error("load needs a scene name");
+        if (!engine.registry().Has(rest)) return Error("no scene named " + Quoted(rest));
+        SceneManager::LoadScene(rest);
+        Frames(1);
+        return "ok";
+    }
+    if (command == "pref") {
+        if (rest.empty()) return Error("pref needs a key");
+        const auto& values = engine.prefs().values();
+        auto it = values.find(rest);
+        if (it == values.end()) return "ok none";
+        if (auto* i = std::get_if<int>(&it->second)) return "ok " + std::to_string(*i);
+        if (auto* f = std::get_if<float>(&it->second)) return "ok " + FormatFloat(*f);
+        return "ok " + std::get<std::string>(it->second);
+    }
+    if (command == "shot") {
+        if (rest.empty()) return Error("shot needs a file name");
+        std::string why;
+        if (!host_.SaveScreenshot(rest, why)) return Error("no screenshot: " + why);
+        return "ok " + rest;
+    }
+    if (command == "quit") {
+        quit_ = true;
+        return "ok";
+    }
+    return Error("unknown command " + Quoted(command));
+}
+
+void ScriptRunner::Run(std::istream& in, std::ostream& out) {
+    for (std::string line; !quit_ && !host_.engine().quitRequested() && std::getline(in, line);) {
+        std::string answer = Execute(line);
+        if (!answer.empty()) out << answer << std::endl;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/platform/sdl/draw_list_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/platform/sdl/sdl_colors.h"
+#include "engine/platform/sdl/view_transform.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// SDL's software renderer overflows on large textured triangles, so big ones are split into
+// four at their edge midpoints until each fits.
+constexpr float kMaxTriangleSpan = 384;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    float minX = std::min({a.position.x, b.position.x, c.position.x}), maxX = std::max({a.position.x, b.position.x, c.position.x});
+    float minY = std::min({a.position.y, b.position.y, c.position.y}), maxY = std::max({a.position.y, b.position.y, c.position.y});
+    if (depth >= 6 || (maxX - minX <= kMaxTriangleSpan && maxY - minY <= kMaxTriangleSpan)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendSplit(out, a, ab, ca, depth + 1);
+    AppendSplit(out, ab, b, bc, depth + 1);
+    AppendSplit(out, ca, bc, c, depth + 1);
+    AppendSplit(out, ab, bc, ca, depth + 1);
+}
+
+}  // namespace
+
+void DrawListRenderer::Render(const DrawList& list, int width, int height) {
+    SDL_Color clear = ToSdlColor(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    ViewTransform view(list, width, height);
+    for (const DrawCommand& cmd : list.commands) {
+        if (cmd.isText) {
+            text_.Draw(cmd, view);
+            continue;
+        }
+        std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
+        if (count == 0) continue;
+        SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
+        scratch_.clear();
+        auto vertex = [&](const DrawVertex& v) {
+            Vector2 p = view.ToPixels(v.position);
+            return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+        };
+        for (std::size_t i = 0; i < count; i += 3)
+            AppendSplit(scratch_, vertex(cmd.triangles[i]), vertex(cmd.triangles[i + 1]), vertex(cmd.triangles[i + 2]), 0);
+        SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    }
+    text_.EndFrame();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/platform/sdl/text_renderer.h"
+#include "engine/platform/sdl/texture_cache.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+// Draws a frame's draw list on an SDL renderer: triangles with their textures and colours, text
+// through the text renderer, back to front as the list orders them.
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
+        : renderer_(renderer), textures_(textures), text_(text) {}
+
+    // Clears to the list's colour and draws every command onto a target of that pixel size.
+    void Render(const DrawList& list, int width, int height);
+
+private:
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    TextRenderer& text_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,131 @@
+#include "engine/platform/sdl/launch_options.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t a = 0, b = 0;
+        std::string ws = s.substr(0, x), hs = s.substr(x + 1);
+        int pw = std::stoi(ws, &a), ph = std::stoi(hs, &b);
+        if (a != ws.size() || b != hs.size()) return false;
+        if (pw < kMinSide || ph < kMinSide || pw > kMaxSide || ph > kMaxSide) return false;
+        w = pw;
+        h = ph;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchParse r;
+    LaunchOptions& o = r.options;
+    using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+    auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return std::string(); }); };
+    const std::map<std::string, Setter> valued = {
+        {"--window", [&](const std::string& v) {
+             return ParseSize(v, o.width, o.height) ? "" : "--window needs WxH from 64 to 8192, not \"" + v + "\"";
+         }},
+        {"--scene", text(o.scene)},
+        {"--seconds", [&](const std::string& v) -> std::string {
+             try {
+                 std::size_t used = 0;
+                 double s = std::stod(v, &used);
+                 if (used == v.size() && std::isfinite(s) && s >= 0) {
+                     o.seconds = s;
+                     return "";
+                 }
+             } catch (...) {
+             }
+             return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+         }},
+        {"--screenshot", text(o.screenshot)},
+        {"--data-dir", text(o.dataDir)},
+        {"--seed", [&](const std::string& v) -> std::string {
+             try {
+                 std::size_t used = 0;
+                 unsigned long long n = std::stoull(v, &used);
+                 if (used == v.size() && v[0] != '-' && n <= 0xffffffffull) {
+                     o.seed = static_cast<std::uint32_t>(n);
+                     return "";
+                 }
+             } catch (...) {
+             }
+             return "--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
+         }},
+        {"--settings", text(o.settings)},
+        {"--script", text(o.script)},
+        {"--tour", text(o.tour)},
+        {"--log", text(o.log)},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (arg == "--headless" || arg == "--help" || arg == "-h") {
+            if (value) {
+                r.error = arg + " takes no value";
+                return r;
+            }
+            (arg == "--headless" ? o.headless : o.help) = true;
+            continue;
+        }
+        auto it = valued.find(arg);
+        if (it == valued.end()) {
+            r.error = "unknown argument \"" + args[i] + "\"";
+            return r;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                r.error = arg + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        if (value->empty()) {
+            r.error = arg + " needs a value";
+            return r;
+        }
+        if (std::string why = it->second(*value); !why.empty()) {
+            r.error = why;
+            return r;
+        }
+    }
+    if (!o.tour.empty()) o.headless = true;
+    if (!o.tour.empty() && !o.script.empty()) r.error = "--tour and --script cannot run together";
+    return r;
+}
+
+std::string LaunchUsage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
+           "  --headless             no window and no sound; frames are drawn off screen\n"
+           "  --window WxH           window size in pixels (default 1280x720)\n"
+           "  --scene NAME           start in this scene instead of the first one\n"
+           "  --seconds S            stop after S seconds of frames (headless default: 3)\n"
+           "  --screenshot FILE.png  write the last frame as a PNG\n"
+           "  --data-dir DIR         where the preferences are kept\n"
+           "  --seed N               random seed (default: from the clock)\n"
+           "  --settings FILE        settings laid over the shipped ones\n"
+           "  --script FILE|-        run commands from a file or standard input, one a line\n"
+           "  --tour DIR             headless tour: one screenshot per step and tour.log into DIR\n"
+           "  --log FILE             write every console line to FILE\n"
+           "  --help                 show this text\n";
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/platform/sdl/render_target.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/debug.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, const std::string& title) {
+    std::unique_ptr<RenderTarget> t(new RenderTarget());
+    t->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!t->window_) {
+        Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!t->renderer_) t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!t->renderer_) {
+        Debug::LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    t->Refresh();
+    return t;
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenOffscreen(int width, int height) {
+    std::unique_ptr<RenderTarget> t(new RenderTarget());
+    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (t->surface_) t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
+    if (!t->renderer_) {
+        Debug::LogError(std::string("Cannot draw off screen: ") + SDL_GetError());
+        return nullptr;
+    }
+    t->Refresh();
+    return t;
+}
+
+RenderTarget::~RenderTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void RenderTarget::Refresh() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    width_ = std::max(1, w);
+    height_ = std::max(1, h);
+    if (window_) {
+        int pw = 0, ph = 0;
+        SDL_GetWindowSize(window_, &pw, &ph);
+        scaleX_ = pw > 0 ? static_cast<float>(width_) / pw : 1.0f;
+        scaleY_ = ph > 0 ? static_cast<float>(height_) / ph : 1.0f;
+    }
+}
+
+void RenderTarget::Present() {
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+bool RenderTarget::SaveScreenshot(const std::string& path, std::string& error) const {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) error = std::string(SDL_GetError()) + " (" + path + ")";
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine::sdl

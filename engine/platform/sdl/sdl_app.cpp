@@ -1,0 +1,184 @@
+#include "engine/platform/sdl/sdl_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "engine/audio/audio_service.h"
+#include "engine/core/debug.h"
+#include "engine/platform/script/script_runner.h"
+#include "engine/platform/script/tour_runner.h"
+#include "engine/platform/sdl/audio_device.h"
+#include "engine/platform/sdl/draw_list_renderer.h"
+#include "engine/platform/sdl/render_target.h"
+#include "engine/platform/sdl/sdl_asset_loader.h"
+#include "engine/platform/sdl/sdl_input.h"
+#include "engine/platform/sdl/sdl_session.h"
+#include "engine/render/draw_list_builder.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr double kHeadlessDefaultSeconds = 3.0;
+
+// Everything a run on SDL holds, in the order it must be torn down.
+class SdlRun : public ScriptHost {
+public:
+    SdlRun(Engine& engine, std::unique_ptr<RenderTarget> target, const std::string& assetFolder)
+        : engine_(engine),
+          target_(std::move(target)),
+          textures_(target_->renderer(), assetFolder),
+          text_(target_->renderer(), assetFolder),
+          drawer_(target_->renderer(), textures_, text_) {
+        engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        Resized();
+    }
+    ~SdlRun() override { engine_.service<Assets>().SetLoader(nullptr); }
+
+    Engine& engine() override { return engine_; }
+    float step() const override { return kStep; }
+
+    // Fixed step; a window also shows every frame.
+    void RunFrame() override {
+        PumpEvents();
+        if (engine_.quitRequested()) return;
+        engine_.Frame(kStep);
+        if (target_->window() || !firstShown_) Show();
+    }
+
+    bool SaveScreenshot(const std::string& path, std::string& error) override {
+        Draw();
+        bool ok = target_->SaveScreenshot(path, error);
+        if (target_->window()) target_->Present();
+        return ok;
+    }
+
+    void PumpEvents() {
+        if (!target_->window()) return;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+                Resized();
+            if (input_.Handle(e, engine_)) engine_.RequestQuit();
+        }
+    }
+
+    // Real time, as fast as the display shows frames (at most about 60 a second).
+    void RunRealTime(std::optional<double> seconds) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        double elapsed = 0;
+        float dt = kStep;
+        while (!engine_.quitRequested()) {
+            PumpEvents();
+            if (engine_.quitRequested()) break;
+            engine_.Frame(dt);
+            Show();
+            elapsed += dt;
+            if (seconds && elapsed >= *seconds) break;
+            Uint64 now = SDL_GetPerformanceCounter();
+            double spent = static_cast<double>(now - last) / frequency;
+            if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
+            now = SDL_GetPerformanceCounter();
+            dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+        }
+    }
+
+    void RunFixed(double seconds) {
+        int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-4));
+        for (int i = 0; i < frames && !engine_.quitRequested(); ++i) RunFrame();
+    }
+
+private:
+    void Resized() {
+        target_->Refresh();
+        input_.SetGeometry(target_->scaleX(), target_->scaleY(), target_->width(), target_->height());
+        if (target_->width() != engine_.screenWidth() || target_->height() != engine_.screenHeight())
+            engine_.SetScreenSize(target_->width(), target_->height());
+    }
+
+    void Draw() { drawer_.Render(engine_.service<DrawListBuilder>().Build(), target_->width(), target_->height()); }
+
+    void Show() {
+        Draw();
+        target_->Present();
+        if (!firstShown_) {
+            firstShown_ = true;
+            Debug::Log("First frame presented");
+        }
+    }
+
+    Engine& engine_;
+    std::unique_ptr<RenderTarget> target_;
+    TextureCache textures_;
+    TextRenderer text_;
+    DrawListRenderer drawer_;
+    SdlInput input_;
+    bool firstShown_ = false;
+};
+
+int RunScript(SdlRun& run, const std::string& source) {
+    ScriptRunner runner(run);
+    if (source == "-") {
+        runner.Run(std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream in(source);
+    if (!in) {
+        std::cerr << "abjad: cannot read the script " << source << "\n";
+        return 2;
+    }
+    runner.Run(in, std::cout);
+    return 0;
+}
+
+}  // namespace
+
+int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firstScene, const std::string& assetFolder) {
+    SdlSession session(!options.headless);
+    if (!session.ok()) return 1;
+    auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)
+                                   : RenderTarget::OpenWindow(options.width, options.height, "abjad");
+    if (!target) return 1;
+    SdlRun run(engine, std::move(target), assetFolder);
+    std::unique_ptr<AudioDevice> audio;
+    if (!options.headless && session.audio()) {
+        audio = std::make_unique<AudioDevice>();
+        if (audio->open()) Audio::SetBackend(audio->backend());
+    }
+
+    engine.Boot(firstScene);
+    int code = 0;
+    if (!options.tour.empty()) {
+        auto steps = LoadTourFolder(assetFolder + "/tour");
+        TourResult result = RunTour(run, steps, options.tour);
+        std::cout << "tour: " << result.screenshots << " screenshots in " << options.tour << ", " << result.errors
+                  << " errors (see tour.log)" << std::endl;
+        code = result.errors == 0 ? 0 : 1;
+    } else if (!options.script.empty()) {
+        code = RunScript(run, options.script);
+    } else if (options.headless) {
+        run.RunFixed(options.seconds.value_or(kHeadlessDefaultSeconds));
+    } else {
+        run.RunRealTime(options.seconds);
+    }
+    if (!options.screenshot.empty()) {
+        std::string why;
+        if (!run.SaveScreenshot(options.screenshot, why)) {
+            Debug::LogError("Cannot write the screenshot: " + why);
+            if (code == 0) code = 1;
+        }
+    }
+    engine.prefs().SaveIfDirty();
+    return code;
+}
+
+}  // namespace engine::sdl

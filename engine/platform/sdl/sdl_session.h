@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine::sdl {
+
+// SDL, its picture and font libraries, started for the life of this object. Video and audio are
+// started only for a window; a headless run draws with the software renderer alone.
+class SdlSession {
+public:
+    explicit SdlSession(bool withWindow);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    bool ok() const { return ok_; }
+    bool audio() const { return audio_; }
+
+private:
+    bool ok_ = false;
+    bool audio_ = false;
+    bool ttf_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,63 @@
+#include "engine/platform/sdl/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/debug.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kPlaceholderSize = 64;
+constexpr int kPlaceholderCell = 16;
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
+    : renderer_(renderer), folder_(std::move(assetFolder)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, e] : entries_)
+        if (e.texture && e.texture != placeholder_) SDL_DestroyTexture(e.texture);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+}
+
+const TextureCache::Entry& TextureCache::Get(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) return it->second;
+    return entries_.emplace(key, Load(key)).first->second;
+}
+
+TextureCache::Entry TextureCache::Load(const std::string& key) {
+    std::string path = folder_ + "/" + key;
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        Entry e{texture, surface->w, surface->h, false};
+        SDL_FreeSurface(surface);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            return e;
+        }
+    }
+    Debug::LogWarning("Missing or broken picture \"" + key + "\" (" + IMG_GetError() + "); showing a placeholder");
+    return {Placeholder(), 256, 256, true};
+}
+
+SDL_Texture* TextureCache::Placeholder() {
+    if (placeholder_) return placeholder_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    // Magenta and white checks: impossible to mistake for content.
+    Uint32 magenta = SDL_MapRGBA(s->format, 230, 0, 200, 255);
+    Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    for (int y = 0; y < kPlaceholderSize; y += kPlaceholderCell)
+        for (int x = 0; x < kPlaceholderSize; x += kPlaceholderCell) {
+            SDL_Rect cell{x, y, kPlaceholderCell, kPlaceholderCell};
+            SDL_FillRect(s, &cell, ((x + y) / kPlaceholderCell) % 2 ? white : magenta);
+        }
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+}  // namespace engine::sdl

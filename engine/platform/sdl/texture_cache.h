@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// Every picture of the asset folder as a texture, loaded once on first use. A missing or broken
+// file logs one warning and is drawn as a checkered placeholder from then on.
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool placeholder = false;
+    };
+
+    TextureCache(SDL_Renderer* renderer, std::string assetFolder);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const Entry& Get(const std::string& key);
+    const std::string& assetFolder() const { return folder_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    Entry Load(const std::string& key);
+    SDL_Texture* Placeholder();
+
+    SDL_Renderer* renderer_;
+    std::string folder_;
+    std::unordered_map<std::string, Entry> entries_;
+    SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,183 @@
+// The abjad executable run as a user or a script would run it.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A folder of its own for each test: preferences, screenshots and captured output go there.
+class AppRun : public ::testing::Test {
+protected:
+    AppRun()
+        : dir_(fs::temp_directory_path() /
+               ("abjad_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~AppRun() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // Runs a shell command line; `$APP` is the app, `$DIR` this test's folder.
+    Outcome Shell(const std::string& line, const std::string& input = "") {
+        fs::path in = dir_ / "stdin.txt", out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+        std::ofstream(in) << input;
+        std::string command = "cd '" + dir_.string() + "' && APP='" + std::string(ABJAD_BINARY) + "' DIR='" +
+                              dir_.string() + "' SDL_AUDIODRIVER=dummy sh -c '" + line + "' <'" + in.string() +
+                              "' >'" + out.string() + "' 2>'" + err.string() + "'";
+        int status = std::system(command.c_str());
+        Outcome o;
+        o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.out = ReadFile(out);
+        o.err = ReadFile(err);
+        return o;
+    }
+
+    // The pixel at (x, y) of a PNG as 0xRRGGBB.
+    static unsigned PixelOf(const fs::path& png, int x, int y, int* w = nullptr, int* h = nullptr) {
+        SDL_Surface* s = IMG_Load(png.string().c_str());
+        if (!s) return 0xffffffffu;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (w) *w = c->w;
+        if (h) *h = c->h;
+        unsigned v = static_cast<const Uint32*>(c->pixels)[y * (c->pitch / 4) + x] & 0xffffffu;
+        SDL_FreeSurface(c);
+        SDL_FreeSurface(s);
+        return v;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(AppRun, AScriptOnStandardInputGetsOneAnswerALineAndGoesOnAfterAnError) {
+    Outcome o = Shell("$APP --headless --data-dir $DIR/data --script -", "frames 5\nscene\nnonsense here\nscene\nquit\n");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "ok\nok Logo\nerror: unknown command \"nonsense\"\nok Logo\nok\n");
+}
+
+TEST_F(AppRun, TheGalleryShowsEveryPictureWithItsName) {
+    Outcome o = Shell("$APP --headless --data-dir $DIR/data --scene Gallery --script -",
+                      "scene\ntext Title\nactive Alpukat\ntext Alpukat_label\nactive Zebra\nkey right\nactive Alpukat\n"
+                      "tap-sprite Zebra\ntap GalleryPrevious\nactive Alpukat\nquit\n");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "ok Gallery\nok Gallery\nok true\nok Alpukat\nok false\nok\nok false\nok\nok\nok true\nok\n");
+    EXPECT_EQ(CountOf(o.err, "warning"), 0) << o.err;
+}
+
+TEST_F(AppRun, ATimedHeadlessRunWritesAScreenshotOfTheFirstScene) {
+    Outcome o = Shell("$APP --headless --data-dir $DIR/data --seconds 2 --screenshot $DIR/out.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    ASSERT_TRUE(fs::exists(dir_ / "out.png"));
+    EXPECT_GT(fs::file_size(dir_ / "out.png"), 1000u);
+    int w = 0, h = 0;
+    unsigned corner = PixelOf(dir_ / "out.png", 2, 2, &w, &h);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    // The logo sits in the middle of a lighter background: the centre is not the corner's colour.
+    EXPECT_NE(PixelOf(dir_ / "out.png", 640, 360), corner);
+
+    Outcome phone = Shell("$APP --headless --data-dir $DIR/data --seconds 0.1 --window 2340x1080 --screenshot $DIR/p.png");
+    EXPECT_EQ(phone.exitCode, 0) << phone.err;
+    PixelOf(dir_ / "p.png", 0, 0, &w, &h);
+    EXPECT_EQ(w, 2340);
+    EXPECT_EQ(h, 1080);
+}
+
+TEST_F(AppRun, BadArgumentsGiveOneErrorLineTheUsageAndExitCodeTwo) {
+    for (const char* args : {"--bogus", "--window 12", "--seconds", "--scene NoSuchScene", "--script $DIR/none.txt"}) {
+        Outcome o = Shell(std::string("$APP ") + args);
+        EXPECT_EQ(o.exitCode, 2) << args;
+        EXPECT_EQ(o.err.rfind("abjad: ", 0), 0u) << args << ": " << o.err;
+        EXPECT_NE(o.err.find("\nusage: abjad"), std::string::npos) << args;
+        EXPECT_EQ(o.err.find('\n'), o.err.find("\nusage:")) << "one line before the usage: " << o.err;
+    }
+    Outcome help = Shell("$APP --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: abjad", 0), 0u);
+}
+
+TEST_F(AppRun, AMissingPictureWarnsOnceShowsAPlaceholderAndTheRunSucceeds) {
+    // A copy of the content with the logo taken away.
+    fs::path assets = dir_ / "assets";
+    fs::copy(ABJAD_ASSET_DIR, assets, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(assets / "ui" / "logo.svg"));
+    Outcome o = Shell("ABJAD_ASSETS=$DIR/assets $APP --headless --data-dir $DIR/data --seconds 0.5 --screenshot $DIR/m.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(CountOf(o.err, "\"ui/logo.svg\""), 1) << o.err;
+    EXPECT_EQ(CountOf(o.err, "Missing or broken picture"), 1) << o.err;
+    // The placeholder's magenta and white checks where the logo would be.
+    bool magenta = false;
+    for (int x = 500; x <= 780 && !magenta; x += 4) magenta = PixelOf(dir_ / "m.png", x, 360) == 0xe600c8;
+    EXPECT_TRUE(magenta);
+}
+
+TEST_F(AppRun, TheTourWritesAPicturePerStepAndALog) {
+    // Other screens add their own steps after these; only the opening ones are checked here.
+    Outcome o = Shell("$APP --data-dir $DIR/data --tour $DIR/tour");
+    std::string log = ReadFile(dir_ / "tour" / "tour.log");
+    EXPECT_EQ(log.rfind("step 1 first_scene\n  frames 30 -> ok\n  picture 01_first_scene.png (scene Logo)\n"
+                        "step 2 gallery\n  load Gallery -> ok\n  frames 2 -> ok\n  picture 02_gallery.png (scene Gallery)\n",
+                        0),
+              0u)
+        << log;
+    for (const char* picture : {"01_first_scene.png", "02_gallery.png", "03_gallery_page_2.png"})
+        EXPECT_GT(fs::file_size(dir_ / "tour" / picture), 1000u) << picture;
+    EXPECT_NE(o.out.find("screenshots in"), std::string::npos);
+    EXPECT_NE(log.find("tour done: "), std::string::npos);
+    EXPECT_EQ(o.exitCode, log.find(" 0 errors") != std::string::npos ? 0 : 1);
+}
+
+TEST_F(AppRun, UnderXvfbTheWindowOpensAndAnSdlQuitClosesItCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // SDL turns SIGTERM into its quit event, as closing the window does; wait for the first frame first.
+    Outcome o = Shell(
+        "xvfb-run -a -s \"-screen 0 1600x900x24\" sh -c \""
+        "\\$APP --data-dir \\$DIR/data --log \\$DIR/run.log & pid=\\$!; "
+        "for i in \\$(seq 200); do grep -q \\\"First frame presented\\\" \\$DIR/run.log 2>/dev/null && break; sleep 0.1; done; "
+        "kill -TERM \\$pid; wait \\$pid; echo exit=\\$?\"");
+    EXPECT_NE(o.out.find("exit=0"), std::string::npos) << o.out << o.err;
+    std::string log = ReadFile(dir_ / "run.log");
+    EXPECT_NE(log.find("First frame presented"), std::string::npos) << log;
+    EXPECT_EQ(log.find("error"), std::string::npos) << log;
+}
+
+TEST_F(AppRun, UnderXvfbAWindowedRunOfTheGalleryScreenshotsItsWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    Outcome o = Shell("xvfb-run -a -s \"-screen 0 1600x900x24\" $APP --data-dir $DIR/data --scene Gallery --window 800x600 "
+                      "--seconds 0.5 --screenshot $DIR/w.png");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    int w = 0, h = 0;
+    PixelOf(dir_ / "w.png", 0, 0, &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The script runner on the plain headless host: no SDL, fixed steps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/all.h"
+#include "engine/platform/script/script_runner.h"
+#include "engine/platform/script/tour_runner.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// Counts presses and keys, and remembers where the pointer went down and up.
+class Recorder : public Behaviour {
+public:
+    int escapes = 0, lefts = 0, rights = 0;
+    std::vector<Vector2> downs, ups;
+
+protected:
+    void Update() override {
+        escapes += Input::GetKeyDown(KeyCode::Escape);
+        lefts += Input::GetKeyDown(KeyCode::LeftArrow);
+        rights += Input::GetKeyDown(KeyCode::RightArrow);
+        if (Input::GetMouseButtonDown(0)) downs.push_back(Input::mousePosition());
+        if (Input::GetMouseButtonUp(0)) ups.push_back(Input::mousePosition());
+    }
+};
+
+// A 1920 x 1080 screen, a main camera at the origin, a canvas with a button, a label and a
+// hidden panel, and a sprite in the world.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        engine.registry().Register("Fixture", [this](Scene&) { Build(); });
+        engine.registry().Register("Other", [](Scene&) { GameObject::Create("OtherThing"); });
+        engine.Boot("Fixture");
+    }
+
+    void Build() {
+        auto& cam = GameObject::Create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform().localPosition = {0, 0, -10};
+        cam.AddComponent<Camera>();
+        recorder = &cam.AddComponent<Recorder>();
+
+        auto& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+
+        auto& button = GameObject::Create("PlayPress", &canvas.transform());
+        auto& rect = button.AddComponent<RectTransform>();
+        rect.anchoredPosition = {-500, 200};
+        rect.sizeDelta = {200, 120};
+        button.AddComponent<Image>();
+        button.AddComponent<Button>().onClick.AddListener([this] { ++clicks; });
+
+        auto& label = GameObject::Create("Caption", &canvas.transform());
+        label.AddComponent<RectTransform>();
+        label.AddComponent<Text>().text = "Kesalahan : 3";
+
+        auto& panel = GameObject::Create("Panel", &canvas.transform());
+        panel.AddComponent<RectTransform>();
+        panel.SetActive(false);
+
+        auto& picture = GameObject::Create("Fruit");
+        picture.transform().localPosition = {2, -1, 0};
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Alpukat";
+        sprite->texture = "pictures/Alpukat.svg";
+        sprite->width = sprite->height = 100;
+        picture.AddComponent<SpriteRenderer>().sprite = sprite;
+    }
+
+    std::string Run(const std::string& line) { return runner.Execute(line); }
+
+    Engine engine;
+    HeadlessScriptHost host{engine};
+    ScriptRunner runner{host};
+    Recorder* recorder = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(ScriptRunnerTest, AnswersEachQueryAndCountsFramesExactly) {
+    int start = Time::frameCount();
+    EXPECT_EQ(Run("frames 5"), "ok");
+    EXPECT_EQ(Time::frameCount(), start + 5);
+    EXPECT_EQ(Run("wait 0.5"), "ok");  // 30 frames of 1/60 s
+    EXPECT_EQ(Time::frameCount(), start + 35);
+    EXPECT_EQ(Run("scene"), "ok Fixture");
+    EXPECT_EQ(Run("text Caption"), "ok Kesalahan : 3");
+    EXPECT_EQ(Run("active Caption"), "ok true");
+    EXPECT_EQ(Run("active Panel"), "ok false");
+    EXPECT_EQ(Run("active Nothing"), "ok false");
+    EXPECT_EQ(Run("pref Game Initialized"), "ok none");
+    PlayerPrefs::SetInt("Game Initialized", 123);
+    PlayerPrefs::SetString("Shape-huruf-0-Path-1-2", "1,0.5,0,1");
+    EXPECT_EQ(Run("pref Game Initialized"), "ok 123");
+    EXPECT_EQ(Run("pref Shape-huruf-0-Path-1-2"), "ok 1,0.5,0,1");
+    EXPECT_EQ(Run(""), "");
+    EXPECT_EQ(Run("# a note"), "");
+    EXPECT_EQ(runner.errorCount(), 0);
+}
+
+TEST_F(ScriptRunnerTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
+    const char* bad[] = {"fly away",  "frames",        "frames -2",      "frames two", "wait -1",
+                         "wait",      "tap",           "tap Nothing",    "tap Panel",  "tap-sprite Zebra",
+                         "tap-at 1",  "tap-at a b",    "drag PlayPress", "drag A B 1", "drag PlayPress Caption x",
+                         "drag-at 1 2 3 4", "key jump", "text Nothing",  "text PlayPress", "load Nowhere",
+                         "shot x.png", "frames 99999999"};
+    int start = Time::frameCount();
+    for (const char* line : bad) {
+        std::string answer = Run(line);
+        EXPECT_EQ(answer.rfind("error: ", 0), 0u) << line << " -> " << answer;
+    }
+    EXPECT_EQ(Time::frameCount(), start);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(runner.errorCount(), static_cast<int>(std::size(bad)));
+    EXPECT_EQ(Run("scene"), "ok Fixture");
+}
+
+TEST_F(ScriptRunnerTest, TapsPressAtTheCentreOfTheNamedObjectOrPicture) {
+    EXPECT_EQ(Run("tap PlayPress"), "ok");
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(recorder->downs.size(), 1u);
+    // Canvas units from the centre are screen pixels on this 1920 x 1080 screen.
+    EXPECT_NEAR(recorder->downs[0].x, 960 - 500, 0.5f);
+    EXPECT_NEAR(recorder->downs[0].y, 540 + 200, 0.5f);
+
+    EXPECT_EQ(Run("tap-sprite Alpukat"), "ok");
+    EXPECT_EQ(Run("tap-sprite pictures/Alpukat.svg"), "ok");
+    ASSERT_EQ(recorder->downs.size(), 3u);
+    // World (2, -1) with 108 pixels a unit.
+    EXPECT_NEAR(recorder->downs[1].x, 960 + 216, 0.5f);
+    EXPECT_NEAR(recorder->downs[1].y, 540 - 108, 0.5f);
+
+    EXPECT_EQ(Run("tap-at 460 740"), "ok");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Run("tap-at 1800 100"), "ok");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScriptRunnerTest, DragsMoveInEvenStepsAndKeysGoDownOnce) {
+    int start = Time::frameCount();
+    EXPECT_EQ(Run("drag-at 100 100 700 400 0.1"), "ok");
+    // Press, six moves of 1/60 s, release.
+    EXPECT_EQ(Time::frameCount(), start + 8);
+    ASSERT_EQ(recorder->downs.size(), 1u);
+    ASSERT_EQ(recorder->ups.size(), 1u);
+    EXPECT_NEAR(recorder->downs[0].x, 100, 0.5f);
+    EXPECT_NEAR(recorder->ups[0].x, 700, 0.5f);
+    EXPECT_NEAR(recorder->ups[0].y, 400, 0.5f);
+
+    EXPECT_EQ(Run("drag PlayPress Fruit 0.05"), "ok");
+    ASSERT_EQ(recorder->ups.size(), 2u);
+    EXPECT_NEAR(recorder->ups[1].x, 960 + 216, 0.5f);
+
+    EXPECT_EQ(Run("key escape"), "ok");
+    EXPECT_EQ(Run("key left"), "ok");
+    EXPECT_EQ(Run("key right"), "ok");
+    EXPECT_EQ(Run("key right"), "ok");
+    EXPECT_EQ(recorder->escapes, 1);
+    EXPECT_EQ(recorder->lefts, 1);
+    EXPECT_EQ(recorder->rights, 2);
+}
+
+TEST_F(ScriptRunnerTest, LoadsScenesRunsFromAStreamAndStopsAtQuit) {
+    std::istringstream in("load Other\nscene\nactive OtherThing\nbogus\nquit\nscene\n");
+    std::ostringstream out;
+    runner.Run(in, out);
+    EXPECT_EQ(out.str(), "ok\nok Other\nok true\nerror: unknown command \"bogus\"\nok\n");
+    EXPECT_TRUE(runner.quitRequested());
+}
+
+TEST_F(ScriptRunnerTest, StopsWhenTheAppQuits) {
+    std::istringstream in("frames 1\nframes 1\nscene\n");
+    std::ostringstream out;
+    Application::Quit();
+    runner.Run(in, out);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(Tour, StepsSplitTheScriptAndKeepTheirOrder) {
+    auto steps = ParseTour("# opening\nframes 2\n\nstep menu\nframes 10\ntap IntroPress\nstep  intro page \nkey right\nstep\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].name, "");
+    EXPECT_EQ(steps[0].lines, std::vector<std::string>{"frames 2"});
+    EXPECT_EQ(steps[1].name, "menu");
+    EXPECT_EQ(steps[1].lines, (std::vector<std::string>{"frames 10", "tap IntroPress"}));
+    EXPECT_EQ(steps[2].name, "intro page");
+    EXPECT_EQ(steps[3].name, "step");
+    EXPECT_TRUE(steps[3].lines.empty());
+}
+
+TEST(Tour, EachStepTakesAPictureAndTheLogTellsWhatRan) {
+    Engine engine;
+    engine.registry().Register("A", [](Scene&) { GameObject::Create("Thing"); });
+    engine.Boot("A");
+    std::vector<std::string> shots;
+    HeadlessScriptHost host(engine, 1.0f / 60.0f, [&](const std::string& path, std::string&) {
+        shots.push_back(std::filesystem::path(path).filename().string());
+        return true;
+    });
+    auto dir = std::filesystem::temp_directory_path() / "abjad_tour_test";
+    std::filesystem::remove_all(dir);
+    TourResult r = RunTour(host, ParseTour("frames 1\nstep first\nframes 2\nstep second page\ntap Nothing\n"), dir.string());
+    EXPECT_EQ(shots, (std::vector<std::string>{"01_first.png", "02_second_page.png"}));
+    EXPECT_EQ(r.screenshots, 2);
+    EXPECT_EQ(r.errors, 1);
+    std::ifstream log(dir / "tour.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("step 2 second page"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("tap Nothing -> error: no active object named \"Nothing\""), std::string::npos);
+    EXPECT_NE(text.str().find("tour done: 2 pictures, 1 errors"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace engine
