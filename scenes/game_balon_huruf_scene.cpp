@@ -207,13 +207,13 @@ void BuildEndBox(GameObject& parent, TebakSuaraGameController& ctrl) {
     Picture(end, "", {0, 0, 0, 0.45f}, true);
     auto& panel = Ui("Panel", end, kCentre, {0, 0}, {1000, 780});
     Picture(panel, "ui/panel.svg").preserveAspect = false;
-    Label(Ui("Judul", panel, kCentre, {0, 310}, {800, 100}), "Selesai!", 72);
+    Label(Ui("Judul", panel, kCentre, {0, 285}, {800, 100}), "Selesai!", 72);
     BuildStars(panel, ctrl);
 
     auto row = [&](const std::string& caption, const char* field, float y) -> Text& {
-        Label(Ui(caption, panel, kCentre, {-110, y}, {380, 90}), caption + " :", 56, kInk,
+        Label(Ui(caption, panel, kCentre, {-150, y}, {360, 90}), caption + " :", 56, kInk,
               engine::TextAnchor::MiddleRight);
-        return Label(Ui(field, panel, kCentre, {170, y}, {300, 90}), "", 64, kInk, engine::TextAnchor::MiddleLeft);
+        return Label(Ui(field, panel, kCentre, {190, y}, {300, 90}), "", 64, kInk, engine::TextAnchor::MiddleLeft);
     };
     ctrl.EndScore = row("Skor", "EndScore", -20);
     ctrl.EndBest = row("Terbaik", "EndBest", -120);
@@ -249,6 +249,9 @@ void BuildBalloons(GameObject& parent, TebakSuaraGameController& ctrl) {
         auto& label = balloon.AddComponent<BalloonLetter>();
         label.balloon = image;
         label.label = text;
+        label.ink = kWhite;
+        label.inkOnLight = kInk;
+        label.lightTextures = {"ui/balloon_yellow.svg", "ui/balloon_orange.svg"};
         ctrl.klikObject.push_back(button);
     }
 }

@@ -4,6 +4,9 @@
 
 void BalloonLetter::Refresh() {
     if (!balloon || !label) return;
-    label->text = balloon->sprite ? balloon::LetterOfBalloonPicture(balloon->sprite->name) : std::string();
-    label->color.a = balloon->color.a;
+    const engine::Sprite* picture = balloon->sprite.get();
+    label->text = picture ? balloon::LetterOfBalloonPicture(picture->name) : std::string();
+    engine::Color c = picture && lightTextures.count(picture->texture) ? inkOnLight : ink;
+    c.a *= balloon->color.a;
+    label->color = c;
 }

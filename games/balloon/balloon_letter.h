@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
@@ -10,6 +13,10 @@ class BalloonLetter : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> balloon;
     engine::Ref<engine::Text> label;
+    // The letter's colour, and the one it takes on the pictures (by texture) that are too light for it.
+    engine::Color ink = engine::Color::white();
+    engine::Color inkOnLight{0.2f, 0.15f, 0.18f, 1};
+    std::set<std::string> lightTextures;
 
     // Brings the label in line with the balloon's picture and alpha now.
     void Refresh();

@@ -124,9 +124,21 @@ TEST_F(ControllerFixture, LetterLabelFollowsThePictureAndFadesWithIt) {
     letter.balloon = image;
     letter.label = text;
 
+    letter.ink = {1, 1, 1, 1};
+    letter.inkOnLight = {0, 0, 0, 1};
+    letter.lightTextures = {"ui/balloon_yellow.svg"};
     image.sprite = Picture("Balon_M");
     platform.Frames(1);
     EXPECT_EQ(text.text, "M");
+    EXPECT_FLOAT_EQ(text.color.r, 1);
+    auto yellow = std::make_shared<engine::Sprite>();
+    yellow->name = "Balon_N";
+    yellow->texture = "ui/balloon_yellow.svg";
+    image.sprite = yellow;
+    platform.Frames(1);
+    EXPECT_EQ(text.text, "N");
+    EXPECT_FLOAT_EQ(text.color.r, 0);
+    EXPECT_FLOAT_EQ(text.color.a, 1);
     image.sprite = Picture("balloon_red");
     image.color.a = 0;
     platform.Frames(1);
