@@ -1,0 +1,103 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/root.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/core/all.h"
+#include "engine/core/find.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/render/asset_provider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "navigation/scene_fader.h"
+#include "scenes/all_scenes.h"
+
+// The app's real scenes on the headless platform, driven by taps on objects found by name.
+struct MenuPlay {
+    engine::Engine engine;
+    engine::HeadlessPlatform platform{engine};
+    engine::LogRecorder log;
+
+    MenuPlay() {
+        engine::Debug::SetEcho(false);
+        RegisterAllScenes(engine.registry());
+    }
+    ~MenuPlay() { engine::Debug::SetEcho(true); }
+
+    // Boots a screen with the consent already given, as on every start after the first.
+    void Open(const std::string& scene, bool consentGiven = true) {
+        if (consentGiven) engine.prefs().SetInt("GDPR", 123);
+        engine.Boot(scene);
+        platform.Frames(2);
+    }
+
+    Root& root() { return *Root::instance(); }
+    std::string active() { return engine::SceneManager::activeSceneName(); }
+    engine::RecordingAudioBackend& audio() {
+        return dynamic_cast<engine::RecordingAudioBackend&>(engine::Audio::backend());
+    }
+
+    bool Shown(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
+    std::string TextOf(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        auto* t = go ? go->GetComponentInChildren<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    engine::SpritePtr PictureOf(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        auto* image = go ? go->GetComponentInChildren<engine::Image>() : nullptr;
+        return image ? image->sprite : nullptr;
+    }
+    // Whether a channel of the application object plays the clip of that asset key now.
+    bool IsPlaying(const std::string& key) {
+        const auto clip = engine::LoadClip(key);
+        for (auto* s : root().gameObject().GetComponents<engine::AudioSource>())
+            if (s->isPlaying() && s->clip == clip) return true;
+        return false;
+    }
+    engine::AudioSource& music() { return *root().gameObject().GetComponent<engine::AudioSource>(); }
+    bool MusicIs(const std::string& key) { return music().clip == engine::LoadClip(key) && music().isPlaying(); }
+
+    // The centre of an object's rectangle in screen pixels.
+    static engine::Vector2 ScreenPointOf(const engine::GameObject& go) {
+        auto* rt = dynamic_cast<const engine::RectTransform*>(&go.transform());
+        std::array<engine::Vector3, 4> c;
+        rt->GetWorldCorners(c);
+        engine::Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(mid);
+        return {s.x, s.y};
+    }
+    // Taps the active object of that name where it is on screen; false when it is not there.
+    bool Tap(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        if (!go) return false;
+        platform.Tap(ScreenPointOf(*go));
+        return true;
+    }
+    // Runs until `scene` is loaded, uncovered by the fader and past its first frame.
+    bool WaitFor(const std::string& scene, float limitSeconds = 4) {
+        const int frames = static_cast<int>(limitSeconds / platform.step());
+        for (int i = 0; i < frames; ++i) {
+            auto* fader = SceneFader::instance();
+            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
+            if (active() == scene && !covered) {
+                platform.Frames(1);
+                return true;
+            }
+            platform.Frames(1);
+        }
+        return false;
+    }
+    // Letter and object names started so far.
+    std::vector<std::string> Spoken() {
+        std::vector<std::string> out;
+        for (auto& c : audio().Started())
+            if (c.rfind("huruf_", 0) == 0 || c.rfind("objek_", 0) == 0) out.push_back(c);
+        return out;
+    }
+};

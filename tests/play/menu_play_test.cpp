@@ -1,0 +1,141 @@
+// The main menu on its real scene: first start, options, music, the exit question, the ways out.
+#include <gtest/gtest.h>
+
+#include "menu_play_fixture.h"
+#include "menus/menu_controller.h"
+#include "navigation/logo.h"
+
+using namespace engine;
+
+TEST(MenuPlay, StartGoesThroughTheSplashToTheMenuAndGreets) {
+    MenuPlay f;
+    f.Open(FirstSceneName());
+    auto* splash = FindObjectOfType<Logo>();
+    if (!splash) GTEST_SKIP() << "the splash scene does not carry its loader yet";
+    ASSERT_TRUE(f.WaitFor("Menu", splash->sleepTime + 4));
+    EXPECT_TRUE(f.Shown("MenuBox"));
+    EXPECT_FALSE(f.Shown("ExitBox"));
+    EXPECT_TRUE(f.IsPlaying("voice/menu.wav"));
+    EXPECT_TRUE(f.MusicIs("music/menu.wav"));
+}
+
+TEST(MenuPlay, BackKeyAsksWithTheExitTextsAndNoHidesTheQuestion) {
+    MenuPlay f;
+    f.Open("Menu");
+    EXPECT_TRUE(f.Shown("MenuBox"));
+    EXPECT_FALSE(f.Shown("OptionsBox"));
+    EXPECT_FALSE(f.Shown("GDPR")) << "consent was given before";
+    EXPECT_TRUE(f.IsPlaying("voice/menu.wav"));
+    EXPECT_TRUE(f.MusicIs("music/menu.wav"));
+
+    EXPECT_FALSE(f.Shown("ExitBox"));
+    f.platform.Key(KeyCode::Escape);
+    ASSERT_TRUE(f.Shown("ExitBox"));
+    EXPECT_EQ(f.TextOf("exitText"), "Apakah Ingin Keluar?");
+    EXPECT_EQ(f.TextOf("yesText"), "Ya");
+    EXPECT_EQ(f.TextOf("noText"), "Tidak");
+    ASSERT_TRUE(f.Tap("ExitNo"));
+    EXPECT_FALSE(f.Shown("ExitBox"));
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_TRUE(f.Shown("MenuBox"));
+
+    f.platform.Key(KeyCode::Escape);
+    ASSERT_TRUE(f.Tap("ExitYes"));
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST(MenuPlay, OptionsFlagTwiceReturnsToTheFirstFlagAndTheMusicSwitchWorks) {
+    MenuPlay f;
+    f.Open("Menu");
+    ASSERT_TRUE(f.Tap("OptionsPress"));
+    ASSERT_TRUE(f.Shown("OptionsBox"));
+    EXPECT_FALSE(f.Shown("MenuBox"));
+    const auto indonesian = LoadSprite("ui/flag_id.svg");
+    const auto english = LoadSprite("ui/flag_en.svg");
+    EXPECT_EQ(f.PictureOf("OptionsChangeFlag"), indonesian);
+    ASSERT_TRUE(f.Tap("FlagPress"));
+    EXPECT_EQ(f.root().noBahasa, 2);
+    EXPECT_EQ(f.PictureOf("OptionsChangeFlag"), english);
+    ASSERT_TRUE(f.Tap("FlagPress"));
+    EXPECT_EQ(f.root().noBahasa, 1);
+    EXPECT_EQ(f.PictureOf("OptionsChangeFlag"), indonesian);
+
+    ASSERT_TRUE(f.MusicIs("music/menu.wav"));
+    ASSERT_TRUE(f.Tap("MusicButton"));
+    EXPECT_FALSE(f.root().soundOn);
+    EXPECT_FALSE(f.music().isPlaying());
+    EXPECT_EQ(f.PictureOf("OptionsChangeSpeaker"), LoadSprite("ui/music_off.svg"));
+    ASSERT_TRUE(f.Tap("MusicButton"));
+    EXPECT_TRUE(f.root().soundOn);
+    EXPECT_TRUE(f.MusicIs("music/menu.wav"));
+    EXPECT_EQ(f.PictureOf("OptionsChangeSpeaker"), LoadSprite("ui/music_on.svg"));
+
+    // A language chosen here lasts until the menu loads again.
+    ASSERT_TRUE(f.Tap("FlagPress"));
+    ASSERT_TRUE(f.Tap("CloseButton"));
+    ASSERT_TRUE(f.WaitFor("Menu", 3));
+    f.platform.Frames(2);
+    EXPECT_EQ(f.root().noBahasa, 1);
+    EXPECT_TRUE(f.Shown("MenuBox"));
+    EXPECT_FALSE(f.Shown("OptionsBox"));
+}
+
+TEST(MenuPlay, FirstStartAsksForConsentOnceAndTheLinkAsksBeforeOpening) {
+    MenuPlay f;
+    f.Open("Menu", false);
+    ASSERT_TRUE(f.Shown("GDPR"));
+    ASSERT_TRUE(f.Tap("LinkBtn"));
+    ASSERT_TRUE(f.Shown("OpenLink"));
+    ASSERT_TRUE(f.Tap("noLinkBtn"));
+    EXPECT_FALSE(f.Shown("OpenLink"));
+    EXPECT_TRUE(f.Shown("GDPR"));
+    EXPECT_EQ(Application::lastOpenedURL(), "");
+
+    ASSERT_TRUE(f.Tap("AgreeBtn"));
+    EXPECT_EQ(f.engine.prefs().GetInt("GDPR"), 123);
+    ASSERT_TRUE(f.WaitFor("Menu", 3));
+    f.platform.Frames(2);
+    EXPECT_FALSE(f.Shown("GDPR")) << "asked only until agreed";
+    EXPECT_TRUE(f.Shown("MenuBox"));
+}
+
+TEST(MenuPlay, DisagreeQuitsWithoutWriting) {
+    MenuPlay f;
+    f.Open("Menu", false);
+    ASSERT_TRUE(f.Tap("DisagreeBtn"));
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_FALSE(f.engine.prefs().HasKey("GDPR"));
+}
+
+TEST(MenuPlay, TheMainButtonsLeadToTheirScreens) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"IntroPress", "Intro"}, {"GamePress", "PilihPermainan"}, {"CreditsPress", "Credits"}};
+    for (auto [button, scene] : rows) {
+        SCOPED_TRACE(button);
+        MenuPlay f;
+        f.Open("Menu");
+        ASSERT_TRUE(f.Tap(button));
+        EXPECT_TRUE(f.IsPlaying("sfx/button.wav"));
+        EXPECT_TRUE(f.WaitFor(scene));
+    }
+}
+
+TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
+    MenuPlay f;
+    f.Open("Credits");
+    ASSERT_TRUE(f.Tap("NextScreen"));
+    f.platform.Seconds(1);
+    ASSERT_TRUE(f.Tap("NextScreen"));
+    f.platform.Seconds(1);
+    auto* page2 = GameObject::Find("Icon2");
+    ASSERT_NE(page2, nullptr);
+    EXPECT_EQ(page2->GetComponent<Image>()->color, Color::black());
+    EXPECT_EQ(GameObject::Find("Icon0")->GetComponent<Image>()->color, Color::white());
+    ASSERT_TRUE(f.Tap("BackPress"));
+    EXPECT_TRUE(f.WaitFor("Menu"));
+
+    ASSERT_TRUE(f.Tap("CreditsPress"));
+    ASSERT_TRUE(f.WaitFor("Credits"));
+    f.platform.Key(KeyCode::Escape);
+    EXPECT_TRUE(f.WaitFor("Menu"));
+}
