@@ -54,7 +54,7 @@ void BuildMenuBox(GameObject& canvas, M& menu) {
 void BuildOptionsBox(GameObject& canvas, M& menu) {
     auto [options, box] = kit::Panel("OptionsBox", canvas, {980, 600}, true);
 
-    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-220, 10}, {340, 260},
+    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-220, -15}, {340, 260},
                                     kit::Call(menu, &M::FlagPress));
     Tile(flag, kit::kBlue);
     auto& flagPicture = kit::Ui("OptionsChangeFlag", flag.gameObject(), kit::kCentre, {}, {300, 200});
@@ -64,7 +64,7 @@ void BuildOptionsBox(GameObject& canvas, M& menu) {
     flagSwitch.engSprite = engine::LoadSprite("ui/flag_en.svg");
     menu.OptionsChangeFlag = flagSwitch;
 
-    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {220, 10}, {260, 260},
+    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {220, -15}, {260, 260},
                                      kit::Call(menu, &M::MusicButton));
     Tile(music, kit::kGreen);
     auto& speaker = kit::Ui("OptionsChangeSpeaker", music.gameObject(), kit::kCentre, {}, {220, 220});
