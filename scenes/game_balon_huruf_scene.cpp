@@ -1,6 +1,8 @@
 #include "scenes/game_balon_huruf_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -226,6 +228,24 @@ void BuildEndBox(GameObject& parent, TebakSuaraGameController& ctrl) {
     ctrl.EndBox = end;
 }
 
+// A slow bob up and down, each balloon a little out of step with the others. It moves the
+// button itself, so the press target stays where the balloon is drawn.
+std::shared_ptr<AnimatorController> Float(float baseY, float phase) {
+    constexpr float kPeriod = 3.2f, kRise = 14;
+    constexpr int kSteps = 16;
+    std::vector<engine::Keyframe> keys;
+    for (int k = 0; k <= kSteps; ++k) {
+        float t = kPeriod * k / kSteps;
+        keys.push_back({t, baseY + kRise * std::sin(2 * 3.14159265f * (t / kPeriod + phase))});
+    }
+    AnimationClip clip;
+    clip.loop = true;
+    clip.Track("", engine::AnimatedProperty::PositionY, std::move(keys));
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Melayang", std::move(clip));
+    return c;
+}
+
 void BuildBalloons(GameObject& parent, TebakSuaraGameController& ctrl) {
     Controller c(ctrl);
     for (int i = 0; i < 4; ++i) {
@@ -252,6 +272,7 @@ void BuildBalloons(GameObject& parent, TebakSuaraGameController& ctrl) {
         label.ink = kWhite;
         label.inkOnLight = kInk;
         label.lightTextures = {"ui/balloon_yellow.svg", "ui/balloon_orange.svg"};
+        balloon.AddComponent<engine::Animator>().controller = Float(kBalloonY, 0.27f * i);
         ctrl.klikObject.push_back(button);
     }
 }
@@ -304,7 +325,11 @@ void BuildGameBalonHurufScene(engine::Scene&) {
     auto& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<engine::Canvas>();
-    auto& background = Stretched("Background", canvas);
+    // The backdrop keeps its shape and covers the screen; a tablet sees less of its sides.
+    engine::Vector2 screen = engine::Canvas::CanvasSize();
+    float cover = std::max(screen.x / engine::Canvas::kReferenceWidth, screen.y / engine::Canvas::kReferenceHeight);
+    auto& background = Ui("Background", canvas, kCentre, {},
+                          {engine::Canvas::kReferenceWidth * cover, engine::Canvas::kReferenceHeight * cover});
     Picture(background, "ui/bg_balloon.svg").preserveAspect = false;
 
     auto& controllerObject = GameObject::Create("TebakSuaraGameController");

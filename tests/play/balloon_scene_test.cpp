@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/ui/canvas.h"
@@ -58,6 +59,21 @@ TEST(BalloonScene, ObjectsCarryTheNamesOfTheirFields) {
     for (const char* state : {"Bintang1", "Bintang2", "Bintang3"})
         EXPECT_GE(g.Bintang->controller->FindState(state), 0) << state;
     EXPECT_GE(g.BlinkAnim->controller->FindState("Blink"), 0);
+}
+
+TEST(BalloonScene, BalloonsFloatAndArePressedWhereTheyAreDrawn) {
+    BalloonFixture f;
+    f.StartSeeded(3);
+    auto& balloon = f.game().klikObject[1]->gameObject();
+    float before = balloon.transform().position().y;
+    f.platform.Seconds(0.8f);
+    float after = balloon.transform().position().y;
+    EXPECT_GT(std::fabs(after - before), 0.02f);
+    auto hits = engine::EventSystem::current().RaycastAll(BalloonFixture::ScreenPointOf(balloon));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front(), &balloon);
+    f.TapObject(balloon);
+    EXPECT_EQ(f.root().tingkat, 2);
 }
 
 struct ScreenCase {
