@@ -226,5 +226,7 @@ TEST_F(SdkFixture, PlaceholdersAreDrawnOverEverythingWhereTheAdsAre) {
     EXPECT_FALSE(commandsOf("AdInterstitial").empty());
     EXPECT_FALSE(commandsOf("AdClose").empty());
     for (auto& c : Engine::current().service<DrawListBuilder>().Build().commands)
-        if (c.source.rfind("Ad", 0) != 0) EXPECT_LT(c.sortingOrder, banner[0].sortingOrder);
+        if (c.source.rfind("Ad", 0) != 0) {
+            EXPECT_LT(c.sortingOrder, banner[0].sortingOrder);
+        }
 }

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "ads/ads_manager2.h"
+#include "core/root.h"
+#include "engine/core/all.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "navigation/scene_fader.h"
+#include "navigation/scene_loader2.h"
+#include "scenes/all_scenes.h"
+
+using namespace engine;
+
+namespace {
+
+struct LogoScene : ::testing::Test {
+    Engine engine;
+    HeadlessPlatform platform{engine};
+    LogRecorder log;
+    std::vector<std::pair<std::string, double>> loads;
+
+    LogoScene() {
+        Debug::SetEcho(false);
+        RegisterAllScenes(engine.registry());
+        // The splash only needs a scene of that name to go to.
+        engine.registry().Register("Menu", [](Scene&) {});
+        engine.sceneLoaded().AddListener([this](Scene& s) { loads.push_back({s.name(), engine.time().time}); });
+    }
+    ~LogoScene() override { Debug::SetEcho(true); }
+};
+
+}  // namespace
+
+TEST_F(LogoScene, IsTheFirstSceneAndLeadsToTheMenuAfterThreeSeconds) {
+    EXPECT_STREQ(FirstSceneName(), "Logo");
+    engine.Boot(FirstSceneName());
+    loads.clear();
+    platform.Seconds(2.95f);
+    EXPECT_TRUE(loads.empty());
+    platform.Seconds(0.1f);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].first, "Menu");
+}
+
+TEST_F(LogoScene, BringsTheObjectsThatLiveForTheWholeRun) {
+    engine.Boot("Logo");
+    platform.Seconds(4);
+    EXPECT_NE(Root::instance(), nullptr);
+    EXPECT_NE(SceneFader::instance(), nullptr);
+    EXPECT_NE(SceneLoader2::instance(), nullptr);
+    ASSERT_NE(AdsManager2::instance(), nullptr);
+    EXPECT_TRUE(AdsManager2::instance()->admob);
+    EXPECT_TRUE(AdsManager2::instance()->videoAd);
+    EXPECT_TRUE(AdsManager2::instance()->chartBoostAd);
+    EXPECT_EQ(AdsManager2::instance()->adPackages->size(), 3u);
+    EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Game Initialized"));
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+}
+
+TEST_F(LogoScene, WithTheShippedSettingsTheSchedulerOnlyReportsWhatIsNotSet) {
+    engine.Boot("Logo");
+    platform.Seconds(4);
+    // No identifiers are set, so both components say so; nothing is ever shown.
+    EXPECT_EQ(log.Count("App ID is undefined"), 1);
+    EXPECT_EQ(log.Count("Banner AdUnit is not defined in AdMob component"), 1);
+    EXPECT_EQ(ads::Sdk().liveAdCount(), 1);  // Root's full-screen request, failing quietly
+}
