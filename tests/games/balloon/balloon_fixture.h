@@ -100,14 +100,19 @@ struct BalloonFixture {
         TapBalloon(i);
     }
 
-    // Runs until the scene has been loaded anew and its controller has started.
+    // Runs until the scene has been loaded anew (or, from another scene, at all) and its
+    // controller has started.
     bool WaitForReload(float limitSeconds = 5) {
-        engine::Ref<TebakSuaraGameController> old(game());
+        engine::Ref<TebakSuaraGameController> old(engine::FindObjectOfType<TebakSuaraGameController>());
         int frames = static_cast<int>(limitSeconds / platform.step());
-        for (int i = 0; i < frames && old; ++i) platform.Frames(1);
-        if (old) return false;
-        platform.Frames(1);
-        return true;
+        for (int i = 0; i < frames; ++i) {
+            platform.Frames(1);
+            if (!old && engine::FindObjectOfType<TebakSuaraGameController>()) {
+                platform.Frames(1);
+                return true;
+            }
+        }
+        return false;
     }
     // Also waits for the fader's panel to go, so the new question can be pressed.
     bool WaitForNextQuestion() {
