@@ -24,8 +24,10 @@ struct ScreenRect {
 };
 
 ScreenRect BannerRect(const AdState& ad, float w, float h) {
-    // A phone banner is 50 of 360 dp high in portrait; keep that share of the shorter side.
-    float height = std::max(24.0f, std::min(w, h) * 50.0f / 360.0f);
+    // A phone's smart banner is 50 of 360 dp high in portrait and 32 in landscape; keep that
+    // share of the shorter side.
+    float share = (w > h ? 32.0f : 50.0f) / 360.0f;
+    float height = std::max(24.0f, std::min(w, h) * share);
     float width = ad.size.fullWidth ? w : std::min(w, height * ad.size.width / std::max(1, ad.size.height));
     float x = (w - width) / 2, y = 0;
     switch (ad.position) {
