@@ -20,6 +20,8 @@ struct Options {
     bool bothDirections = false;
     bool vertical = false;
     int startingPage = 0;
+    int iconWithoutImage = -1;
+    int numberPictures = -1;  // -1: one per page
 };
 
 // A view 800 x 400 with `pages` pages, step buttons and a strip of icons.
@@ -58,10 +60,11 @@ void BuildPaged(const Options& o) {
     for (int i = 0; i < o.icons; ++i) {
         auto& icon = GameObject::Create("Icon" + std::to_string(i), &icons.transform());
         icon.AddComponent<RectTransform>();
-        icon.AddComponent<Image>().sprite = LoadSprite("ui/star_off.svg");
+        if (i != o.iconWithoutImage) icon.AddComponent<Image>().sprite = LoadSprite("ui/star_off.svg");
     }
     snap.pageSelectionIcons = icons;
-    for (int i = 0; i < o.pages; ++i) snap.angkaSprites.push_back(LoadSprite("pictures/" + std::string(i % 2 ? "Ceri" : "Alpukat") + ".svg"));
+    const int pictures = o.numberPictures < 0 ? o.pages : o.numberPictures;
+    for (int i = 0; i < pictures; ++i) snap.angkaSprites.push_back(LoadSprite("pictures/" + std::string(i % 2 ? "Ceri" : "Alpukat") + ".svg"));
     view.SetActive(true);
 }
 
@@ -104,6 +107,9 @@ struct PagedBoth : Paged {
 };
 struct PagedFewIcons : Paged {
     PagedFewIcons() : Paged(Options{.pages = 3, .icons = 2}) {}
+};
+struct PagedBrokenIcons : Paged {
+    PagedBrokenIcons() : Paged(Options{.pages = 3, .icons = 3, .iconWithoutImage = 1, .numberPictures = 2}) {}
 };
 struct PagedVertical : Paged {
     PagedVertical() : Paged(Options{.pages = 4, .vertical = true, .startingPage = 9}) {}
@@ -233,4 +239,18 @@ TEST(PagedBadSetUp, NoScrollViewWarnsAndEveryCallIsHarmless) {
     EXPECT_EQ(snap.pageCount(), 0);
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
     Debug::SetEcho(true);
+}
+
+TEST_F(PagedBrokenIcons, AnIconWithoutAnImageOrANumberPictureIsReportedAndSkipped) {
+    EXPECT_EQ(log.Count("Page selection icon at position 1 is missing Image component"), 1);
+    EXPECT_TRUE(snap().showsPageSelection());
+    snap().NextScreen();
+    Settle();
+    snap().NextScreen();
+    Settle();
+    EXPECT_EQ(snap().currentPage(), 2);
+    EXPECT_EQ(IconColor(2), Color::black()) << "the icon is marked even without its number picture";
+    EXPECT_EQ(IconSprite(2), LoadSprite("ui/star_off.svg"));
+    EXPECT_EQ(IconColor(0), Color::white());
+    EXPECT_TRUE(log.Contains("ScrollSnapRect: no number picture for page 2"));
 }
