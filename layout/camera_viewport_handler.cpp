@@ -2,6 +2,7 @@
 
 #include "core/instance_slot.h"
 #include "engine/core/debug.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 CameraViewportHandler* CameraViewportHandler::Instance() {
