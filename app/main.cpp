@@ -23,6 +23,17 @@ int BadArguments(const std::string& why) {
     return 2;
 }
 
+// Keeps the log file's sink registered while the file is open.
+struct LogSink {
+    std::uint64_t id = 0;
+    LogSink() = default;
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+    ~LogSink() {
+        if (id) engine::Debug::RemoveSink(id);
+    }
+};
+
 // $XDG_DATA_HOME/abjad, else ~/.local/share/abjad, else a folder in the current directory.
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/abjad";
@@ -42,12 +53,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::Engine engine;
+    // Opened before the engine so that it outlives every line the engine writes.
     std::ofstream logFile;
+    LogSink logSink;
+    engine::Engine engine;
     if (!options.log.empty()) {
         logFile.open(options.log);
         if (!logFile) return BadArguments("cannot write the log file " + options.log);
-        engine::Debug::AddSink([&logFile](const engine::LogLine& line) {
+        logSink.id = engine::Debug::AddSink([&logFile](const engine::LogLine& line) {
             const char* level = line.level == engine::LogLevel::Error     ? "error: "
                                 : line.level == engine::LogLevel::Warning ? "warning: "
                                                                           : "";

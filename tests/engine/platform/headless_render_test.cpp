@@ -172,10 +172,12 @@ TEST_F(HeadlessRender, AMissingPictureWarnsOnceAndDrawsThePlaceholder) {
 
 TEST_F(HeadlessRender, BrokenPictureAndSoundFilesGiveAPlaceholderAndSilence) {
     LogRecorder log;
-    std::FILE* f = std::fopen((folder_ / "pictures/Broken.svg").string().c_str(), "w");
-    std::fputs("<svg this is not", f);
+    // A PNG cut off after its signature. (A broken SVG would do as well, but SDL_image's SVG
+    // parser leaks a few bytes on one, which the sanitizer build reports.)
+    std::FILE* f = std::fopen((folder_ / "pictures/Broken.png").string().c_str(), "wb");
+    std::fputs("\x89PNG\r\n\x1a\nnot the rest", f);
     std::fclose(f);
-    SpritePtr sprite = LoadSprite("pictures/Broken.svg");
+    SpritePtr sprite = LoadSprite("pictures/Broken.png");
     EXPECT_TRUE(sprite->placeholder);
     AudioClipPtr clip = LoadClip("voice/none.wav");
     ASSERT_TRUE(clip);
