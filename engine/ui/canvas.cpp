@@ -34,7 +34,7 @@ float Canvas::WorldScale(const Camera* camera) {
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) {
-    if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(Vector3(screen));
+    if (Camera* cam = UiService::MainCamera()) return cam->ScreenToWorldPoint(Vector3(screen));
     float w = static_cast<float>(std::max(1, Screen::width()));
     float h = static_cast<float>(std::max(1, Screen::height()));
     float half = kDefaultHalfHeight;
@@ -59,7 +59,7 @@ int Canvas::effectiveSortingOrder() const {
     return order;
 }
 
-void Canvas::PlaceInWorld() { PlaceInWorld(Camera::main()); }
+void Canvas::PlaceInWorld() { PlaceInWorld(UiService::MainCamera()); }
 
 void Canvas::PlaceInWorld(const Camera* camera) {
     auto* rt = dynamic_cast<RectTransform*>(&transform());

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_service.h"
 #include "engine/ui/ui_walk.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ EventSystem& EventSystem::current() { return Engine::current().service<EventSyst
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     Vector2 world = Vector2(Canvas::ScreenToWorld(screenPoint));
-    const Camera* camera = Camera::main();
+    const Camera* camera = UiService::MainCamera();
     std::vector<GameObject*> hits;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         WalkCanvas(*canvas, camera, [&](const UiNode& node, const UiWalkState& state) {

@@ -6,6 +6,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_service.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ void RebuildChildren(GameObject& go) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildAll() {
-    const Camera* camera = Camera::main();
+    const Camera* camera = UiService::MainCamera();
     for (Canvas* canvas : Canvas::DrawOrder()) {
         GameObject& root = canvas->gameObject();
         GameObject* p = root.parent();

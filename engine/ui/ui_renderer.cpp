@@ -4,12 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_service.h"
 #include "engine/ui/ui_walk.h"
 
 namespace engine {
 
 void UiRenderer::Append(std::vector<DrawCommand>& out) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = UiService::MainCamera();
     for (Canvas* canvas : Canvas::DrawOrder()) {
         int order = canvas->effectiveSortingOrder();
         WalkCanvas(*canvas, camera, [&](const UiNode& node, const UiWalkState& state) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_service.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -16,6 +17,19 @@ std::vector<Canvas*> UiService::LiveCanvases() {
     for (auto& c : canvases_)
         if (!c->destroyPending() && c->gameObject().activeInHierarchy()) out.push_back(c.get());
     return out;
+}
+
+Camera* UiService::MainCamera() {
+    Engine& engine = Engine::current();
+    auto& self = engine.service<UiService>();
+    Camera* cam = self.camera_.get();
+    if (cam && self.cameraFrame_ == engine.time().frameCount && cam->isActiveAndEnabled() && cam->CompareTag("MainCamera") &&
+        !cam->destroyPending())
+        return cam;
+    cam = Camera::main();
+    self.camera_ = cam;
+    self.cameraFrame_ = engine.time().frameCount;
+    return cam;
 }
 
 UiService& UiService::Ensure() {

@@ -8,6 +8,7 @@ namespace engine {
 
 // Hooks the UI into the frame once the first canvas wakes: pointer events before Update, layout
 // after LateUpdate, and the canvases' draw commands.
+class Camera;
 class Canvas;
 
 class UiService : public Service {
@@ -18,7 +19,13 @@ public:
     void Register(Canvas& canvas) { canvases_.emplace_back(canvas); }
     std::vector<Canvas*> LiveCanvases();
 
+    // The main camera, looked up once a frame while it stays the main one (the search visits every
+    // component, and rectangles ask for it often).
+    static Camera* MainCamera();
+
 private:
+    Ref<Camera> camera_;
+    int cameraFrame_ = -1;
     bool hooked_ = false;
     std::vector<Ref<Canvas>> canvases_;
 };
