@@ -59,10 +59,10 @@ void BuildCreditsScene(engine::Scene&) {
     auto& snap = view.AddComponent<ScrollSnapRect>();
     snap.fastSwipeThresholdDistance = 100;
     snap.prevButton = kit::PictureButton("PreviousScreen", canvas, "ui/btn_prev.svg", kit::kCentre,
-                                         {-kPageWidth / 2 - 60, 40}, {150, 150}, {})
+                                         {-kPageWidth / 2 - 105, 40}, {150, 150}, {})
                           .gameObject();
     snap.nextButton = kit::PictureButton("NextScreen", canvas, "ui/btn_next.svg", kit::kCentre,
-                                         {kPageWidth / 2 + 60, 40}, {150, 150}, {})
+                                         {kPageWidth / 2 + 105, 40}, {150, 150}, {})
                           .gameObject();
     snap.unselectedPage = engine::LoadSprite("ui/level_dot_off.svg");
     snap.selectedPage = engine::LoadSprite("ui/level_dot_on.svg");
