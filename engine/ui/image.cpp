@@ -18,7 +18,7 @@ struct UvRect {
 };
 
 UvRect SpriteUv(const Sprite* s) {
-    if (!s || s->textureWidth <= 0 || s->textureHeight <= 0) return {};
+    if (!s || s->textureWidth <= 0 || s->textureHeight <= 0 || s->width <= 0 || s->height <= 0) return {};
     return {s->x / s->textureWidth, s->y / s->textureHeight, (s->x + s->width) / s->textureWidth,
             (s->y + s->height) / s->textureHeight};
 }
@@ -95,7 +95,9 @@ void Image::SetNativeSize() {
     auto* rt = rectTransform();
     if (!sprite || !rt) return;
     rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = {sprite->width, sprite->height};
+    // A canvas unit is a pixel of a picture made at 100 pixels per world unit.
+    float k = sprite->pixelsPerUnit > 0 ? 100.0f / sprite->pixelsPerUnit : 1.0f;
+    rt->sizeDelta = {sprite->width * k, sprite->height * k};
 }
 
 std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {

@@ -25,7 +25,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float value);
 
-    // Sizes the rectangle to the sprite's pixels (one canvas unit a pixel).
+    // Sizes the rectangle to the sprite's pixels (one canvas unit a pixel at 100 pixels per unit).
     void SetNativeSize();
 
     // Triangles in the rectangle's local space: positions relative to the pivot, uv of the sprite.

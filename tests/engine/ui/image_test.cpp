@@ -139,6 +139,12 @@ TEST_F(ImageTest, NativeSizeAndPreservedAspect) {
     Rect r = img.rectTransform()->rect();
     EXPECT_FLOAT_EQ(r.width, 300);
     EXPECT_FLOAT_EQ(r.height, 150);
+    auto hiRes = std::make_shared<Sprite>(*sprite);
+    hiRes->pixelsPerUnit = 200;  // drawn at twice the density: half the canvas size
+    img.sprite = hiRes;
+    img.SetNativeSize();
+    EXPECT_FLOAT_EQ(img.rectTransform()->rect().width, 150);
+    img.sprite = sprite;
 
     img.rectTransform()->sizeDelta = {200, 200};
     img.preserveAspect = true;
