@@ -51,10 +51,10 @@ TEST(MenuMonkey, RandomInputNeverBreaksTheMenuScreens) {
             f.Open("Menu", run % 2 == 1);
             f.engine.sceneLoaded().AddListener([&visited](Scene& s) { visited.insert(s.name()); });
             left -= std::max(1, Monkey(f, gen, left));
-            for (const auto& line : f.log.lines())
-                if (line.level == LogLevel::Error)
-                    EXPECT_NE(line.text.find("has not been added to the build settings"), std::string::npos)
-                        << line.text;
+            for (const auto& line : f.log.lines()) {
+                if (line.level != LogLevel::Error) continue;
+                EXPECT_NE(line.text.find("has not been added to the build settings"), std::string::npos) << line.text;
+            }
         }
         EXPECT_GE(visited.size(), 2u) << "the monkey left the menu at least once";
     }
