@@ -1,11 +1,13 @@
 #pragma once
-#include "engine/core/component.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 
 // Sizes its rectangle to the layout group on the same object, along the axes asked for.
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter : public UiBehaviour {
 public:
+    Role uiRole() const override { return Role::Fitter; }
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -33,10 +33,11 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<GameObject*> hits;
     for (Canvas* canvas : Canvas::DrawOrder()) {
         WalkCanvas(*canvas, camera, [&](const UiNode& node, const UiWalkState& state) {
-            if (!state.blocksRaycasts || node.graphics.empty()) return;
+            if (!state.blocksRaycasts || node.graphics.empty() || !node.rect) return;
             if (state.clipped && !state.clip.Contains(world)) return;
+            Vector2 local = Vector2(state.world.Inverse().Apply(Vector3(world)));
             for (Graphic* g : node.graphics)
-                if (g->raycastTarget && g->HitTest(world)) {
+                if (g->raycastTarget && g->HitTest(local, state.rect)) {
                     hits.push_back(&node.object);
                     return;
                 }

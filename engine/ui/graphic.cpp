@@ -20,11 +20,6 @@ Color Graphic::FinalColor(float groupAlpha) const {
     return c;
 }
 
-bool Graphic::HitTest(Vector2 world) const {
-    RectTransform* rt = rectTransform();
-    return rt && rt->ContainsWorldPoint(world);
-}
-
 void Graphic::Awake() {
     if (!rectTransform()) gameObject().AddComponent<RectTransform>();
 }

@@ -38,8 +38,8 @@ public:
     // Colour, tint and group alpha together.
     Color FinalColor(float groupAlpha) const;
 
-    // Whether a world point hits this graphic (its rectangle by default).
-    virtual bool HitTest(Vector2 world) const;
+    // Whether a point in the graphic's local space hits it (anywhere in its rectangle by default).
+    virtual bool HitTest(Vector2 localPoint, const Rect& rect) const { return rect.Contains(localPoint); }
     // Adds this graphic's draw commands in world units; its rectangle is already placed.
     virtual void AppendDrawCommands(const UiDrawContext& context, std::vector<DrawCommand>& out) const;
 

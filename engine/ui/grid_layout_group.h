@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 
@@ -12,8 +12,10 @@ struct RectOffset {
 };
 
 // Lays out the active direct children in a grid of equal cells, row by row from the top left.
-class GridLayoutGroup : public Behaviour {
+class GridLayoutGroup : public UiBehaviour {
 public:
+    Role uiRole() const override { return Role::Grid; }
+
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     RectOffset padding;

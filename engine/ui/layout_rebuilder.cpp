@@ -17,15 +17,20 @@ void Rebuild(GameObject& go, const Rect* parentRect) {
     Rect own;
     const Rect* ownPtr = nullptr;
     if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
-        if (go.components().size() > 1) {
-            if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
+        ContentSizeFitter* fitter = nullptr;
+        GridLayoutGroup* grid = nullptr;
+        const auto& comps = go.components();
+        for (std::size_t i = 1; i < comps.size(); ++i) {  // the transform is always the first
+            auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
+            if (!ui || !ui->enabled()) continue;
+            if (ui->uiRole() == UiBehaviour::Role::Fitter && !fitter) fitter = static_cast<ContentSizeFitter*>(ui);
+            if (ui->uiRole() == UiBehaviour::Role::Grid && !grid) grid = static_cast<GridLayoutGroup*>(ui);
         }
+        if (fitter) fitter->SetLayout();
         rt->PlaceInParent(parentRect);
         own = rt->RectIn(parentRect);
         ownPtr = &own;
-        if (go.components().size() > 1) {
-            if (auto* g = go.GetComponent<GridLayoutGroup>(); g && g->enabled()) g->SetLayout();
-        }
+        if (grid) grid->SetLayout();
     }
     auto& children = go.children();
     for (std::size_t i = 0; i < children.size(); ++i) Rebuild(*children[i], ownPtr);

@@ -60,6 +60,8 @@ public:
             }
             case UiBehaviour::Role::Mask: hasMask = true; break;
             case UiBehaviour::Role::Graphic: graphics_.push_back(static_cast<Graphic*>(ui)); break;
+            case UiBehaviour::Role::Grid:
+            case UiBehaviour::Role::Fitter: break;
             }
         }
         if (!isRoot) {
