@@ -63,7 +63,9 @@ void EventSystem::Process() {
     lastPosition_ = pos;
     hasLast_ = true;
 
-    std::vector<GameObject*> hits = RaycastAll(pos);
+    // With no finger down and nothing pressed there is nothing to hit.
+    bool idleTouch = touchMode_ && !touching && !pressed_;
+    std::vector<GameObject*> hits = idleTouch ? std::vector<GameObject*>{} : RaycastAll(pos);
     GameObject* hit = hits.empty() ? nullptr : hits.front();
     data_.pointerCurrentRaycast = hit;
     overUi_ = hit != nullptr;

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -198,7 +199,7 @@ void ScrollRect::LateUpdate() {
                 p = SmoothDamp(p, p + Axis(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
-                v *= std::pow(decelerationRate, dt);
+                v *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
                 if (std::fabs(v) < 1) v = 0;
                 Axis(pos, axis) += v * dt;
             } else {
