@@ -7,6 +7,7 @@
 #include "core/root.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -103,7 +104,11 @@ void TebakSuaraGameController::Start() {
 }
 
 void TebakSuaraGameController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(2);
+    Root* root = Root::instance();
+    if (!root) return;
+    // Leaving by the back key: an answer's feedback must not follow with its own reload.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) StopAllCoroutines();
+    root->AndroidBackPress(2);
 }
 
 int TebakSuaraGameController::QuestionValue(Root& root) {

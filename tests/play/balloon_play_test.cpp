@@ -194,4 +194,19 @@ TEST_P(BalloonLeaving, ReturnsToGameSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, BalloonLeaving, testing::Values("BackPress", "escape", "EndBoxMenuPress"));
 
+// The back key late in an answer's feedback: the feedback must not follow with its own reload.
+class BalloonBackDuringFeedback : public BalloonFixture, public testing::TestWithParam<bool> {};
+
+TEST_P(BalloonBackDuringFeedback, StillLeavesToGameSelection) {
+    StartSeeded(5);
+    Answer(GetParam());
+    platform.Seconds(0.6f);  // past the point where the feedback's wait outlasts the back fade
+    platform.Key(engine::KeyCode::Escape);
+    platform.Seconds(3);
+    EXPECT_EQ(active(), "PilihPermainan");
+    EXPECT_EQ(root().tingkat, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndWrong, BalloonBackDuringFeedback, testing::Bool());
+
 }  // namespace
