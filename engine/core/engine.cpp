@@ -55,16 +55,24 @@ void Engine::SetScreenSize(int w, int h) {
     screenResized_.Invoke();
 }
 
-Engine::SystemId Engine::AddEarlySystem(std::function<void()> fn) {
-    earlySystems_.push_back({++lastSystemId_, std::move(fn)});
-    return lastSystemId_;
+namespace {
+
+// Keeps the list sorted by order; equal orders stay in the order they were added.
+template <typename List, typename Fn>
+std::uint64_t InsertByOrder(List& list, std::uint64_t id, Fn fn, int order) {
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const auto& s) { return o < s.order; });
+    list.insert(at, {id, std::move(fn), order});
+    return id;
+}
+
+}  // namespace
+
+Engine::SystemId Engine::AddEarlySystem(std::function<void()> fn, int order) {
+    return InsertByOrder(earlySystems_, ++lastSystemId_, std::move(fn), order);
 }
 
 Engine::SystemId Engine::AddLateSystem(std::function<void()> fn, int order) {
-    auto at = std::upper_bound(lateSystems_.begin(), lateSystems_.end(), order,
-                               [](int o, const System& s) { return o < s.order; });
-    lateSystems_.insert(at, {++lastSystemId_, std::move(fn), order});
-    return lastSystemId_;
+    return InsertByOrder(lateSystems_, ++lastSystemId_, std::move(fn), order);
 }
 
 Engine::SystemId Engine::AddDrawSystem(std::function<void()> fn) {

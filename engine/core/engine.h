@@ -93,7 +93,10 @@ public:
     // Hooks of the engine's own subsystems: before Update (UI events), after LateUpdate
     // (animation, layout) and for drawing.
     using SystemId = std::uint64_t;
-    SystemId AddEarlySystem(std::function<void()> fn);
+    // Early systems run by ascending order too: an overlay that takes input first (kOverlayOrder)
+    // before the UI events (0).
+    static constexpr int kOverlayOrder = -100;
+    SystemId AddEarlySystem(std::function<void()> fn, int order = 0);
     // Late systems run by ascending order, then in the order they were added: animation (0)
     // before layout (kLayoutOrder), so that a layout sees this frame's animated values.
     static constexpr int kLayoutOrder = 100;

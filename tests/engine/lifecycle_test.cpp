@@ -216,12 +216,14 @@ TEST(Scenes, UnknownSceneLogsAnErrorAndStays) {
     EXPECT_TRUE(rec.Contains("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
 }
 
-TEST(Lifecycle, LateSystemsRunByOrderThenByArrival) {
+TEST(Lifecycle, SystemsRunByOrderThenByArrival) {
     Engine e;
     std::string seen;
+    e.AddEarlySystem([&] { seen += "ui "; });
+    e.AddEarlySystem([&] { seen += "overlay "; }, Engine::kOverlayOrder);
     e.AddLateSystem([&] { seen += "layout "; }, Engine::kLayoutOrder);
     e.AddLateSystem([&] { seen += "anim "; });
     e.AddLateSystem([&] { seen += "audio "; });
     HeadlessPlatform(e).Frames(1);
-    EXPECT_EQ(seen, "anim audio layout ");
+    EXPECT_EQ(seen, "overlay ui anim audio layout ");
 }

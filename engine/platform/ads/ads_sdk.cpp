@@ -92,10 +92,12 @@ AdsSdk::AdsSdk() {
         Debug::LogWarning("Setting ads.mode is '" + mode + "'; expected off or demo, using off");
     SetLoadDelay(settings.GetFloat("ads.demo_load_delay", loadDelay_));
     // Before the app's Update, so a tap on the close box never reaches what lies under the ad.
-    engine.AddEarlySystem([this] {
-        Tick();
-        HandleInput();
-    });
+    engine.AddEarlySystem(
+        [this] {
+            Tick();
+            HandleInput();
+        },
+        Engine::kOverlayOrder);
     engine.service<DrawListBuilder>().AddContributor([this](std::vector<DrawCommand>& out) { Draw(out); });
 }
 
