@@ -38,7 +38,7 @@ UiService& UiService::Ensure() {
     if (self.hooked_) return self;
     self.hooked_ = true;
     engine.AddEarlySystem([] { EventSystem::current().Process(); });
-    engine.AddLateSystem([] { LayoutRebuilder::ForceRebuildAll(); });
+    engine.AddLateSystem([] { LayoutRebuilder::ForceRebuildAll(); }, Engine::kLayoutOrder);
     engine.service<DrawListBuilder>().AddContributor([](std::vector<DrawCommand>& out) { UiRenderer::Append(out); });
     return self;
 }
