@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/sdl/sdl_session.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::sdl {
 
@@ -38,6 +39,8 @@ public:
           drawer_(target_->renderer(), textures_, text_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
         Resized();
+        // Canvas units are the pictures' own pixels: draw them at the screen's pixels per unit.
+        textures_.SetRasterScale(std::min(target_->width() / Canvas::kReferenceWidth, target_->height() / Canvas::kReferenceHeight));
     }
     ~SdlRun() override { engine_.service<Assets>().SetLoader(nullptr); }
 

@@ -3,13 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
 #include "engine/core/debug.h"
+#include "engine/platform/sdl/svg_size.h"
 
 namespace engine::sdl {
 
 namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 16;
+constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
+
+bool IsSvg(const std::string& key) { return std::filesystem::path(key).extension() == ".svg"; }
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
@@ -27,12 +36,27 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     return entries_.emplace(key, Load(key)).first->second;
 }
 
+void TextureCache::SetRasterScale(float scale) {
+    rasterScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRasterScale, kMaxRasterScale) : 1.0f;
+}
+
 TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::string path = folder_ + "/" + key;
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = nullptr;
+    std::optional<std::pair<int, int>> declared;
+    if (IsSvg(key) && rasterScale_ != 1 && (declared = SvgFileSize(path))) {
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+            int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(path.c_str());
+    }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        Entry e{texture, surface->w, surface->h, false};
+        Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false};
         SDL_FreeSurface(surface);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

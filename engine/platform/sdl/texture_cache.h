@@ -23,6 +23,10 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Entry& Get(const std::string& key);
+    // SVG pictures are drawn into their textures at this many pixels per declared pixel (the
+    // screen's pixels per canvas unit), so they are sharp on big screens and cheap on small ones.
+    // Their sprites keep the declared size. Applies to pictures loaded from then on.
+    void SetRasterScale(float scale);
     const std::string& assetFolder() const { return folder_; }
     std::size_t size() const { return entries_.size(); }
 
@@ -34,6 +38,7 @@ private:
     std::string folder_;
     std::unordered_map<std::string, Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
+    float rasterScale_ = 1;
 };
 
 }  // namespace engine::sdl

@@ -198,8 +198,27 @@ TEST_F(HeadlessRender, LoadsSvgPicturesAtTheirOwnSizeAndListsAFolder) {
     EXPECT_EQ(s->name, "Box");
     EXPECT_EQ(s->width, 120);
     EXPECT_EQ(s->height, 80);
+    // Drawn at half scale, the texture has half the pixels; the sprite keeps its declared size.
+    textures_->SetRasterScale(0.5f);
+    SpritePtr half = engine.service<Assets>().loader()->LoadSprite("pictures/Box.svg");
+    EXPECT_EQ(half->width, 120);
+    EXPECT_EQ(half->height, 80);
+    int w = 0, h = 0;
+    SDL_QueryTexture(textures_->Get("pictures/Box.svg").texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 120);  // the first load, at full scale, is the one kept
+    textures_->SetRasterScale(0.5f);
+    std::FILE* g = std::fopen((folder_ / "pictures/Box2.svg").string().c_str(), "w");
+    std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\"><rect width=\"120\" "
+               "height=\"80\" fill=\"#00ff00\"/></svg>",
+               g);
+    std::fclose(g);
+    SpritePtr scaled = engine.service<Assets>().loader()->LoadSprite("pictures/Box2.svg");
+    EXPECT_EQ(scaled->width, 120);
+    SDL_QueryTexture(textures_->Get("pictures/Box2.svg").texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 60);
+    EXPECT_EQ(h, 40);
     auto keys = engine.service<Assets>().loader()->List("pictures");
-    EXPECT_EQ(keys, (std::vector<std::string>{"pictures/A.png", "pictures/Box.svg"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"pictures/A.png", "pictures/Box.svg", "pictures/Box2.svg"}));
 }
 
 }  // namespace
