@@ -22,6 +22,7 @@
 #include "games/balloon/balloon_question.h"
 #include "games/balloon/tebak_suara_game_controller.h"
 #include "scenes/fader_template.h"
+#include "scenes/kit.h"
 #include "scenes/root_template.h"
 
 namespace {
@@ -38,68 +39,29 @@ using engine::Vector3;
 
 using Controller = engine::Ref<TebakSuaraGameController>;
 
-const Color kInk{0.2f, 0.15f, 0.18f, 1};
-const Color kWhite{1, 1, 1, 1};
+using kit::kBottom;
+using kit::kCentre;
+using kit::kInk;
+using kit::kTop;
+using kit::kTopLeft;
+using kit::kTopRight;
+using kit::kWhite;
+using kit::Label;
+using kit::Picture;
+using kit::Stretched;
+using kit::Ui;
+
+// A round picture button named after its handler.
+engine::Button& IconButton(const std::string& handler, GameObject& parent, const std::string& picture, Vector2 anchor,
+                           Vector2 position, float size, std::function<void()> onClick) {
+    return kit::PictureButton(handler, parent, picture, anchor, position, {size, size}, std::move(onClick));
+}
 constexpr int kLevelDots = 10;
 constexpr int kBalloonPictures = 36;  // A..Z, then A..J again: every window of four holds its letter
 constexpr float kBalloonWidth = 300, kBalloonHeight = 470;
 constexpr std::array<float, 4> kBalloonX{-540, -180, 180, 540};
 constexpr float kBalloonY = -20;
 const std::array<const char*, 6> kBalloonColours{"red", "orange", "yellow", "green", "blue", "purple"};
-
-// Anchor presets: a point of the parent's rectangle the child is placed from.
-constexpr Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottom{0.5f, 0};
-
-GameObject& Ui(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& go = GameObject::Create(name, &parent.transform());
-    auto& rt = go.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return go;
-}
-
-GameObject& Stretched(const std::string& name, GameObject& parent) {
-    auto& go = GameObject::Create(name, &parent.transform());
-    go.AddComponent<RectTransform>().Stretch();
-    return go;
-}
-
-Image& Picture(GameObject& go, const std::string& key, Color color = kWhite, bool takesHits = false) {
-    auto& image = go.AddComponent<Image>();
-    if (!key.empty()) image.sprite = engine::LoadSprite(key);
-    image.color = color;
-    image.raycastTarget = takesHits;
-    image.preserveAspect = true;
-    return image;
-}
-
-Text& Label(GameObject& go, const std::string& text, int size, Color color = kInk,
-            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto& t = go.AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = alignment;
-    t.raycastTarget = false;
-    return t;
-}
-
-// A round picture button named after its handler.
-engine::Button& IconButton(const std::string& handler, GameObject& parent, const std::string& picture, Vector2 anchor,
-                           Vector2 position, float size, std::function<void()> onClick) {
-    auto& go = Ui(handler, parent, anchor, position, {size, size});
-    Picture(go, picture, kWhite, true);
-    auto& button = go.AddComponent<engine::Button>();
-    button.onClick.AddListener(std::move(onClick));
-    return button;
-}
-
-std::function<void()> Call(Controller c, void (TebakSuaraGameController::*handler)()) {
-    return [c, handler] {
-        if (c) (c.get()->*handler)();
-    };
-}
 
 // 36 balloon pictures: one drawing per colour, named after the letter it carries.
 std::vector<engine::SpritePtr> BalloonPictures() {
@@ -204,7 +166,6 @@ void BuildStars(GameObject& panel, TebakSuaraGameController& ctrl) {
 }
 
 void BuildEndBox(GameObject& parent, TebakSuaraGameController& ctrl) {
-    Controller c(ctrl);
     auto& end = Stretched("EndBox", parent);
     Picture(end, "", {0, 0, 0, 0.45f}, true);
     auto& panel = Ui("Panel", end, kCentre, {0, 0}, {1000, 780});
@@ -221,9 +182,9 @@ void BuildEndBox(GameObject& parent, TebakSuaraGameController& ctrl) {
     ctrl.EndBest = row("Terbaik", "EndBest", -120);
 
     IconButton("EndBoxContinuePress", panel, "ui/btn_play.svg", kCentre, {-150, -275}, 180,
-               Call(c, &TebakSuaraGameController::EndBoxContinuePress));
+               kit::Call(ctrl, &TebakSuaraGameController::EndBoxContinuePress));
     IconButton("EndBoxMenuPress", panel, "ui/btn_home.svg", kCentre, {150, -275}, 180,
-               Call(c, &TebakSuaraGameController::EndBoxMenuPress));
+               kit::Call(ctrl, &TebakSuaraGameController::EndBoxMenuPress));
     end.SetActive(false);
     ctrl.EndBox = end;
 }
@@ -278,14 +239,13 @@ void BuildBalloons(GameObject& parent, TebakSuaraGameController& ctrl) {
 }
 
 void BuildHud(GameObject& canvas, TebakSuaraGameController& ctrl) {
-    Controller c(ctrl);
     IconButton("BackPress", canvas, "ui/btn_back.svg", kTopLeft, {110, -110}, 160,
-               Call(c, &TebakSuaraGameController::BackPress));
+               kit::Call(ctrl, &TebakSuaraGameController::BackPress));
     IconButton("HelpPress", canvas, "ui/btn_help.svg", kTopRight, {-110, -110}, 160,
-               Call(c, &TebakSuaraGameController::HelpPress));
+               kit::Call(ctrl, &TebakSuaraGameController::HelpPress));
     ctrl.soalShow = Label(Ui("soalShow", canvas, kTop, {-70, -100}, {1100, 140}), "", 80);
     IconButton("TombolSpeakerQuestion", canvas, "ui/btn_speaker.svg", kTop, {590, -100}, 150,
-               Call(c, &TebakSuaraGameController::TombolSpeakerQuestion));
+               kit::Call(ctrl, &TebakSuaraGameController::TombolSpeakerQuestion));
 
     ctrl.benarShow = Label(Ui("benarShow", canvas, kTop, {-430, -210}, {400, 70}), "", 46, {0.1f, 0.5f, 0.2f, 1});
     ctrl.salahShow = Label(Ui("salahShow", canvas, kTop, {0, -210}, {400, 70}), "", 46, {0.75f, 0.2f, 0.15f, 1});
