@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -38,12 +39,13 @@ int CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
-// A folder of its own for each test: preferences, screenshots and captured output go there.
+// A folder of its own for each test (and each process: other builds may run these at the same time): preferences, screenshots and captured output go there.
 class AppRun : public ::testing::Test {
 protected:
     AppRun()
         : dir_(fs::temp_directory_path() /
-               ("abjad_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+               ("abjad_app_" + std::to_string(getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/core/all.h"
 #include "engine/platform/script/script_runner.h"
 #include "engine/platform/script/tour_runner.h"
@@ -210,7 +212,7 @@ TEST(Tour, EachStepTakesAPictureAndTheLogTellsWhatRan) {
         shots.push_back(std::filesystem::path(path).filename().string());
         return true;
     });
-    auto dir = std::filesystem::temp_directory_path() / "abjad_tour_test";
+    auto dir = std::filesystem::temp_directory_path() / ("abjad_tour_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     TourResult r = RunTour(host, ParseTour("frames 1\nstep first\nframes 2\nstep second page\ntap Nothing\n"), dir.string());
     EXPECT_EQ(shots, (std::vector<std::string>{"01_first.png", "02_second_page.png"}));

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,7 +29,8 @@ protected:
 
     SdlFixture()
         : folder_(std::filesystem::temp_directory_path() /
-                  ("abjad_sdl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+                  ("abjad_sdl_" + std::to_string(getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
           session_(false) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "pictures");
