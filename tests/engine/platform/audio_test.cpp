@@ -1,0 +1,123 @@
+// Sound files into clips, and the device mixer the audio callback pulls from.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/all.h"
+#include "engine/platform/sdl/audio_device.h"
+#include "engine/platform/sdl/sdl_session.h"
+#include "engine/platform/sdl/wav_decoder.h"
+
+namespace engine::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put16(std::vector<char>& b, int v) {
+    b.push_back(static_cast<char>(v & 0xff));
+    b.push_back(static_cast<char>((v >> 8) & 0xff));
+}
+void Put32(std::vector<char>& b, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+// A 16-bit PCM WAV file of interleaved frames.
+fs::path WriteWav(const std::string& name, int rate, int channels, const std::vector<int>& samples) {
+    std::vector<char> b;
+    std::uint32_t data = static_cast<std::uint32_t>(samples.size() * 2);
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    Put32(b, 36 + data);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    Put32(b, 16);
+    Put16(b, 1);
+    Put16(b, channels);
+    Put32(b, static_cast<std::uint32_t>(rate));
+    Put32(b, static_cast<std::uint32_t>(rate * channels * 2));
+    Put16(b, channels * 2);
+    Put16(b, 16);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    Put32(b, data);
+    for (int s : samples) Put16(b, s);
+    fs::path path = fs::temp_directory_path() / ("abjad_wav_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(path, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
+    return path;
+}
+
+TEST(WavDecoder, StereoShortsBecomeMonoFloatsAtTheirOwnRate) {
+    fs::path path = WriteWav("stereo.wav", 8000, 2, {16384, 16384, -16384, -16384, 16384, -16384, 0, 0});
+    AudioClipPtr clip = DecodeWav(path.string(), "stereo");
+    fs::remove(path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "stereo");
+    EXPECT_EQ(clip->sampleRate, 8000);
+    ASSERT_EQ(clip->samples.size(), 4u);
+    EXPECT_NEAR(clip->samples[0], 0.5f, 1e-3f);
+    EXPECT_NEAR(clip->samples[1], -0.5f, 1e-3f);
+    EXPECT_NEAR(clip->samples[2], 0.0f, 1e-3f);
+    EXPECT_NEAR(clip->samples[3], 0.0f, 1e-3f);
+}
+
+TEST(WavDecoder, AMonoFileKeepsEverySampleAndNonsenseGivesNothingWithOneWarning) {
+    fs::path path = WriteWav("mono.wav", 22050, 1, {0, 8192, -32768, 32767});
+    AudioClipPtr clip = DecodeWav(path.string(), "mono");
+    fs::remove(path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->sampleRate, 22050);
+    ASSERT_EQ(clip->samples.size(), 4u);
+    EXPECT_NEAR(clip->samples[1], 0.25f, 1e-3f);
+    EXPECT_NEAR(clip->samples[2], -1.0f, 1e-3f);
+    EXPECT_NEAR(clip->samples[3], 1.0f, 1e-3f);
+
+    LogRecorder log;
+    fs::path junk = fs::temp_directory_path() / ("abjad_wav_" + std::to_string(getpid()) + "_junk.wav");
+    std::ofstream(junk) << "RIFF and then nothing sensible";
+    EXPECT_FALSE(DecodeWav(junk.string(), "junk"));
+    fs::remove(junk);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+}
+
+TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 48000;
+    clip->samples.assign(48000, 0.5f);
+    DeviceMixer mixer;
+    mixer.rate = 48000;
+    std::vector<float> buffer(2 * 1024, -1);
+    auto pull = [&] {
+        DeviceMixer::Callback(&mixer, reinterpret_cast<std::uint8_t*>(buffer.data()),
+                              static_cast<int>(buffer.size() * sizeof(float)));
+    };
+    pull();
+    for (float s : buffer) ASSERT_EQ(s, 0.0f);  // nothing playing: silence, not leftovers
+
+    mixer.StartVoice(1, clip, 1.0f, false);
+    pull();
+    EXPECT_LT(buffer[0], 0.1f);  // fades in rather than jumping
+    EXPECT_NEAR(buffer[buffer.size() - 2], 0.5f, 1e-3f);
+    EXPECT_NEAR(buffer[buffer.size() - 1], 0.5f, 1e-3f);
+
+    mixer.StopVoice(1);
+    pull();
+    pull();
+    for (float s : buffer) ASSERT_EQ(s, 0.0f);
+}
+
+TEST(AudioDevice, WithoutAnAudioSubsystemItStaysSilentButUsable) {
+    SdlSession headless(false);
+    AudioDevice device;
+    EXPECT_FALSE(device.open());
+    ASSERT_TRUE(device.backend());
+    auto clip = AudioClip::Silent("quiet", 0.1f);
+    device.backend()->StartVoice(1, clip, 1, false);
+    device.backend()->StopVoice(1);
+}
+
+}  // namespace
+}  // namespace engine::sdl
