@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/sdl/sdl_session.h"
 
@@ -100,6 +102,35 @@ TEST_F(AppRun, TheGalleryShowsEveryPictureWithItsName) {
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.out, "ok Gallery\nok Gallery\nok true\nok Alpukat\nok false\nok\nok false\nok\nok\nok true\nok\n");
     EXPECT_EQ(CountOf(o.err, "warning"), 0) << o.err;
+}
+
+TEST_F(AppRun, EveryPictureFileIsOnItsGalleryPageWithItsName) {
+    std::vector<std::string> names;
+    for (const char* folder : {"pictures", "ui"}) {
+        std::vector<std::string> keys;
+        for (auto& e : fs::directory_iterator(fs::path(ABJAD_ASSET_DIR) / folder))
+            if (e.path().extension() == ".svg" || e.path().extension() == ".png")
+                keys.push_back(std::string(folder) + "/" + e.path().filename().string());
+        std::sort(keys.begin(), keys.end());
+        for (auto& k : keys) names.push_back(fs::path(k).stem().string());
+    }
+    ASSERT_GT(names.size(), 30u);
+    const std::size_t perPage = 24;
+    std::string script, expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0 && i % perPage == 0) {
+            script += "key right\n";
+            expected += "ok\n";
+        }
+        script += "text " + names[i] + "_label\nactive " + names[i] + "\n";
+        expected += "ok " + names[i] + "\nok true\n";
+    }
+    script += "text Page\n";
+    std::size_t pages = (names.size() + perPage - 1) / perPage;
+    expected += "ok " + std::to_string(pages) + " / " + std::to_string(pages) + "\n";
+    Outcome o = Shell("$APP --headless --data-dir $DIR/data --scene Gallery --script -", script);
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, expected);
 }
 
 TEST_F(AppRun, ATimedHeadlessRunWritesAScreenshotOfTheFirstScene) {
