@@ -73,8 +73,13 @@ int main(int argc, char** argv) {
     engine.random().Seed(seed);
     engine::Random::InitState(seed);
 
-    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (!options.tour.empty() && options.dataDir.empty()) {
+        // The tour plays the games: it starts from a first run and never touches the child's progress.
+        dataDir = (std::filesystem::path(options.tour) / "data").string();
+        std::filesystem::remove_all(dataDir, ec);
+    }
     std::filesystem::create_directories(dataDir, ec);
     if (ec) engine::Debug::LogWarning("Cannot make the data folder " + dataDir + ": " + ec.message());
     engine.appHooks().dataPath = dataDir;

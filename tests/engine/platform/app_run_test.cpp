@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/player_prefs.h"
 #include "engine/platform/sdl/sdl_session.h"
 
 namespace {
@@ -181,8 +182,13 @@ TEST_F(AppRun, AMissingPictureWarnsOnceShowsAPlaceholderAndTheRunSucceeds) {
 }
 
 TEST_F(AppRun, TheTourWritesAPicturePerStepAndALog) {
+    // What an earlier tour left behind (the consent given) must not change this one.
+    fs::create_directories(dir_ / "tour" / "data");
+    engine::Preferences stale((dir_ / "tour" / "data" / "prefs").string());
+    stale.SetInt("GDPR", 1);
+    ASSERT_TRUE(stale.Save());
     // Other screens add their own steps after these; only the opening ones are checked here.
-    Outcome o = Shell("$APP --data-dir $DIR/data --tour $DIR/tour");
+    Outcome o = Shell("XDG_DATA_HOME=$DIR/user $APP --tour $DIR/tour");
     std::string log = ReadFile(dir_ / "tour" / "tour.log");
     EXPECT_EQ(log.rfind("step 1 first_scene\n  frames 30 -> ok\n  picture 01_first_scene.png (scene Logo)\n"
                         "step 2 gallery\n  load Gallery -> ok\n  frames 2 -> ok\n  picture 02_gallery.png (scene Gallery)\n",
@@ -193,7 +199,10 @@ TEST_F(AppRun, TheTourWritesAPicturePerStepAndALog) {
         EXPECT_GT(fs::file_size(dir_ / "tour" / picture), 1000u) << picture;
     EXPECT_NE(o.out.find("screenshots in"), std::string::npos);
     EXPECT_NE(log.find("tour done: "), std::string::npos);
-    EXPECT_EQ(o.exitCode, log.find(" 0 errors") != std::string::npos ? 0 : 1);
+    EXPECT_NE(log.find(" 0 errors"), std::string::npos) << log;
+    EXPECT_EQ(o.exitCode, 0);
+    // The tour plays the games on its own data, never on the child's.
+    EXPECT_FALSE(fs::exists(dir_ / "user" / "abjad" / "prefs"));
 }
 
 TEST_F(AppRun, UnderXvfbTheWindowOpensAndAnSdlQuitClosesItCleanly) {
