@@ -10,18 +10,12 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/scene.h"
 #include "engine/platform/script/scene_query.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> Words(const std::string& s) {
     std::istringstream in(s);
@@ -120,11 +114,11 @@ void ScriptRunner::Key(KeyCode key) {
 }
 
 std::string ScriptRunner::Execute(const std::string& rawLine) {
-    std::string line = Trim(rawLine);
+    std::string line = TrimText(rawLine);
     if (line.empty() || line[0] == '#') return "";
     auto space = line.find_first_of(" \t");
     std::string command = line.substr(0, space);
-    std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+    std::string rest = space == std::string::npos ? "" : TrimText(line.substr(space));
     std::string answer = Dispatch(command, rest);
     if (answer.rfind("error:", 0) == 0) ++errors_;
     return answer;

@@ -7,19 +7,13 @@
 #include <sstream>
 
 #include "engine/core/debug.h"
+#include "engine/platform/settings.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    auto e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 // Keeps file names portable whatever a step is called.
 std::string FileSafe(const std::string& name) {
@@ -37,10 +31,10 @@ std::vector<TourStep> ParseTour(const std::string& text) {
     std::vector<TourStep> steps;
     std::istringstream in(text);
     for (std::string raw; std::getline(in, raw);) {
-        std::string line = Trim(raw);
+        std::string line = TrimText(raw);
         if (line.empty() || line[0] == '#') continue;
         if (line == "step" || line.rfind("step ", 0) == 0 || line.rfind("step\t", 0) == 0) {
-            steps.push_back({Trim(line.substr(4)), {}});
+            steps.push_back({TrimText(line.substr(4)), {}});
             if (steps.back().name.empty()) steps.back().name = "step";
             continue;
         }
