@@ -209,7 +209,9 @@ TEST_F(AppRun, UnderXvfbTheWindowOpensAndAnSdlQuitClosesItCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     // SDL turns SIGTERM into its quit event, as closing the window does; wait for the first frame first.
     Outcome o = Shell(
-        kDisplayLeaksAside + "xvfb-run -a -s \"-screen 0 1600x900x24\" sh -c \""
+        // Each test looks for a free display from its own number: two xvfb-run -a started at once
+        // from the same number can both pick it, and one then fails.
+        kDisplayLeaksAside + "xvfb-run -a -n 150 -s \"-screen 0 1600x900x24\" sh -c \""
         "\\$APP --data-dir \\$DIR/data --log \\$DIR/run.log & pid=\\$!; "
         "for i in \\$(seq 200); do grep -q \\\"First frame presented\\\" \\$DIR/run.log 2>/dev/null && break; sleep 0.1; done; "
         "kill -TERM \\$pid; wait \\$pid; echo exit=\\$?\"");
@@ -221,7 +223,7 @@ TEST_F(AppRun, UnderXvfbTheWindowOpensAndAnSdlQuitClosesItCleanly) {
 
 TEST_F(AppRun, UnderXvfbAWindowedRunOfTheGalleryScreenshotsItsWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    Outcome o = Shell(kDisplayLeaksAside + "xvfb-run -a -s \"-screen 0 1600x900x24\" $APP --data-dir $DIR/data --scene Gallery --window 800x600 "
+    Outcome o = Shell(kDisplayLeaksAside + "xvfb-run -a -n 250 -s \"-screen 0 1600x900x24\" $APP --data-dir $DIR/data --scene Gallery --window 800x600 "
                       "--seconds 0.5 --screenshot $DIR/w.png");
     EXPECT_EQ(o.exitCode, 0) << o.err;
     int w = 0, h = 0;
