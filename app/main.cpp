@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,10 @@ int main(int argc, char** argv) {
         });
     }
 
-    std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(
+    // The tour is a fixed walk, so it gets a fixed seed: the same pictures every time.
+    std::optional<std::uint32_t> chosenSeed = options.seed;
+    if (!chosenSeed && !options.tour.empty()) chosenSeed = 1;
+    std::uint32_t seed = chosenSeed.value_or(static_cast<std::uint32_t>(
         std::chrono::steady_clock::now().time_since_epoch().count() ^ std::chrono::system_clock::now().time_since_epoch().count()));
     engine.random().Seed(seed);
     engine::Random::InitState(seed);
