@@ -1,4 +1,4 @@
-// Random taps, drags and back keys over the menu side of the app: nothing may crash, every error
+// Random taps, drags and back keys over the app, from several first screens: nothing may crash, every error
 // logged must be a refused load of a screen that is not built yet, and the play state stays sane.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,9 @@ int Monkey(MenuPlay& f, std::mt19937& gen, int steps) {
 
 }  // namespace
 
-TEST(MenuMonkey, RandomInputNeverBreaksTheMenuScreens) {
+class MonkeyFrom : public testing::TestWithParam<const char*> {};
+
+TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         std::mt19937 gen(seed);
@@ -48,7 +50,7 @@ TEST(MenuMonkey, RandomInputNeverBreaksTheMenuScreens) {
         for (int run = 0; left > 0; ++run) {
             MenuPlay f;
             f.engine.random().Seed(seed * 100 + run);
-            f.Open("Menu", run % 2 == 1);
+            f.Open(GetParam(), run % 2 == 1);
             f.engine.sceneLoaded().AddListener([&visited](Scene& s) { visited.insert(s.name()); });
             left -= std::max(1, Monkey(f, gen, left));
             for (const auto& line : f.log.lines()) {
@@ -56,6 +58,8 @@ TEST(MenuMonkey, RandomInputNeverBreaksTheMenuScreens) {
                 EXPECT_NE(line.text.find("has not been added to the build settings"), std::string::npos) << line.text;
             }
         }
-        EXPECT_GE(visited.size(), 2u) << "the monkey left the menu at least once";
+        EXPECT_GE(visited.size(), 2u) << "the monkey left the first screen at least once";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf"));
