@@ -11,16 +11,16 @@
 namespace engine::sdl {
 
 AudioClipPtr DecodeWav(const std::string& path, const std::string& name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + SDL_GetError() + "); playing silence");
         return nullptr;
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, &SDL_FreeWAV);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, wavFormat.freq) < 0) {
         Debug::LogWarning("Cannot convert sound \"" + name + "\" (" + SDL_GetError() + "); playing silence");
         return nullptr;
     }
@@ -35,7 +35,7 @@ AudioClipPtr DecodeWav(const std::string& path, const std::string& name) {
     int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
-    clip->sampleRate = spec.freq;
+    clip->sampleRate = wavFormat.freq;
     clip->samples.resize(static_cast<std::size_t>(bytes) / sizeof(float));
     std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
     return clip;
