@@ -10,6 +10,7 @@
 #include "engine/core/find.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/render/asset_provider.h"
+#include "engine/platform/script/scene_query.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -64,14 +65,7 @@ struct MenuPlay {
     bool MusicIs(const std::string& key) { return music().clip == engine::LoadClip(key) && music().isPlaying(); }
 
     // The centre of an object's rectangle in screen pixels.
-    static engine::Vector2 ScreenPointOf(const engine::GameObject& go) {
-        auto* rt = dynamic_cast<const engine::RectTransform*>(&go.transform());
-        std::array<engine::Vector3, 4> c;
-        rt->GetWorldCorners(c);
-        engine::Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(mid);
-        return {s.x, s.y};
-    }
+    static engine::Vector2 ScreenPointOf(const engine::GameObject& go) { return engine::SceneQuery::ScreenCentre(go); }
     // Taps the active object of that name where it is on screen; false when it is not there.
     bool Tap(const std::string& name) {
         auto* go = engine::GameObject::Find(name);
