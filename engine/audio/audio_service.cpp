@@ -44,7 +44,7 @@ void AudioVoices::Stop(std::uint64_t voice) {
     auto it = std::find_if(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
     if (it == voices_.end()) return;
     // The backend may look the voice up while it stops it.
-    if (IsPlaying(voice)) backend_->StopVoice(voice);
+    if (Sounding(*it)) backend_->StopVoice(voice);
     voices_.erase(it);
 }
 
@@ -53,16 +53,16 @@ const Voice* AudioVoices::Find(std::uint64_t voice) const {
     return it == voices_.end() ? nullptr : &*it;
 }
 
+bool AudioVoices::Sounding(const Voice& v) const { return v.loop || now() - v.startedAt < v.clip->length(); }
+
 bool AudioVoices::IsPlaying(std::uint64_t voice) const {
     const Voice* v = Find(voice);
-    if (!v) return false;
-    if (v->loop) return true;
-    return now() - v->startedAt < v->clip->length();
+    return v && Sounding(*v);
 }
 
 float AudioVoices::Elapsed(std::uint64_t voice) const {
-    if (!IsPlaying(voice)) return 0;
     const Voice* v = Find(voice);
+    if (!v || !Sounding(*v)) return 0;
     double t = now() - v->startedAt;
     double len = v->clip->length();
     if (v->loop && len > 0) t = std::fmod(t, len);
@@ -70,11 +70,11 @@ float AudioVoices::Elapsed(std::uint64_t voice) const {
 }
 
 std::size_t AudioVoices::playingCount() const {
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return IsPlaying(v.id); }));
+    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return Sounding(v); }));
 }
 
 void AudioVoices::Sync() {
-    std::erase_if(voices_, [this](const Voice& v) { return !IsPlaying(v.id); });
+    std::erase_if(voices_, [this](const Voice& v) { return !Sounding(v); });
     for (Voice& v : voices_) {
         if (!v.source) continue;
         float volume = std::clamp(v.source->volume, 0.0f, 1.0f) * v.volumeScale;

@@ -46,6 +46,7 @@ public:
 private:
     void Sync();  // volume changes to the backend, finished voices forgotten
     double now() const;
+    bool Sounding(const Voice& v) const;
 
     std::shared_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;
