@@ -217,6 +217,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (filePath_.empty() || WriteAtomically(filePath_, Serialize(values_))) {
+        if (!filePath_.empty()) ++savedCount_;
         dirty_ = false;
         saveFailing_ = false;
         return true;

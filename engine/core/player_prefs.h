@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -29,6 +30,8 @@ public:
     // Saves when something changed since the last save.
     void SaveIfDirty();
     bool dirty() const { return dirty_; }
+    // Successful writes of the file so far (a platform that must copy the file elsewhere watches it).
+    std::uint64_t savedCount() const { return savedCount_; }
     const std::string& filePath() const { return filePath_; }
     const std::map<std::string, Value>& values() const { return values_; }
 
@@ -42,6 +45,7 @@ private:
     std::string filePath_;
     bool dirty_ = false;
     bool saveFailing_ = false;
+    std::uint64_t savedCount_ = 0;
 };
 
 namespace PlayerPrefs {
