@@ -27,8 +27,11 @@ mkdir -p "$out"
 bin=build/web-cmake/bin
 cp "$bin/abjad.html" "$out/index.html"
 cp "$bin/abjad.js" "$bin/abjad.wasm" "$out/"
+# The app's font travels with the assets: a browser has no /usr/share/fonts.
+font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf
 python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" --preload "$bin/assets@/assets" \
-  --exclude '*/tour' --js-output="$out/assets.js" --no-node | grep -v "Remember to build the main file" || true
+  "$font@/assets/fonts/Andika-Regular.ttf" \
+  --exclude '*/tour' --js-output="$out/assets.js" --no-node 2>&1 | grep -v "Remember to build the main file" || true
 echo "web: $out/ ($(du -sh "$out" | cut -f1))"
 
 case "$mode" in

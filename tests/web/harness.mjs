@@ -92,20 +92,31 @@ export class AppPage {
     await this.signal("ready");
   }
 
-  // Waits for the page's signal (and its detail, when given); resolves to its time since navigation.
-  async signal(what, detail, timeout = 30000) {
+  // Where the signals stand now: give it to signal() to wait for one that comes after.
+  mark() { return this.page.evaluate(() => abjadPage.signals.length); }
+
+  // Waits for the page's signal (and its detail, when given) at or after the mark; resolves to its
+  // time since navigation.
+  async signal(what, detail, since = 0, timeout = 30000) {
     const handle = await this.page.waitForFunction(
-      ([w, d]) => {
-        const s = window.abjadPage && abjadPage.signals.find((x) => x.what === w && (d === null || x.detail === d));
-        if (window.abjadPage && abjadPage.signals.some((x) => x.what === "aborted")) return { aborted: true };
+      ([w, d, n]) => {
+        if (!window.abjadPage) return null;
+        if (abjadPage.signals.some((x) => x.what === "aborted")) return { aborted: true };
+        const s = abjadPage.signals.slice(n).find((x) => x.what === w && (d === null || x.detail === d));
         return s ? { at: s.at } : null;
       },
-      [what, detail ?? null],
+      [what, detail ?? null, since],
       { timeout, polling: 50 },
     );
     const value = await handle.jsonValue();
     if (value.aborted) throw new Error("the app aborted: " + JSON.stringify(await this.signals()));
     return value.at;
+  }
+
+  // Waits for the scene to load and its fade-in to end (the fade panel takes every touch).
+  async scene(name, since) {
+    await this.signal("scene", name, since);
+    await this.until("active FadePanel", "answer === 'ok false'");
   }
 
   signals() { return this.page.evaluate(() => abjadPage.signals); }
@@ -120,7 +131,6 @@ export class AppPage {
     return answer.slice(3);
   }
 
-  async scene() { return this.probeOk("scene"); }
 
   // Waits until the app's probe answer passes the check (a function of `answer`, as text).
   async until(line, check, timeout = 20000) {

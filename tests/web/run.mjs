@@ -30,7 +30,7 @@ async function playScreen(browser, url, screen) {
   try {
     const ratio = await page.evaluate(() => devicePixelRatio);
     await app.tapStart();
-    await app.signal("scene", "Menu");
+    await app.scene("Menu");
     // A first run asks for consent before anything else.
     await app.until("active AgreeBtn", "answer === 'ok true'");
     const canvas = await page.evaluate(() => {
@@ -43,19 +43,20 @@ async function playScreen(browser, url, screen) {
       `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
     await page.screenshot({ path: `${shots}/${name}_consent.png` });
 
-    const savesBefore = await app.count("saved");
+    let mark = await app.mark();
     await app.tap("AgreeBtn");
-    await app.until("active AgreeBtn", "answer === 'ok false'");
-    await page.waitForFunction((n) => abjadPage.signals.filter((s) => s.what === "saved").length > n, savesBefore);
-    check(true, `${name}: consent given by touch and saved`);
+    await app.signal("saved", null, mark);
+    await app.scene("Menu", mark);
+    check((await app.probe("active AgreeBtn")) === "ok false", `${name}: consent given by touch and saved`);
     await page.screenshot({ path: `${shots}/${name}_menu.png` });
 
     // Into the balloon game by touch, and its first question answered right.
+    mark = await app.mark();
     await app.tap("GamePress");
-    await app.signal("scene", "PilihPermainan");
-    await app.until("active BalonPress", "answer === 'ok true'");
+    await app.scene("PilihPermainan", mark);
+    mark = await app.mark();
     await app.tap("BalonPress");
-    await app.signal("scene", "GameBalonHuruf");
+    await app.scene("GameBalonHuruf", mark);
     const letter = await askedLetter(app);
     await app.until(`where-sprite Balon_${letter}`, "answer.startsWith('ok')");
     await page.screenshot({ path: `${shots}/${name}_balloon.png` });
@@ -64,19 +65,20 @@ async function playScreen(browser, url, screen) {
     check(right === "ok Benar : 1", `${name}: the right balloon counts (${right.slice(3)})`);
     await page.screenshot({ path: `${shots}/${name}_balloon_right.png` });
 
-    // The browser's back button leaves the game as the back key does.
+    // The browser's back button leaves the game as the back key does; Escape is the back key too.
+    mark = await app.mark();
     await page.evaluate(() => history.back());
-    await app.signal("scene", "PilihPermainan");
+    await app.scene("PilihPermainan", mark);
     check(true, `${name}: the browser's back button leaves the game`);
+    mark = await app.mark();
     await page.keyboard.press("Escape");
-    await app.signal("scene", "Menu");
+    await app.scene("Menu", mark);
     check(true, `${name}: Escape goes back to the menu`);
 
-    // After a reload the consent is remembered: straight to the menu, no consent box.
+    // After a reload the consent is remembered: the menu comes without the consent box.
     await app.reload();
     await app.tapStart();
-    await app.signal("scene", "Menu");
-    await app.frames(10);
+    await app.scene("Menu");
     check((await app.probe("pref GDPR")) === "ok 123", `${name}: the consent survives a reload`);
     check((await app.probe("active AgreeBtn")) === "ok false", `${name}: no consent box after the reload`);
     await page.screenshot({ path: `${shots}/${name}_menu_after_reload.png` });

@@ -37,7 +37,6 @@ struct BrowserApp {
     double lastSeconds = 0;
     double owed = 0;
     std::uint64_t savesSynced = 0;
-    std::string sceneShown;
     bool frameSignalled = false;
     bool backReleasePending = false;
 
@@ -85,11 +84,6 @@ struct BrowserApp {
         if (engine.prefs().savedCount() != savesSynced) {
             savesSynced = engine.prefs().savedCount();
             SyncDataFolder();
-        }
-        const std::string& scene = SceneManager::activeSceneName();
-        if (scene != sceneShown) {
-            sceneShown = scene;
-            SignalPage("scene", scene);
         }
         if (engine.quitRequested()) {
             ended = true;
@@ -146,6 +140,8 @@ void TickApp(void* app) { static_cast<BrowserApp*>(app)->Tick(); }
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
                   std::unique_ptr<ScriptHost> host) {
     engine.appHooks().openURL = OpenInNewTab;
+    // Every load, also of the scene already shown (the menu reloads itself after a choice).
+    SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);
     // Lives as long as the page: nothing after the page closes needs it back.
     g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host));
