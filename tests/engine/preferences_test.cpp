@@ -160,8 +160,27 @@ TEST(Preferences, FailedSaveIsRetriedOnTheNextChanceWithOneWarning) {
     p.SaveIfDirty();
     EXPECT_TRUE(p.dirty());
     EXPECT_EQ(rec.CountLevel(LogLevel::Warning), 1);
+    EXPECT_EQ(p.savedCount(), 0u) << "a failed write is not a save";
     fs::remove_all(dir.path / "blocked");
     p.SaveIfDirty();
     EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(p.savedCount(), 1u);
     EXPECT_EQ(Preferences((dir.path / "blocked").string()).GetInt("k"), 2);
+}
+
+// The web platform copies the file to the browser's storage after each write it counts.
+TEST(Preferences, SavedCountCountsEveryWriteOfTheFileOnly) {
+    TempDir dir;
+    Preferences onDisk(dir.file());
+    onDisk.SaveIfDirty();
+    EXPECT_EQ(onDisk.savedCount(), 0u) << "nothing changed, nothing written";
+    onDisk.SetInt("k", 1);
+    onDisk.SaveIfDirty();
+    onDisk.Save();
+    EXPECT_EQ(onDisk.savedCount(), 2u);
+
+    Preferences inMemory;
+    inMemory.SetInt("k", 1);
+    EXPECT_TRUE(inMemory.Save());
+    EXPECT_EQ(inMemory.savedCount(), 0u) << "no file, nothing to copy";
 }
