@@ -4,11 +4,12 @@
 #   ./web.sh            build
 #   ./web.sh --serve    build, then serve build/web/ on 127.0.0.1 (PORT, default 8080)
 #   ./web.sh --test     build, then play it in headless Chromium (tests/web/)
+#   ./web.sh --figures  build, then print its download sizes, load times and heap
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 mode=${1:-build}
-case "$mode" in build | --serve | --test) ;; *) echo "usage: $0 [--serve|--test]" >&2; exit 2 ;; esac
+case "$mode" in build | --serve | --test | --figures) ;; *) echo "usage: $0 [--serve|--test|--figures]" >&2; exit 2 ;; esac
 
 ./tools/deps.sh       # the asset generators
 ./tools/web/deps.sh   # Emscripten, Chromium, Debian sources
@@ -40,13 +41,14 @@ case "$mode" in
     echo "Serving $out/ at http://127.0.0.1:$port/ (Ctrl-C stops)"
     exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "$port"
     ;;
-  --test)
+  --test | --figures)
     cd tests/web
     # Only the locked versions, and no browser download: the tests drive Debian's Chromium.
-    if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_modules/.abjad-lock; then
+    if ! cmp -s package-lock.json node_modules/.abjad-lock 2>/dev/null; then
       PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
       cp package-lock.json node_modules/.abjad-lock
     fi
-    exec node run.mjs "$root/$out" "$root/out/web"
+    if [ "$mode" = --test ]; then exec node run.mjs "$root/$out" "$root/out/web"; fi
+    exec node figures.mjs "$root/$out"
     ;;
 esac
