@@ -90,7 +90,7 @@ void Engine::RemoveSystem(SystemId id) {
 
 void Engine::Boot(const std::string& sceneName) {
     if (!registry_.Has(sceneName)) {
-        Debug::LogError("Scene '" + sceneName + "' couldn't be loaded because it has not been added to the build settings");
+        Debug::LogError("Scene '" + sceneName + "' cannot be loaded: no scene of that name is registered in the app");
         return;
     }
     pendingScene_ = sceneName;
@@ -120,7 +120,7 @@ void Engine::Frame(float realDeltaTime) {
     for (std::size_t i = 0; i < drawSystems_.size(); ++i) drawSystems_[i].fn();
     RunRoutines(true);
     ProcessDestroys();
-    prefs_.SaveIfDirty();
+    prefs_.SaveIfDirty(t.realtime);
     if (!pendingScene_.empty()) LoadPendingScene();
     CompactLists();
 }
@@ -325,7 +325,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 void Engine::RequestSceneLoad(const std::string& name) {
     if (!registry_.Has(name)) {
-        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Debug::LogError("Scene '" + name + "' cannot be loaded: no scene of that name is registered in the app");
         return;
     }
     pendingScene_ = name;

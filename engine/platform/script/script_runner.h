@@ -16,6 +16,8 @@ namespace engine {
 //   drag NAME NAME SECONDS | drag-at X1 Y1 X2 Y2 SECONDS | key escape|left|right|up|down
 //   text NAME | active NAME | scene | load SCENE | pref KEY | shot FILE.png | quit
 //
+// When the app quits by itself the run stops after one line saying so.
+//
 // Positions of tap-at and drag-at are canvas units of the reference resolution, origin bottom left.
 // Blank lines and lines starting with '#' are skipped without an answer.
 class ScriptRunner {
@@ -26,6 +28,9 @@ public:
     std::string Execute(const std::string& line);
     // Runs lines until the end of the input, "quit", or the app quitting; answers go to `out`.
     void Run(std::istream& in, std::ostream& out);
+
+    // The last line of a run that ends because the app quit by itself (a tap on its quit button).
+    static constexpr const char* kAppQuitLine = "stopped: the app quit by itself";
 
     bool quitRequested() const { return quit_; }
     // Errors answered so far.
