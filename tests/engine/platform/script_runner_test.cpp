@@ -125,7 +125,8 @@ TEST_F(ScriptRunnerTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
                          "shot x.png", "frames 99999999",
                          // Far beyond what an int of frames or a float screen position holds.
                          "wait 1e10", "wait 4e7", "wait 3.4e38", "drag-at 0 0 10 10 1e30", "tap-at inf 0", "tap-at nan 1",
-                         "tap-at 3e38 0", "drag-at 0 0 3e38 -3e38 1", "drag-at 0 -inf 1 1 1"};
+                         "tap-at 3e38 0", "drag-at 0 0 3e38 -3e38 1", "drag-at 0 -inf 1 1 1", "press-at 3e38 0",
+                         "move-to 1e7 0 1"};
     int start = Time::frameCount();
     for (const char* line : bad) {
         std::string answer = Run(line);
