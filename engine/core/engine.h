@@ -115,8 +115,6 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     const std::vector<Component*>& components() const { return components_; }
 
-    std::string lastOpenedURL_;
-
 private:
     friend class GameObject;
     friend class Behaviour;
