@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
 
@@ -10,12 +11,12 @@ void CreditsController::Start() {
 }
 
 void CreditsController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
 void CreditsController::BackPress() {
     Root* root = menus::RootOrWarn("CreditsController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
 #include "menus/scroll_rect_snap.h"
+#include "scenes/scene_names.h"
 
 namespace {
 constexpr int kLetters = 26;
@@ -51,7 +52,7 @@ void IntroController::Start() {
 }
 
 void IntroController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(2);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToGameSelection);
 }
 
 void IntroController::ShowLetter() {
@@ -146,6 +147,6 @@ void IntroController::HomePress() {
     if (!root) return;
     root->playSfx("button");
     root->NormalizeVar();
-    menus::ChangeScene("PilihPermainan");
-    root->ChangeMusic(0);
+    menus::ChangeScene(scenes::kPilihPermainan);
+    root->ChangeMusic(Root::kMenuMusic);
 }
