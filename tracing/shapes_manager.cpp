@@ -1,3 +1,4 @@
+// The catalogue: single live instance and the chosen letter.
 #include "tracing/shapes_manager.h"
 
 #include <string>
