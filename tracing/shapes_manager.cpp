@@ -32,6 +32,16 @@ void ShapesManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
+void ShapesManager::OnDestroy() {
+    // A copy that gave way to the live catalogue hands the name back to it. Otherwise the
+    // application object would name a dead copy, nothing would ever drop the live catalogue, and
+    // the other set's album would show this set's letters.
+    Root* root = Root::instance();
+    auto& live = app::InstanceOf<ShapesManager>();
+    if (root && live && live.get() != this && root->shapeManager.get() == &gameObject())
+        root->shapeManager = live->gameObject();
+}
+
 ShapesManager::Shape* ShapesManager::GetCurrentShape() {
     int id = Shape::selectedShapeID();
     if (id < 0 || id >= static_cast<int>(shapes.size())) {

@@ -38,4 +38,5 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };

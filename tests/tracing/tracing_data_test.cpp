@@ -156,7 +156,8 @@ TEST_F(Data, TwoCataloguesInOneScene) {
     platform.Frames(1);
     EXPECT_EQ(FindObjectsOfType<ShapesManager>().size(), 1u);
     EXPECT_EQ(ShapesManager::instance(), &first);
-    EXPECT_FALSE(Root::instance()->shapeManager) << "it named the one that removed itself";
+    EXPECT_EQ(Root::instance()->shapeManager.get(), &first.gameObject())
+        << "the copy that removed itself hands the name back, so the menus can still drop the live one";
 }
 
 TEST_F(Data, TheChosenLetterOutlivesItsCatalogue) {
