@@ -1,0 +1,10 @@
+// The back key, once per press.
+#include "matching/escape_event2.h"
+
+#include "engine/core/input.h"
+
+EscapeEvent2::EscapeEvent2() { Expose("OnEscapeClick", [this] { OnEscapeClick(); }); }
+
+void EscapeEvent2::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) escapeEvent.Invoke();
+}
