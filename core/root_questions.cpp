@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "navigation/scene_fader.h"
+#include "scenes/scene_names.h"
 
 void Root::RandomGenerator(int jenis) {
     int n = 0;
@@ -32,10 +33,10 @@ void FadeTo(const std::string& scene) {
 void Root::AndroidBackPress(int jenis) {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (jenis == 1) {
-        FadeTo("Menu");
+        FadeTo(scenes::kMenu);
     } else if (jenis == 2) {
         ChangeMusic(0);
         NormalizeVar();
-        FadeTo("PilihPermainan");
+        FadeTo(scenes::kPilihPermainan);
     }
 }

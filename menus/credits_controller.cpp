@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
 
@@ -17,5 +18,5 @@ void CreditsController::BackPress() {
     Root* root = menus::RootOrWarn("CreditsController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

@@ -5,6 +5,7 @@
 #include "core/root.h"
 #include "menus/screen_actions.h"
 #include "navigation/scene_fader.h"
+#include "scenes/scene_names.h"
 
 GameController::GameController() {
     Expose("TambahKesalahan", [this] { TambahKesalahan(); });
@@ -49,7 +50,7 @@ void GameController::BackPress() {
     if (!root) return;
     root->playSfx("button");
     root->NormalizeVar();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void GameController::EndBoxContinuePress() {
@@ -66,5 +67,5 @@ void GameController::EndBoxMenuPress() {
     root->NormalizeVar();
     root->playSfx("button");
     root->ChangeMusic(0);
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 GamesController::GamesController() {
     Expose("IntroPress", [this] { IntroPress(); });
@@ -40,16 +41,16 @@ void GamesController::EnterGame(const std::string& scene, const char* jenisMenul
     root->InterAdsCounterIncrease();
 }
 
-void GamesController::IntroPress() { EnterGame("Intro", nullptr, false); }
-void GamesController::BalonPress() { EnterGame("GameBalonHuruf", nullptr, true); }
-void GamesController::Menulis1Press() { EnterGame("PilihHurufBesar", "huruf", true); }
-void GamesController::Menulis2Press() { EnterGame("PilihHurufKecil", "angka", true); }
-void GamesController::BayanganPress() { EnterGame("GameBayanganHuruf", nullptr, true); }
-void GamesController::MenjodohkanPress() { EnterGame("GameMenjodohkan", nullptr, true); }
+void GamesController::IntroPress() { EnterGame(scenes::kIntro, nullptr, false); }
+void GamesController::BalonPress() { EnterGame(scenes::kGameBalonHuruf, nullptr, true); }
+void GamesController::Menulis1Press() { EnterGame(scenes::kPilihHurufBesar, "huruf", true); }
+void GamesController::Menulis2Press() { EnterGame(scenes::kPilihHurufKecil, "angka", true); }
+void GamesController::BayanganPress() { EnterGame(scenes::kGameBayanganHuruf, nullptr, true); }
+void GamesController::MenjodohkanPress() { EnterGame(scenes::kGameMenjodohkan, nullptr, true); }
 
 void GamesController::HomePress() {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

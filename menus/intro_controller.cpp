@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
 #include "menus/scroll_rect_snap.h"
+#include "scenes/scene_names.h"
 
 namespace {
 constexpr int kLetters = 26;
@@ -146,6 +147,6 @@ void IntroController::HomePress() {
     if (!root) return;
     root->playSfx("button");
     root->NormalizeVar();
-    menus::ChangeScene("PilihPermainan");
+    menus::ChangeScene(scenes::kPilihPermainan);
     root->ChangeMusic(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& box, bool value) {
@@ -67,18 +68,18 @@ void MenuController::FirstFlagPress(int no) {
     Click();
     Root* root = Root::instance();
     if (root) root->noBahasa = no;
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
     if (root) root->PlayMusic(root->soundOn);
 }
 
 void MenuController::IntroPress() {
     Click();
-    menus::ChangeScene("Intro");
+    menus::ChangeScene(scenes::kIntro);
 }
 
 void MenuController::GamePress() {
     Click();
-    menus::ChangeScene("PilihPermainan");
+    menus::ChangeScene(scenes::kPilihPermainan);
 }
 
 void MenuController::OptionsPress() {
@@ -89,7 +90,7 @@ void MenuController::OptionsPress() {
 
 void MenuController::CreditsPress() {
     Click();
-    menus::ChangeScene("Credits");
+    menus::ChangeScene(scenes::kCredits);
 }
 
 void MenuController::FlagPress() {
@@ -111,7 +112,7 @@ void MenuController::MusicButton() {
 
 void MenuController::CloseButton() {
     Click();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void MenuController::QuitGame() { engine::Application::Quit(); }
@@ -130,7 +131,7 @@ void MenuController::AgreeBtn() {
     Click();
     engine::PlayerPrefs::SetInt("GDPR", 123);
     engine::PlayerPrefs::Save();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void MenuController::DisagreeBtn() {

@@ -15,6 +15,7 @@
 #include "navigation/scene_startup2.h"
 #include "scenes/all_scenes.h"
 #include "scenes/root_template.h"
+#include "scenes/scene_names.h"
 
 using namespace engine;
 
@@ -81,7 +82,7 @@ void BuildLogoScene(Scene&) {
     logo.AddComponent<Animator>().controller = LogoController();
     auto& splash = logo.AddComponent<Logo>();
     splash.sleepTime = kSplashSeconds;
-    splash.nextSceneName = "Menu";
+    splash.nextSceneName = scenes::kMenu;
 
     BuildAdsManager();
     GameObject::Create("SceneStartup").AddComponent<SceneStartup2>();
