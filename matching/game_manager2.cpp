@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "matching/common_util2.h"
 #include "matching/line2.h"
