@@ -10,9 +10,9 @@
 void Root::RandomGenerator(int jenis) {
     int n = 0;
     switch (jenis) {
-    case 1: n = 3; break;
-    case 2: n = 30; break;
-    case 3: n = 10; break;
+    case kQuestionOrderThree: n = 3; break;
+    case kQuestionOrderGames: n = 30; break;
+    case kQuestionOrderTen: n = 10; break;
     default: return;
     }
     std::vector<int> order(n);
@@ -32,10 +32,10 @@ void FadeTo(const std::string& scene) {
 
 void Root::AndroidBackPress(int jenis) {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (jenis == 1) {
+    if (jenis == kBackToMenu) {
         FadeTo(scenes::kMenu);
-    } else if (jenis == 2) {
-        ChangeMusic(0);
+    } else if (jenis == kBackToGameSelection) {
+        ChangeMusic(kMenuMusic);
         NormalizeVar();
         FadeTo(scenes::kPilihPermainan);
     }

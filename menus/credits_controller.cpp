@@ -11,7 +11,7 @@ void CreditsController::Start() {
 }
 
 void CreditsController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
 void CreditsController::BackPress() {

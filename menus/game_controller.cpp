@@ -66,6 +66,6 @@ void GameController::EndBoxMenuPress() {
     if (!root) return;
     root->NormalizeVar();
     root->playSfx("button");
-    root->ChangeMusic(0);
+    root->ChangeMusic(Root::kMenuMusic);
     menus::ChangeScene(scenes::kMenu);
 }

@@ -19,7 +19,7 @@ void GamesController::Start() {
     if (!root) return;
     root->stopSfx();
     // Language 2 has no recording of the prompt; the name plays nothing.
-    root->playSfx(root->noBahasa == 1 ? "pilih permainan" : "pilih permainan2");
+    root->playSfx(root->noBahasa == Root::kIndonesian ? "pilih permainan" : "pilih permainan2");
     root->NormalizeVar();
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -27,7 +27,7 @@ void GamesController::Start() {
 }
 
 void GamesController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
 void GamesController::EnterGame(const std::string& scene, const char* jenisMenulis, bool drawOrder) {
@@ -36,8 +36,8 @@ void GamesController::EnterGame(const std::string& scene, const char* jenisMenul
     root->playSfx("button");
     if (jenisMenulis) root->jenisMenulis = jenisMenulis;
     menus::ChangeScene(scene);
-    if (drawOrder) root->RandomGenerator(2);
-    root->ChangeMusic(1);
+    if (drawOrder) root->RandomGenerator(Root::kQuestionOrderGames);
+    root->ChangeMusic(Root::kGameMusic);
     root->InterAdsCounterIncrease();
 }
 

@@ -52,7 +52,7 @@ void IntroController::Start() {
 }
 
 void IntroController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(2);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToGameSelection);
 }
 
 void IntroController::ShowLetter() {
@@ -148,5 +148,5 @@ void IntroController::HomePress() {
     root->playSfx("button");
     root->NormalizeVar();
     menus::ChangeScene(scenes::kPilihPermainan);
-    root->ChangeMusic(0);
+    root->ChangeMusic(Root::kMenuMusic);
 }

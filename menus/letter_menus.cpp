@@ -22,5 +22,5 @@ void LetterMenu::BackPress() {
     root->playSfx("button");
     root->NormalizeVar();
     menus::ChangeScene(scenes::kPilihPermainan);
-    root->ChangeMusic(0);
+    root->ChangeMusic(Root::kMenuMusic);
 }

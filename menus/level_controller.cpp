@@ -47,7 +47,7 @@ void LevelController::levelPress(engine::Button* btn) {
     Root* root = menus::RootOrWarn("LevelController");
     if (!root || !btn) return;
     root->playSfx("button");
-    root->ChangeMusic(1);
+    root->ChangeMusic(Root::kGameMusic);
     auto* label = LabelOf(*btn);
     const std::string text = label ? label->text : "";
     int level = 0;

@@ -50,7 +50,7 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
-    root->noBahasa = 1;
+    root->noBahasa = Root::kIndonesian;
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -97,7 +97,7 @@ void MenuController::FlagPress() {
     Click();
     Root* root = Root::instance();
     if (!root) return;
-    root->noBahasa = root->noBahasa == 1 ? 2 : 1;
+    root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
 }
 

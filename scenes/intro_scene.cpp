@@ -72,7 +72,7 @@ void BuildStrip(GameObject& canvas, I& intro) {
 }  // namespace
 
 void BuildIntroScene(engine::Scene&) {
-    auto& canvas = kit::Screen("ui/bg_intro.svg", engine::Color::FromBytes(255, 240, 245));
+    auto& canvas = kit::Screen("ui/bg_intro.svg", kit::kBlush);
     auto& controller = GameObject::Create("IntroController");
     controller.SetActive(false);
     auto& intro = controller.AddComponent<IntroController>();

@@ -164,7 +164,7 @@ void BuildCornerBalloon() {
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
-    auto& canvas = kit::Screen("ui/bg_menu.svg", engine::Color::FromBytes(255, 248, 225));
+    auto& canvas = kit::Screen("ui/bg_menu.svg", kit::kCream);
     auto& controller = GameObject::Create("MenuController");
     controller.SetActive(false);
     auto& menu = controller.AddComponent<MenuController>();
