@@ -3,11 +3,6 @@
 
 #include "engine/core/game_object.h"
 
-ConfirmDialog2::ConfirmDialog2() {
-    Expose("Show", [this] { Show(); });
-    Expose("Hide", [this] { Hide(); });
-}
-
 void ConfirmDialog2::Start() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!whiteAreaAnimator)

@@ -6,8 +6,6 @@
 
 class ConfirmDialog2 : public engine::Behaviour {
 public:
-    ConfirmDialog2();
-
     static constexpr const char* kWhiteAreaName = "WhiteArea";
 
     engine::Ref<engine::Animator> animator;

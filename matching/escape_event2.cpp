@@ -3,8 +3,6 @@
 
 #include "engine/core/input.h"
 
-EscapeEvent2::EscapeEvent2() { Expose("OnEscapeClick", [this] { OnEscapeClick(); }); }
-
 void EscapeEvent2::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) escapeEvent.Invoke();
 }

@@ -5,8 +5,6 @@
 
 class EscapeEvent2 : public engine::Behaviour {
 public:
-    EscapeEvent2();
-
     engine::Event<> escapeEvent;
 
     void OnEscapeClick() { escapeEvent.Invoke(); }

@@ -31,13 +31,6 @@ engine::Vector3 WorldPositionOf(engine::Transform& t) {
 
 }  // namespace
 
-GameManager2::GameManager2() {
-    ExposeRoutine("ResumeWin", [this] { return ResumeWin(); });
-    Expose("CleanScreen", [this] { CleanScreen(); });
-    Expose("DisableGameManager", [this] { DisableGameManager(); });
-    Expose("EnableGameManager", [this] { EnableGameManager(); });
-}
-
 GameManager2* GameManager2::instance() { return app::InstanceOf<GameManager2>().get(); }
 
 void GameManager2::Awake() {

@@ -18,8 +18,6 @@ class Shape2;
 
 class GameManager2 : public engine::Behaviour {
 public:
-    GameManager2();
-
     bool interactable = false;
     bool enableDragging = false;
     engine::Ref<Shape2> currentShape;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
@@ -16,24 +17,19 @@ namespace {
 
 void Warn(const std::string& what) { engine::Debug::LogWarning("MenjodohkanGameController: " + what); }
 
-void Write(const engine::Ref<engine::Text>& widget, const char* field, const std::string& value) {
-    if (widget)
-        widget->text = value;
-    else
-        Warn(std::string(field) + " is not set");
+// Empty references were reported once at start; uses just skip them.
+void Write(const engine::Ref<engine::Text>& widget, const std::string& value) {
+    if (widget) widget->text = value;
 }
 
-void ShowInFront(const engine::Ref<engine::GameObject>& object, const char* field) {
-    if (!object) return Warn(std::string(field) + " is not set");
+void ShowInFront(const engine::Ref<engine::GameObject>& object) {
+    if (!object) return;
     object->SetActive(true);
     object->transform().SetAsLastSibling();
 }
 
-void PlayState(const engine::Ref<engine::Animator>& animator, const char* field, const std::string& state) {
-    if (animator)
-        animator->Play(state);
-    else
-        Warn(std::string(field) + " is not set");
+void PlayState(const engine::Ref<engine::Animator>& animator, const std::string& state) {
+    if (animator) animator->Play(state);
 }
 
 void FadeTo(const std::string& scene) {
@@ -45,20 +41,14 @@ void FadeTo(const std::string& scene) {
 
 }  // namespace
 
-MenjodohkanGameController::MenjodohkanGameController() {
-    Expose("TambahKesalahan", [this] { TambahKesalahan(); });
-    Expose("ShowEndBox", [this] { ShowEndBox(); });
-    Expose("BackPress", [this] { BackPress(); });
-    Expose("HelpPress", [this] { HelpPress(); });
-    Expose("EndBoxContinuePress", [this] { EndBoxContinuePress(); });
-    Expose("EndBoxMenuPress", [this] { EndBoxMenuPress(); });
-    ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
-}
-
 int MenjodohkanGameController::ScoreFor(int kesalahan) { return std::max(100 - 2 * kesalahan, 5); }
 
 void MenjodohkanGameController::Start() {
     Root* root = Root::instance();
+    app::CheckView("MenjodohkanGameController",
+                   {{"lvShow", lvShow}, {"scoreShow", scoreShow}, {"EndScore", EndScore}, {"EndBest", EndBest},
+                    {"BlinkBox", BlinkBox}, {"EndBox", EndBox}, {"AnimBox", AnimBox}, {"Bintang", Bintang},
+                    {"BlinkAnim", BlinkAnim}});
     if (!root) return Warn("no application object is live; the level is not set up");
     root->RequestBannerAd();
     root->stopSfx();
@@ -66,8 +56,8 @@ void MenjodohkanGameController::Start() {
         root->playSfx("menjodohkan");
         root->terpasang = 1;
     }
-    Write(lvShow, "lvShow", "Level " + std::to_string(root->tingkat));
-    Write(scoreShow, "scoreShow", "Kesalahan : " + std::to_string(root->kesalahan));
+    Write(lvShow, "Level " + std::to_string(root->tingkat));
+    Write(scoreShow, "Kesalahan : " + std::to_string(root->kesalahan));
     const int dots = std::min(root->tingkat, static_cast<int>(buletanObject.size()));
     for (int i = 0; i < dots; ++i)
         if (buletanObject[static_cast<std::size_t>(i)]) buletanObject[static_cast<std::size_t>(i)]->SetActive(true);
@@ -76,7 +66,7 @@ void MenjodohkanGameController::Start() {
 }
 
 void MenjodohkanGameController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(2);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToGameSelection);
 }
 
 void MenjodohkanGameController::TambahKesalahan() {
@@ -84,17 +74,19 @@ void MenjodohkanGameController::TambahKesalahan() {
     if (!root) return Warn("no application object is live; the wrong move is not counted");
     root->playSfx("salah");
     if (BlinkBox) BlinkBox->transform().SetAsLastSibling();
-    PlayState(BlinkAnim, "BlinkAnim", "Blink");
+    PlayState(BlinkAnim, "Blink");
     root->kesalahan += 1;
-    Write(scoreShow, "scoreShow", "Kesalahan : " + std::to_string(root->kesalahan));
+    Write(scoreShow, "Kesalahan : " + std::to_string(root->kesalahan));
 }
 
 engine::Routine MenjodohkanGameController::ShowAnimBox() {
     if (Root* root = Root::instance()) {
-        if (root->noBahasa == 1) root->pujianSfx(engine::Random::Range(1, 5));
-        if (root->noBahasa == 2) root->pujianSfx(engine::Random::Range(5, 9));
+        const int first = root->noBahasa == Root::kIndonesian ? Root::kFirstPraise
+                          : root->noBahasa == Root::kEnglish  ? Root::kFirstEnglishPraise
+                                                              : 0;
+        if (first != 0) root->pujianSfx(engine::Random::Range(first, first + Root::kPraisePerLanguage));
     }
-    ShowInFront(AnimBox, "AnimBox");
+    ShowInFront(AnimBox);
     co_await engine::WaitForSeconds(1.3f);
     FadeTo(scenes::kGameMenjodohkan);
     engine::Debug::Log("animbox");
@@ -104,18 +96,18 @@ void MenjodohkanGameController::ShowEndBox() {
     Root* root = Root::instance();
     if (!root) return Warn("no application object is live; the end box is not shown");
     root->playSfx("komplit");
-    ShowInFront(EndBox, "EndBox");
+    ShowInFront(EndBox);
     totalSkor = ScoreFor(root->kesalahan);
-    Write(EndScore, "EndScore", " " + std::to_string(totalSkor));
+    Write(EndScore, " " + std::to_string(totalSkor));
     int best = engine::PlayerPrefs::GetInt(kBestScoreKey, 0);
     if (best < totalSkor) {
         best = totalSkor;
         engine::PlayerPrefs::SetInt(kBestScoreKey, best);
     }
-    Write(EndBest, "EndBest", " " + std::to_string(best));
-    if (totalSkor >= 70) PlayState(Bintang, "Bintang", "Bintang3");
-    if (totalSkor > 50 && totalSkor <= 70) PlayState(Bintang, "Bintang", "Bintang2");
-    if (totalSkor <= 50) PlayState(Bintang, "Bintang", "Bintang1");
+    Write(EndBest, " " + std::to_string(best));
+    if (totalSkor >= 70) PlayState(Bintang, "Bintang3");
+    if (totalSkor > 50 && totalSkor <= 70) PlayState(Bintang, "Bintang2");
+    if (totalSkor <= 50) PlayState(Bintang, "Bintang1");
 }
 
 void MenjodohkanGameController::BackPress() {
@@ -124,7 +116,7 @@ void MenjodohkanGameController::BackPress() {
     root->playSfx("button");
     root->NormalizeVar();
     FadeTo(scenes::kPilihPermainan);
-    root->ChangeMusic(0);
+    root->ChangeMusic(Root::kMenuMusic);
 }
 
 void MenjodohkanGameController::HelpPress() {
@@ -137,7 +129,7 @@ void MenjodohkanGameController::HelpPress() {
 void MenjodohkanGameController::EndBoxContinuePress() {
     Root* root = Root::instance();
     if (!root) return Warn("no application object is live; continue is ignored");
-    root->RandomGenerator(2);
+    root->RandomGenerator(Root::kQuestionOrderGames);
     root->NormalizeVar();
     root->playSfx("button");
     FadeTo(scenes::kGameMenjodohkan);
@@ -149,5 +141,5 @@ void MenjodohkanGameController::EndBoxMenuPress() {
     root->NormalizeVar();
     root->playSfx("button");
     FadeTo(scenes::kPilihPermainan);
-    root->ChangeMusic(0);
+    root->ChangeMusic(Root::kMenuMusic);
 }

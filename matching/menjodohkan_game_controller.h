@@ -11,8 +11,6 @@
 
 class MenjodohkanGameController : public engine::Behaviour {
 public:
-    MenjodohkanGameController();
-
     engine::Ref<engine::Text> lvShow;
     engine::Ref<engine::Text> scoreShow;
     engine::Ref<engine::Text> EndScore;

@@ -23,9 +23,7 @@ void Warn(const Shape2& card, const std::string& what) {
 
 }  // namespace
 
-Shape2::Shape2() : kumpulanNama(LabelTable()) {
-    ExposeRoutine("PlaySounds", [this] { return PlaySounds(); });
-}
+Shape2::Shape2() : kumpulanNama(LabelTable()) {}
 
 std::array<std::string, Shape2::kLabelCount> Shape2::LabelTable() {
     std::array<std::string, kLabelCount> table;

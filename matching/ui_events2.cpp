@@ -14,20 +14,6 @@ namespace {
 void Warn(const std::string& what) { engine::Debug::LogWarning("UIEvents2: " + what); }
 }  // namespace
 
-UIEvents2::UIEvents2() {
-    Expose("RestartClickEvent", [this] { RestartClickEvent(); });
-    Expose("ShowTrashConfirmDialog", [this] { ShowTrashConfirmDialog(); });
-    Expose("LoadMainScene", [this] { LoadMainScene(); });
-    Expose("LeaveApp", [this] { LeaveApp(); });
-    ExposeWithArg("TrashConfirmDialogEvent", [this](const std::any& arg) {
-        auto* value = std::any_cast<engine::GameObject*>(&arg);
-        TrashConfirmDialogEvent(value ? *value : nullptr);
-    });
-    ExposeWithArg("LoadLevel", [this](const std::any& arg) {
-        if (auto* index = std::any_cast<int>(&arg)) LoadLevel(*index);
-    });
-}
-
 void UIEvents2::LoadThroughFade(const std::string& scene) {
     SceneLoader2* loader = SceneLoader2::instance();
     if (!loader) return Warn("no canvas-fade loader is live; cannot load '" + scene + "'");

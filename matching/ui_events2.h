@@ -7,8 +7,6 @@
 
 class UIEvents2 : public engine::Behaviour {
 public:
-    UIEvents2();
-
     static constexpr const char* kTrashDialogName = "TrashConfirmDialog";
 
     void RestartClickEvent();
