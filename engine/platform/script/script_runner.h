@@ -14,9 +14,12 @@ namespace engine {
 //
 //   wait SECONDS | frames N | tap NAME | tap-sprite SPRITE | tap-at X Y
 //   drag NAME NAME SECONDS | drag-at X1 Y1 X2 Y2 SECONDS | key escape|left|right|up|down
-//   text NAME | active NAME | scene | load SCENE | pref KEY | shot FILE.png | quit
+//   press-at X Y | move-to X Y SECONDS | release
+//   text NAME | active NAME | where NAME | children NAME | path NAME K | sprite NAME
+//   scene | load SCENE | pref KEY | shot FILE.png | quit
 //
-// Positions of tap-at and drag-at are canvas units of the reference resolution, origin bottom left.
+// Positions (tap-at, drag-at, press-at, move-to and the answers of where and path) are canvas
+// units of the reference resolution, origin bottom left.
 // Blank lines and lines starting with '#' are skipped without an answer.
 class ScriptRunner {
 public:
@@ -37,9 +40,14 @@ private:
     void Tap(Vector2 screen);
     void Drag(Vector2 from, Vector2 to, float seconds);
     void Key(KeyCode key);
+    void Press(Vector2 screen);
+    void MoveTo(Vector2 screen, float seconds);
+    void Release();
     int FramesFor(float seconds) const;
 
     ScriptHost& host_;
+    Vector2 pointer_;  // screen pixels, where the last command left the pointer
+    bool held_ = false;
     bool quit_ = false;
     int errors_ = 0;
 };
