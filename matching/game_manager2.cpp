@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "games/quiz/quiz_flow.h"
 #include "matching/common_util2.h"
 #include "matching/line2.h"
 #include "matching/menjodohkan_game_controller.h"
@@ -192,11 +193,17 @@ void GameManager2::NextPencil() {
 engine::Routine GameManager2::ResumeWin() {
     co_await engine::WaitForSeconds(kWinPause);
     Root* root = Root::instance();
-    if (!root) co_return Warn("no application object is live; the level does not end");
-    root->tingkat += 1;
-    if (!menjodohkanGameController) co_return Warn("menjodohkanGameController is not set; the level does not end");
-    if (root->tingkat <= 10) StartCoroutine(menjodohkanGameController->ShowAnimBox());
-    if (root->tingkat > 10) menjodohkanGameController->ShowEndBox();
+    if (!root) {
+        Warn("no application object is live; the level does not end");
+        co_return;
+    }
+    const quiz::Next next = quiz::CountFinishedQuestion(*root);
+    if (!menjodohkanGameController) {
+        Warn("menjodohkanGameController is not set; the level does not end");
+        co_return;
+    }
+    if (next == quiz::Next::Praise) StartCoroutine(menjodohkanGameController->ShowAnimBox());
+    if (next == quiz::Next::EndPanel) menjodohkanGameController->ShowEndBox();
 }
 
 void GameManager2::OnShapeClickExit(Shape2*) {}

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "games/quiz/quiz_screen.h"
 
 class MenjodohkanGameController : public engine::Behaviour {
 public:
@@ -34,10 +35,10 @@ public:
     void EndBoxContinuePress();
     void EndBoxMenuPress();
 
-    // 100 less two a wrong move, never below 5.
-    static int ScoreFor(int kesalahan);
-
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    quiz::QuizScreen screen_{"MenjodohkanGameController"};
 };

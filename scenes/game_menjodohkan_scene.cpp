@@ -27,6 +27,7 @@
 #include "matching/ui_events2.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
+#include "scenes/quiz_kit.h"
 
 namespace {
 
@@ -79,7 +80,6 @@ constexpr int kArrowOrder = 10;
 constexpr int kBoxesOrder = 100;
 
 constexpr float kButtonSize = 160;
-constexpr int kLevelDots = 10;
 
 std::vector<engine::SpritePtr> CardPictures() {
     std::vector<engine::SpritePtr> out;
@@ -183,30 +183,20 @@ Lines BuildDraggingLine() {
 
 // ---- heads-up row ----------------------------------------------------------
 
-void IconButton(const std::string& handler, GameObject& parent, const std::string& picture, Vector2 anchor,
-                Vector2 position, std::function<void()> onClick) {
-    kit::PictureButton(handler, parent, picture, anchor, position, {kButtonSize, kButtonSize}, std::move(onClick));
-}
-
 void BuildHud(GameObject& canvas, Controller& ctrl, UIEvents2& events) {
-    IconButton("BackPress", canvas, "ui/btn_back.svg", kTopLeft, {110, -110}, kit::Call(ctrl, &Controller::BackPress));
-    IconButton("HelpPress", canvas, "ui/btn_help.svg", kTopRight, {-110, -110}, kit::Call(ctrl, &Controller::HelpPress));
-    IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-290, -110},
-               kit::Call(events, &UIEvents2::RestartClickEvent));
-    IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-470, -110},
-               kit::Call(events, &UIEvents2::ShowTrashConfirmDialog));
+    quiz_kit::IconButton("BackPress", canvas, "ui/btn_back.svg", kTopLeft, {110, -110}, kButtonSize,
+                         kit::Call(ctrl, &Controller::BackPress));
+    quiz_kit::IconButton("HelpPress", canvas, "ui/btn_help.svg", kTopRight, {-110, -110}, kButtonSize,
+                         kit::Call(ctrl, &Controller::HelpPress));
+    quiz_kit::IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-290, -110}, kButtonSize,
+                         kit::Call(events, &UIEvents2::RestartClickEvent));
+    quiz_kit::IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-470, -110}, kButtonSize,
+                         kit::Call(events, &UIEvents2::ShowTrashConfirmDialog));
 
     ctrl.lvShow = Label(Ui("lvShow", canvas, kTop, {0, -80}, {400, 90}), "", 64);
     ctrl.scoreShow = Label(Ui("scoreShow", canvas, kTop, {0, -160}, {500, 70}), "", 44, {0.75f, 0.2f, 0.15f, 1});
 
-    for (int i = 0; i < kLevelDots; ++i) {
-        Vector2 at{(i - (kLevelDots - 1) / 2.0f) * 74.0f, 70};
-        Picture(Ui("buletanOff" + std::to_string(i), canvas, kBottom, at, {56, 56}), "ui/level_dot_off.svg");
-        auto& dot = Ui("buletanObject" + std::to_string(i), canvas, kBottom, at, {56, 56});
-        Picture(dot, "ui/level_dot_on.svg");
-        dot.SetActive(false);
-        ctrl.buletanObject.emplace_back(dot);
-    }
+    ctrl.buletanObject = quiz_kit::LevelDots(canvas, kBottom, {0, 70});
 }
 
 // ---- trash question ---------------------------------------------------------
@@ -265,89 +255,20 @@ void BuildTrashDialog(GameObject& boxes, UIEvents2& events) {
 
 // ---- praise, blink and end box ---------------------------------------------
 
-void BuildPraise(GameObject& boxes, Controller& ctrl) {
-    auto& box = Ui("AnimBox", boxes, kCentre, {0, -20}, {720, 420});
-    Picture(box, "ui/panel.svg").preserveAspect = false;
-    for (int i = 0; i < 3; ++i) {
-        const float big = i == 1 ? 240 : 180;
-        Picture(Ui("Star" + std::to_string(i + 1), box, kCentre, {(i - 1) * 210.0f, i == 1 ? 20.0f : -10.0f}, {big, big}),
-                "ui/star_on.svg");
-    }
-    AnimationClip clip;
-    clip.Scale("", {{0, {0, 0, 1}}, {0.25f, {1.1f, 1.1f, 1}}, {0.35f, {1, 1, 1}}});
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Muncul", std::move(clip));
-    box.AddComponent<engine::Animator>().controller = controller;
-    box.SetActive(false);
-    ctrl.AnimBox = box;
-}
-
-void BuildBlink(GameObject& boxes, Controller& ctrl) {
-    auto& flash = Stretched("BlinkBox", boxes);
-    Picture(flash, "", {1, 0.25f, 0.2f, 0});
-    AnimationClip clip;
-    clip.Alpha("", {{0, 0}, {0.15f, 0.45f}, {0.35f, 0}, {0.5f, 0.45f}, {0.8f, 0}});
-    auto c = std::make_shared<AnimatorController>();
-    c->AddState("Diam");
-    c->AddState("Blink", std::move(clip));
-    auto& animator = flash.AddComponent<engine::Animator>();
-    animator.controller = c;
-    ctrl.BlinkBox = flash;
-    ctrl.BlinkAnim = animator;
-}
-
-std::shared_ptr<AnimatorController> StarsController() {
-    auto controller = std::make_shared<AnimatorController>();
-    AnimationClip rest;
-    for (int k = 1; k <= 3; ++k) rest.Scale("Star" + std::to_string(k) + "/On", {{0, {0, 0, 1}}});
-    controller->AddState("Kosong", std::move(rest));
-    for (int n = 1; n <= 3; ++n) {
-        AnimationClip clip;
-        for (int k = 1; k <= 3; ++k) {
-            const std::string path = "Star" + std::to_string(k) + "/On";
-            if (k > n) {
-                clip.Scale(path, {{0, {0, 0, 1}}});
-                continue;
-            }
-            const float t = 0.3f * static_cast<float>(k - 1);
-            clip.Scale(path, {{t, {0, 0, 1}}, {t + 0.2f, {1.25f, 1.25f, 1}}, {t + 0.3f, {1, 1, 1}}});
-        }
-        controller->AddState("Bintang" + std::to_string(n), std::move(clip));
-    }
-    return controller;
+void BuildQuizParts(GameObject& boxes, Controller& ctrl) {
+    engine::Animator& blink = quiz_kit::BlinkFlash(boxes, "BlinkBox");
+    ctrl.BlinkBox = blink.gameObject();
+    ctrl.BlinkAnim = blink;
+    ctrl.AnimBox = quiz_kit::PraiseBox(boxes, {0, -20});
 }
 
 void BuildEndBox(GameObject& boxes, Controller& ctrl) {
-    auto& end = Stretched("EndBox", boxes);
-    Picture(end, "", {0, 0, 0, 0.45f}, true);
-    auto& panel = Ui("Panel", end, kCentre, {}, {1000, 780});
-    Picture(panel, "ui/panel.svg").preserveAspect = false;
-    auto& stars = Ui("Bintang", panel, kCentre, {0, 190}, {720, 240});
-    for (int k = 1; k <= 3; ++k) {
-        const float size = k == 2 ? 220 : 180;
-        auto& slot = Ui("Star" + std::to_string(k), stars, kCentre, {(k - 2) * 230.0f, k == 2 ? 20.0f : 0.0f}, {size, size});
-        Picture(slot, "ui/star_off.svg");
-        auto& on = Ui("On", slot, kCentre, {}, {size, size});
-        Picture(on, "ui/star_on.svg");
-        on.transform().localScale = {0, 0, 1};
-    }
-    auto& animator = stars.AddComponent<engine::Animator>();
-    animator.controller = StarsController();
-    ctrl.Bintang = animator;
-
-    auto row = [&](const std::string& caption, const char* field, float y) -> engine::Text& {
-        Label(Ui(caption, panel, kCentre, {-150, y}, {360, 90}), caption + " :", 56, kit::kInk,
-              engine::TextAnchor::MiddleRight);
-        return Label(Ui(field, panel, kCentre, {190, y}, {300, 90}), "", 64, kit::kInk, engine::TextAnchor::MiddleLeft);
-    };
-    ctrl.EndScore = row("Skor", "EndScore", -20);
-    ctrl.EndBest = row("Terbaik", "EndBest", -120);
-    kit::PictureButton("EndBoxContinuePress", panel, "ui/btn_play.svg", kCentre, {-150, -275}, {180, 180},
-                       kit::Call(ctrl, &Controller::EndBoxContinuePress));
-    kit::PictureButton("EndBoxMenuPress", panel, "ui/btn_home.svg", kCentre, {150, -275}, {180, 180},
-                       kit::Call(ctrl, &Controller::EndBoxMenuPress));
-    end.SetActive(false);
-    ctrl.EndBox = end;
+    auto end = quiz_kit::EndPanel(boxes, kit::Call(ctrl, &Controller::EndBoxContinuePress),
+                                  kit::Call(ctrl, &Controller::EndBoxMenuPress));
+    ctrl.EndBox = end.EndBox;
+    ctrl.EndScore = end.EndScore;
+    ctrl.EndBest = end.EndBest;
+    ctrl.Bintang = end.Bintang;
 }
 
 }  // namespace
@@ -366,8 +287,7 @@ void BuildGameMenjodohkanScene(engine::Scene&) {
     const auto pencils = BuildPencils(board);
     const Lines lines = BuildDraggingLine();
     BuildHud(board, ctrl, events);
-    BuildBlink(boxes, ctrl);
-    BuildPraise(boxes, ctrl);
+    BuildQuizParts(boxes, ctrl);
     BuildTrashDialog(boxes, events);
     BuildEndBox(boxes, ctrl);
 
