@@ -188,15 +188,17 @@ TEST_F(MainMenu, ConsentAgreeWritesTheKeyAndReloadsTheMenuAndAgainLeaves123) {
 }
 
 TEST_F(MainMenu, PrivacyLinkAsksFirstAndOpensTheConfiguredPage) {
+    std::vector<std::string> opened;
+    engine.appHooks().openURL = [&](const std::string& url) { opened.push_back(url); };
     menu().LinkBtn();
     EXPECT_TRUE(Shown("OpenLink"));
     menu().noLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_EQ(Application::lastOpenedURL(), "");
+    EXPECT_TRUE(opened.empty());
     menu().LinkBtn();
     menu().yesLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_EQ(Application::lastOpenedURL(), "https://example.org/privacy");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
 }
 
 TEST_F(MainMenu, FirstFlagChoosesTheLanguageUntilTheMenuReloads) {
