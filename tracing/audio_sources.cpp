@@ -1,3 +1,4 @@
+// The shared audio object: single instance, channels, bubble sound.
 #include "tracing/audio_sources.h"
 
 #include "core/instance_slot.h"

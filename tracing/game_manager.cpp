@@ -1,3 +1,4 @@
+// The tracing engine: fills, completion, saving, next and previous, reset.
 #include "tracing/game_manager.h"
 
 #include <cctype>

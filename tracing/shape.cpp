@@ -1,3 +1,4 @@
+// A letter: current stroke, markers and the tracing-hand hint.
 #include "tracing/shape.h"
 
 #include "engine/anim/animator.h"

@@ -1,3 +1,4 @@
+// The completion dialog with its stars.
 #include "tracing/win_dialog.h"
 
 #include "engine/core/game_object.h"
