@@ -28,6 +28,9 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// Dark tiles that white and red letters both stand out on.
+inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
+inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);
