@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/debug.h"
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
@@ -29,6 +30,13 @@ int IntroController::LetterCount() const {
 }
 
 void IntroController::Start() {
+    app::CheckView("IntroController", {{"namaHuruf", namaHuruf},
+                                       {"namaBenda", namaBenda},
+                                       {"GambarShow", GambarShow},
+                                       {"ButtonScroll", !ButtonScroll.empty()},
+                                       {"ScrollView", ScrollView},
+                                       {"BackBtn", BackBtn},
+                                       {"NextBtn", NextBtn}});
     if (static_cast<int>(GambarIntro.size()) != kLetters)
         engine::Debug::LogWarning("IntroController: " + std::to_string(GambarIntro.size()) +
                                   " pictures configured, expected 26");

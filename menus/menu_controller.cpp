@@ -1,6 +1,7 @@
 #include "menus/menu_controller.h"
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
@@ -18,6 +19,17 @@ void SetText(const engine::Ref<engine::Text>& label, const char* value) {
 }  // namespace
 
 void MenuController::Start() {
+    app::CheckView("MenuController", {{"FirstBox", FirstBox},
+                                      {"MenuBox", MenuBox},
+                                      {"OptionsBox", OptionsBox},
+                                      {"ExitBox", ExitBox},
+                                      {"exitText", exitText},
+                                      {"yesText", yesText},
+                                      {"noText", noText},
+                                      {"OptionsChangeSpeaker", OptionsChangeSpeaker},
+                                      {"OptionsChangeFlag", OptionsChangeFlag},
+                                      {"GDPR", GDPR},
+                                      {"OpenLink", OpenLink}});
     Root* root = menus::RootOrWarn("MenuController");
     if (root) {
         root->stopSfx();
