@@ -157,14 +157,17 @@ TEST(LetterReader, LetterProblemsWarnAndSkipOnlyThatLetter) {
     EXPECT_EQ(set.letters[1].title, "D");
 }
 
-TEST(LetterReader, NothingToReadGivesAnEmptySetWithOneWarning) {
-    for (std::string text : {std::string(), std::string("\0\0\0", 3), std::string("\n\n#\n")}) {
+TEST(LetterReader, NothingToReadGivesAnEmptySetWithWarnings) {
+    struct Case {
+        std::string text;
+        int warnings;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"\n\n#\n", 1}, Case{std::string("\0\0\0", 3), 2}}) {
         LogRecorder log;
-        LetterSet set = ParseLetterSet(text, "empty.txt");
+        LetterSet set = ParseLetterSet(c.text, "empty.txt");
         EXPECT_TRUE(set.letters.empty());
-        EXPECT_EQ(log.CountLevel(LogLevel::Warning), text.size() == 3 && text[0] == '\0' ? 2 : 1)
-            << testing::PrintToString(log.Texts());
-        EXPECT_TRUE(log.Texts().back().find("no 'set' line") != std::string::npos);
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), c.warnings) << testing::PrintToString(log.Texts());
+        EXPECT_NE(log.Texts().back().find("no 'set' line"), std::string::npos);
     }
     LogRecorder log;
     LetterSet set = app::LoadLetterSet("/nonexistent/letters/capitals.txt");
@@ -172,6 +175,10 @@ TEST(LetterReader, NothingToReadGivesAnEmptySetWithOneWarning) {
     EXPECT_TRUE(set.jenis.empty());
     ASSERT_EQ(log.CountLevel(LogLevel::Warning), 1);
     EXPECT_EQ(log.lines()[0].text, "Letters: cannot read /nonexistent/letters/capitals.txt");
+    // A folder where the file should be reads as nothing.
+    LogRecorder folderLog;
+    EXPECT_TRUE(app::LoadLetterSet(std::string(ABJAD_ASSET_DIR) + "/letters").letters.empty());
+    EXPECT_EQ(folderLog.CountLevel(LogLevel::Warning), 1) << testing::PrintToString(folderLog.Texts());
 }
 
 // ---- geometry of each kind
