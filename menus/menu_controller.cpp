@@ -17,28 +17,6 @@ void SetText(const engine::Ref<engine::Text>& label, const char* value) {
 }
 }  // namespace
 
-MenuController::MenuController() {
-    ExposeWithArg("FirstFlagPress", [this](const std::any& a) {
-        if (auto* no = std::any_cast<int>(&a)) FirstFlagPress(*no);
-    });
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("GamePress", [this] { GamePress(); });
-    Expose("OptionsPress", [this] { OptionsPress(); });
-    Expose("CreditsPress", [this] { CreditsPress(); });
-    Expose("FlagPress", [this] { FlagPress(); });
-    Expose("MusicButton", [this] { MusicButton(); });
-    Expose("CloseButton", [this] { CloseButton(); });
-    Expose("QuitGame", [this] { QuitGame(); });
-    Expose("ExitYes", [this] { ExitYes(); });
-    Expose("ExitNo", [this] { ExitNo(); });
-    Expose("AgreeBtn", [this] { AgreeBtn(); });
-    Expose("DisagreeBtn", [this] { DisagreeBtn(); });
-    Expose("PrivacyBtn", [this] { PrivacyBtn(); });
-    Expose("LinkBtn", [this] { LinkBtn(); });
-    Expose("yesLinkBtn", [this] { yesLinkBtn(); });
-    Expose("noLinkBtn", [this] { noLinkBtn(); });
-}
-
 void MenuController::Start() {
     Root* root = menus::RootOrWarn("MenuController");
     if (root) {
