@@ -5,13 +5,14 @@
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "navigation/scene_fader.h"
+#include "scenes/scene_names.h"
 
 void Root::RandomGenerator(int jenis) {
     int n = 0;
     switch (jenis) {
-    case 1: n = 3; break;
-    case 2: n = 30; break;
-    case 3: n = 10; break;
+    case kQuestionOrderThree: n = 3; break;
+    case kQuestionOrderGames: n = 30; break;
+    case kQuestionOrderTen: n = 10; break;
     default: return;
     }
     std::vector<int> order(n);
@@ -31,11 +32,11 @@ void FadeTo(const std::string& scene) {
 
 void Root::AndroidBackPress(int jenis) {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (jenis == 1) {
-        FadeTo("Menu");
-    } else if (jenis == 2) {
-        ChangeMusic(0);
+    if (jenis == kBackToMenu) {
+        FadeTo(scenes::kMenu);
+    } else if (jenis == kBackToGameSelection) {
+        ChangeMusic(kMenuMusic);
         NormalizeVar();
-        FadeTo("PilihPermainan");
+        FadeTo(scenes::kPilihPermainan);
     }
 }

@@ -55,8 +55,8 @@ void Root::playNamaObjek(const std::string& nama) { PlayNameClip(namaObjekFx.get
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
-    if (no < 1 || no > 8) return;
-    if (auto* channel = praise[no - 1]->get()) channel->Play();
+    if (no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
+    if (auto* channel = praise[no - kFirstPraise]->get()) channel->Play();
 }
 
 void Root::ChangeMusic(int nomor) {

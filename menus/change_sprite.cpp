@@ -9,8 +9,8 @@ void ChangeSprite::ubahGambar() {
     Root* root = Root::instance();
     auto* image = GetComponentInChildren<engine::Image>();
     if (!root || !image) return;
-    if (root->noBahasa == 1)
+    if (root->noBahasa == Root::kIndonesian)
         image->sprite = indoSprite;
-    else if (root->noBahasa == 2)
+    else if (root->noBahasa == Root::kEnglish)
         image->sprite = engSprite;
 }

@@ -2,20 +2,19 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
-
-CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
+#include "scenes/scene_names.h"
 
 void CreditsController::Start() {
     if (Root* root = menus::RootOrWarn("CreditsController")) root->stopSfx();
 }
 
 void CreditsController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
 void CreditsController::BackPress() {
     Root* root = menus::RootOrWarn("CreditsController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

@@ -5,6 +5,7 @@
 #include "core/root.h"
 #include "menus/screen_actions.h"
 #include "navigation/scene_fader.h"
+#include "scenes/scene_names.h"
 
 GameController::GameController() {
     Expose("TambahKesalahan", [this] { TambahKesalahan(); });
@@ -37,7 +38,7 @@ engine::Routine GameController::ShowAnimBox() {
     if (Root* root = Root::instance()) root->playSfx("win");
     if (AnimBox) AnimBox->SetActive(true);
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut("Game1"));
+    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut(std::string(scenes::kGamePrefix) + "1"));
 }
 
 void GameController::ShowEndBox() {
@@ -49,7 +50,7 @@ void GameController::BackPress() {
     if (!root) return;
     root->playSfx("button");
     root->NormalizeVar();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void GameController::EndBoxContinuePress() {
@@ -65,6 +66,6 @@ void GameController::EndBoxMenuPress() {
     if (!root) return;
     root->NormalizeVar();
     root->playSfx("button");
-    root->ChangeMusic(0);
-    menus::ChangeScene("Menu");
+    root->ChangeMusic(Root::kMenuMusic);
+    menus::ChangeScene(scenes::kMenu);
 }

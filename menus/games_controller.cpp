@@ -2,23 +2,14 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
-
-GamesController::GamesController() {
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("BalonPress", [this] { BalonPress(); });
-    Expose("Menulis1Press", [this] { Menulis1Press(); });
-    Expose("Menulis2Press", [this] { Menulis2Press(); });
-    Expose("BayanganPress", [this] { BayanganPress(); });
-    Expose("MenjodohkanPress", [this] { MenjodohkanPress(); });
-    Expose("HomePress", [this] { HomePress(); });
-}
+#include "scenes/scene_names.h"
 
 void GamesController::Start() {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;
     root->stopSfx();
     // Language 2 has no recording of the prompt; the name plays nothing.
-    root->playSfx(root->noBahasa == 1 ? "pilih permainan" : "pilih permainan2");
+    root->playSfx(root->noBahasa == Root::kIndonesian ? "pilih permainan" : "pilih permainan2");
     root->NormalizeVar();
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -26,7 +17,7 @@ void GamesController::Start() {
 }
 
 void GamesController::Update() {
-    if (Root* root = Root::instance()) root->AndroidBackPress(1);
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
 void GamesController::EnterGame(const std::string& scene, const char* jenisMenulis, bool drawOrder) {
@@ -35,21 +26,21 @@ void GamesController::EnterGame(const std::string& scene, const char* jenisMenul
     root->playSfx("button");
     if (jenisMenulis) root->jenisMenulis = jenisMenulis;
     menus::ChangeScene(scene);
-    if (drawOrder) root->RandomGenerator(2);
-    root->ChangeMusic(1);
+    if (drawOrder) root->RandomGenerator(Root::kQuestionOrderGames);
+    root->ChangeMusic(Root::kGameMusic);
     root->InterAdsCounterIncrease();
 }
 
-void GamesController::IntroPress() { EnterGame("Intro", nullptr, false); }
-void GamesController::BalonPress() { EnterGame("GameBalonHuruf", nullptr, true); }
-void GamesController::Menulis1Press() { EnterGame("PilihHurufBesar", "huruf", true); }
-void GamesController::Menulis2Press() { EnterGame("PilihHurufKecil", "angka", true); }
-void GamesController::BayanganPress() { EnterGame("GameBayanganHuruf", nullptr, true); }
-void GamesController::MenjodohkanPress() { EnterGame("GameMenjodohkan", nullptr, true); }
+void GamesController::IntroPress() { EnterGame(scenes::kIntro, nullptr, false); }
+void GamesController::BalonPress() { EnterGame(scenes::kGameBalonHuruf, nullptr, true); }
+void GamesController::Menulis1Press() { EnterGame(scenes::kPilihHurufBesar, "huruf", true); }
+void GamesController::Menulis2Press() { EnterGame(scenes::kPilihHurufKecil, "angka", true); }
+void GamesController::BayanganPress() { EnterGame(scenes::kGameBayanganHuruf, nullptr, true); }
+void GamesController::MenjodohkanPress() { EnterGame(scenes::kGameMenjodohkan, nullptr, true); }
 
 void GamesController::HomePress() {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

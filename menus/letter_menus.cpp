@@ -2,6 +2,7 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 LetterMenu::LetterMenu(bool greets) : greets_(greets) { Expose("BackPress", [this] { BackPress(); }); }
 
@@ -20,6 +21,6 @@ void LetterMenu::BackPress() {
     menus::DestroyShapeManager(*root);
     root->playSfx("button");
     root->NormalizeVar();
-    menus::ChangeScene("PilihPermainan");
-    root->ChangeMusic(0);
+    menus::ChangeScene(scenes::kPilihPermainan);
+    root->ChangeMusic(Root::kMenuMusic);
 }

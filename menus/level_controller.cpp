@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 namespace {
 engine::Text* LabelOf(engine::Button& btn) {
@@ -46,7 +47,7 @@ void LevelController::levelPress(engine::Button* btn) {
     Root* root = menus::RootOrWarn("LevelController");
     if (!root || !btn) return;
     root->playSfx("button");
-    root->ChangeMusic(1);
+    root->ChangeMusic(Root::kGameMusic);
     auto* label = LabelOf(*btn);
     const std::string text = label ? label->text : "";
     int level = 0;
@@ -56,12 +57,12 @@ void LevelController::levelPress(engine::Button* btn) {
         return;
     }
     root->tingkat = level;
-    menus::ChangeScene("Game" + text);
+    menus::ChangeScene(scenes::kGamePrefix + text);
 }
 
 void LevelController::BackPress() {
     Root* root = menus::RootOrWarn("LevelController");
     if (!root) return;
     root->playSfx("button");
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }

@@ -1,11 +1,13 @@
 #include "menus/menu_controller.h"
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "menus/screen_actions.h"
+#include "scenes/scene_names.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& box, bool value) {
@@ -16,29 +18,18 @@ void SetText(const engine::Ref<engine::Text>& label, const char* value) {
 }
 }  // namespace
 
-MenuController::MenuController() {
-    ExposeWithArg("FirstFlagPress", [this](const std::any& a) {
-        if (auto* no = std::any_cast<int>(&a)) FirstFlagPress(*no);
-    });
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("GamePress", [this] { GamePress(); });
-    Expose("OptionsPress", [this] { OptionsPress(); });
-    Expose("CreditsPress", [this] { CreditsPress(); });
-    Expose("FlagPress", [this] { FlagPress(); });
-    Expose("MusicButton", [this] { MusicButton(); });
-    Expose("CloseButton", [this] { CloseButton(); });
-    Expose("QuitGame", [this] { QuitGame(); });
-    Expose("ExitYes", [this] { ExitYes(); });
-    Expose("ExitNo", [this] { ExitNo(); });
-    Expose("AgreeBtn", [this] { AgreeBtn(); });
-    Expose("DisagreeBtn", [this] { DisagreeBtn(); });
-    Expose("PrivacyBtn", [this] { PrivacyBtn(); });
-    Expose("LinkBtn", [this] { LinkBtn(); });
-    Expose("yesLinkBtn", [this] { yesLinkBtn(); });
-    Expose("noLinkBtn", [this] { noLinkBtn(); });
-}
-
 void MenuController::Start() {
+    app::CheckView("MenuController", {{"FirstBox", FirstBox},
+                                      {"MenuBox", MenuBox},
+                                      {"OptionsBox", OptionsBox},
+                                      {"ExitBox", ExitBox},
+                                      {"exitText", exitText},
+                                      {"yesText", yesText},
+                                      {"noText", noText},
+                                      {"OptionsChangeSpeaker", OptionsChangeSpeaker},
+                                      {"OptionsChangeFlag", OptionsChangeFlag},
+                                      {"GDPR", GDPR},
+                                      {"OpenLink", OpenLink}});
     Root* root = menus::RootOrWarn("MenuController");
     if (root) {
         root->stopSfx();
@@ -49,7 +40,7 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
-    root->noBahasa = 1;
+    root->noBahasa = Root::kIndonesian;
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -67,18 +58,18 @@ void MenuController::FirstFlagPress(int no) {
     Click();
     Root* root = Root::instance();
     if (root) root->noBahasa = no;
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
     if (root) root->PlayMusic(root->soundOn);
 }
 
 void MenuController::IntroPress() {
     Click();
-    menus::ChangeScene("Intro");
+    menus::ChangeScene(scenes::kIntro);
 }
 
 void MenuController::GamePress() {
     Click();
-    menus::ChangeScene("PilihPermainan");
+    menus::ChangeScene(scenes::kPilihPermainan);
 }
 
 void MenuController::OptionsPress() {
@@ -89,14 +80,14 @@ void MenuController::OptionsPress() {
 
 void MenuController::CreditsPress() {
     Click();
-    menus::ChangeScene("Credits");
+    menus::ChangeScene(scenes::kCredits);
 }
 
 void MenuController::FlagPress() {
     Click();
     Root* root = Root::instance();
     if (!root) return;
-    root->noBahasa = root->noBahasa == 1 ? 2 : 1;
+    root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
 }
 
@@ -111,7 +102,7 @@ void MenuController::MusicButton() {
 
 void MenuController::CloseButton() {
     Click();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void MenuController::QuitGame() { engine::Application::Quit(); }
@@ -130,7 +121,7 @@ void MenuController::AgreeBtn() {
     Click();
     engine::PlayerPrefs::SetInt("GDPR", 123);
     engine::PlayerPrefs::Save();
-    menus::ChangeScene("Menu");
+    menus::ChangeScene(scenes::kMenu);
 }
 
 void MenuController::DisagreeBtn() {

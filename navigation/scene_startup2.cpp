@@ -5,16 +5,17 @@
 #include "ads/ads_manager2.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "scenes/scene_names.h"
 
 void SceneStartup2::ShowAd() {
     using Event = AdPackage2::AdEvent::Event;
     const std::string& name = engine::SceneManager::activeSceneName();
     std::optional<Event> evt;
-    if (name == "Logo")
+    if (name == scenes::kLogo)
         evt = Event::ON_LOAD_LOGO_SCENE;
-    else if (name == "Main")
+    else if (name == scenes::kMain)
         evt = Event::ON_LOAD_MAIN_SCENE;
-    else if (name.find("Level") != std::string::npos)
+    else if (name.find(scenes::kLevelPrefix) != std::string::npos)
         evt = Event::ON_LOAD_LEVEL_SCENE;
     if (!evt) return;
     if (auto* scheduler = AdsManager2::instance())

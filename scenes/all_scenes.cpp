@@ -1,14 +1,18 @@
+// The app's scene registry: every scene builder under its name.
 #include "scenes/all_scenes.h"
+
 #include "scenes/game_balon_huruf_scene.h"
+#include "scenes/scene_names.h"
 
 void RegisterAllScenes(engine::SceneRegistry& registry) {
-    registry.Register("Logo", BuildLogoScene);
-    registry.Register("Gallery", BuildGalleryScene);
-    registry.Register("Menu", BuildMenuScene);
-    registry.Register("PilihPermainan", BuildPilihPermainanScene);
-    registry.Register("Credits", BuildCreditsScene);
-    registry.Register("Intro", BuildIntroScene);
-    registry.Register("GameBalonHuruf", BuildGameBalonHurufScene);
+    registry.Register(scenes::kLogo, BuildLogoScene);
+    registry.Register(scenes::kGallery, BuildGalleryScene);
+    registry.Register(scenes::kMenu, BuildMenuScene);
+    registry.Register(scenes::kPilihPermainan, BuildPilihPermainanScene);
+    registry.Register(scenes::kCredits, BuildCreditsScene);
+    registry.Register(scenes::kIntro, BuildIntroScene);
+    registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
+    registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
 }
 
-const char* FirstSceneName() { return "Logo"; }
+const char* FirstSceneName() { return scenes::kLogo; }

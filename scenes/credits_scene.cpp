@@ -33,7 +33,7 @@ const Page kPages[] = {
 }  // namespace
 
 void BuildCreditsScene(engine::Scene&) {
-    auto& canvas = kit::Screen("ui/bg_menu.svg", engine::Color::FromBytes(255, 248, 225));
+    auto& canvas = kit::Screen("ui/bg_menu.svg", kit::kCream);
     auto& controller = GameObject::Create("CreditsController");
     auto& credits = controller.AddComponent<CreditsController>();
 

@@ -37,7 +37,7 @@ void Letter(GameObject& card, const std::string& name, const std::string& text, 
 }  // namespace
 
 void BuildPilihPermainanScene(engine::Scene&) {
-    auto& canvas = kit::Screen("ui/bg_games.svg", engine::Color::FromBytes(225, 245, 255));
+    auto& canvas = kit::Screen("ui/bg_games.svg", kit::kSky);
     auto& controller = GameObject::Create("GamesController");
     auto& games = controller.AddComponent<GamesController>();
 

@@ -68,4 +68,11 @@ Vector2 CanvasToScreen(Vector2 canvas) {
     return {canvas.x / size.x * w, canvas.y / size.y * h};
 }
 
+Vector2 ScreenToCanvas(Vector2 screen) {
+    Vector2 size = Canvas::CanvasSize();
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (size.x <= 0 || size.y <= 0 || w <= 0 || h <= 0) return screen;
+    return {screen.x / w * size.x, screen.y / h * size.y};
+}
+
 }  // namespace engine::SceneQuery

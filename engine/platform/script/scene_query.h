@@ -23,5 +23,7 @@ Vector2 WorldToScreen(Vector2 world);
 // Canvas units of the reference resolution (origin bottom left, widened or heightened to the
 // screen's shape) to screen pixels.
 Vector2 CanvasToScreen(Vector2 canvas);
+// Screen pixels back to canvas units.
+Vector2 ScreenToCanvas(Vector2 screen);
 
 }  // namespace engine::SceneQuery

@@ -1,16 +1,23 @@
+// Script commands: parsing each line and driving the app through the host.
 #include "engine/platform/script/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <variant>
 #include <vector>
 
+#include "engine/core/centre_line.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/scene.h"
 #include "engine/platform/script/scene_query.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -56,6 +63,41 @@ std::string FormatFloat(float v) {
     return out.str();
 }
 
+// Canvas positions to a tenth of a unit, with "." whatever the locale.
+std::string CanvasText(Vector2 screen) {
+    Vector2 c = SceneQuery::ScreenToCanvas(screen);
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(1) << c.x << ' ' << c.y;
+    return out.str();
+}
+
+// A name as one word of an answer: quoted when it holds a space (or is empty).
+std::string Word(const std::string& name) {
+    return name.empty() || name.find_first_of(" \t\"") != std::string::npos ? Quoted(name) : name;
+}
+
+// The picture the first image or sprite in the active part of the subtree shows, or null.
+SpritePtr FirstPicture(GameObject& root) {
+    SpritePtr found;
+    root.ForEachInTree(
+        [&](GameObject& go) {
+            if (found) return;
+            for (const auto& owned : go.components()) {
+                Component* c = owned.get();
+                if (!c->isEnabled()) continue;
+                if (auto* image = dynamic_cast<Image*>(c); image && image->sprite) found = image->sprite;
+                if (auto* sr = dynamic_cast<SpriteRenderer*>(c); sr && sr->sprite) found = sr->sprite;
+                if (found) return;
+            }
+        },
+        false);
+    return found;
+}
+
+// Most points a path answer gives.
+constexpr int kMaxPathPoints = 10000;
+
 std::optional<KeyCode> KeyNamed(const std::string& name) {
     if (name == "escape" || name == "back") return KeyCode::Escape;
     if (name == "left") return KeyCode::LeftArrow;
@@ -69,11 +111,21 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
 
 // Longest runs of frames a single command may ask for (an hour at 60 fps), so a typo cannot hang a run.
 constexpr int kMaxFrames = 60 * 60 * 60;
+// Canvas positions beyond this are surely typos, and far enough out to overflow on the way to the screen.
+constexpr float kMaxCoordinate = 1e6f;
+
+std::optional<float> ParseCoordinate(const std::string& s) {
+    auto v = ParseFloat(s);
+    if (!v || std::fabs(*v) > kMaxCoordinate) return std::nullopt;
+    return v;
+}
 
 }  // namespace
 
 int ScriptRunner::FramesFor(float seconds) const {
-    return static_cast<int>(std::ceil(seconds / host_.step() - 1e-4));
+    // In double and clamped, so that no number of seconds can overflow the frame count.
+    double frames = std::ceil(static_cast<double>(seconds) / host_.step() - 1e-4);
+    return static_cast<int>(std::clamp(frames, 0.0, static_cast<double>(kMaxFrames) + 1));
 }
 
 void ScriptRunner::Frames(int n) {
@@ -83,6 +135,8 @@ void ScriptRunner::Frames(int n) {
 
 void ScriptRunner::Tap(Vector2 p) {
     InputState& input = host_.engine().input();
+    pointer_ = p;
+    held_ = false;
     input.Queue({InputEvent::Kind::PointerMove, p, 0, KeyCode::Escape});
     input.Queue({InputEvent::Kind::PointerDown, p, 0, KeyCode::Escape});
     Frames(1);
@@ -102,6 +156,34 @@ void ScriptRunner::Drag(Vector2 from, Vector2 to, float seconds) {
         Frames(1);
     }
     input.Queue({InputEvent::Kind::PointerUp, to, 0, KeyCode::Escape});
+    Frames(1);
+    pointer_ = to;
+    held_ = false;
+}
+
+void ScriptRunner::Press(Vector2 p) {
+    InputState& input = host_.engine().input();
+    input.Queue({InputEvent::Kind::PointerMove, p, 0, KeyCode::Escape});
+    input.Queue({InputEvent::Kind::PointerDown, p, 0, KeyCode::Escape});
+    pointer_ = p;
+    held_ = true;
+    Frames(1);
+}
+
+void ScriptRunner::MoveTo(Vector2 to, float seconds) {
+    InputState& input = host_.engine().input();
+    Vector2 from = pointer_;
+    int steps = std::max(1, FramesFor(seconds));
+    for (int i = 1; i <= steps; ++i) {
+        pointer_ = Vector2::Lerp(from, to, static_cast<float>(i) / steps);
+        input.Queue({InputEvent::Kind::PointerMove, pointer_, 0, KeyCode::Escape});
+        Frames(1);
+    }
+}
+
+void ScriptRunner::Release() {
+    host_.engine().input().Queue({InputEvent::Kind::PointerUp, pointer_, 0, KeyCode::Escape});
+    held_ = false;
     Frames(1);
 }
 
@@ -153,9 +235,9 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
         return "ok";
     }
     if (command == "tap-at") {
-        auto x = args.size() == 2 ? ParseFloat(args[0]) : std::nullopt;
-        auto y = args.size() == 2 ? ParseFloat(args[1]) : std::nullopt;
-        if (!x || !y) return Error("tap-at needs X Y in canvas units");
+        auto x = args.size() == 2 ? ParseCoordinate(args[0]) : std::nullopt;
+        auto y = args.size() == 2 ? ParseCoordinate(args[1]) : std::nullopt;
+        if (!x || !y) return Error("tap-at needs X Y in canvas units, each from -1000000 to 1000000");
         Tap(SceneQuery::CanvasToScreen({*x, *y}));
         return "ok";
     }
@@ -173,12 +255,61 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
     }
     if (command == "drag-at") {
         std::vector<float> v;
-        for (auto& a : args)
-            if (auto f = ParseFloat(a)) v.push_back(*f);
-        if (args.size() != 5 || v.size() != 5) return Error("drag-at needs X1 Y1 X2 Y2 SECONDS");
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (auto f = i < 4 ? ParseCoordinate(args[i]) : ParseFloat(args[i])) v.push_back(*f);
+        if (args.size() != 5 || v.size() != 5)
+            return Error("drag-at needs X1 Y1 X2 Y2 SECONDS, positions from -1000000 to 1000000");
         if (v[4] < 0 || v[4] > 3600) return Error("drag-at needs seconds from 0 to 3600");
         Drag(SceneQuery::CanvasToScreen({v[0], v[1]}), SceneQuery::CanvasToScreen({v[2], v[3]}), v[4]);
         return "ok";
+    }
+    if (command == "press-at") {
+        auto x = args.size() == 2 ? ParseCoordinate(args[0]) : std::nullopt;
+        auto y = args.size() == 2 ? ParseCoordinate(args[1]) : std::nullopt;
+        if (!x || !y) return Error("press-at needs X Y in canvas units, each from -1000000 to 1000000");
+        Press(SceneQuery::CanvasToScreen({*x, *y}));
+        return "ok";
+    }
+    if (command == "move-to") {
+        std::vector<float> v;
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (auto f = i < 2 ? ParseCoordinate(args[i]) : ParseFloat(args[i])) v.push_back(*f);
+        if (args.size() != 3 || v.size() != 3)
+            return Error("move-to needs X Y SECONDS, positions from -1000000 to 1000000");
+        if (v[2] < 0 || v[2] > 3600) return Error("move-to needs seconds from 0 to 3600");
+        MoveTo(SceneQuery::CanvasToScreen({v[0], v[1]}), v[2]);
+        return "ok";
+    }
+    if (command == "release") {
+        if (!args.empty()) return Error("release takes nothing");
+        if (!held_) return Error("no pointer is held (press-at first)");
+        Release();
+        return "ok";
+    }
+    if (command == "where" || command == "children" || command == "sprite") {
+        if (rest.empty()) return Error(command + " needs a name");
+        GameObject* go = SceneQuery::FindActive(rest);
+        if (!go) return Error("no active object named " + Quoted(rest));
+        if (command == "where") return "ok " + CanvasText(SceneQuery::ScreenCentre(*go));
+        if (command == "children") {
+            std::string names;
+            for (const auto& child : go->children()) names += " " + Word(child->name);
+            return "ok" + names;
+        }
+        SpritePtr picture = FirstPicture(*go);
+        if (!picture) return Error(Quoted(rest) + " shows no picture");
+        return "ok " + picture->name;
+    }
+    if (command == "path") {
+        auto count = args.size() == 2 ? ParseInt(args[1]) : std::nullopt;
+        if (!count || *count < 1 || *count > kMaxPathPoints) return Error("path needs NAME and a count from 1 to 10000");
+        GameObject* go = SceneQuery::FindActive(args[0]);
+        if (!go) return Error("no active object named " + Quoted(args[0]));
+        const auto* line = go->GetComponent<CentreLine>();
+        if (!line) return Error(Quoted(args[0]) + " has no line to follow");
+        std::string answer = "ok";
+        for (Vector2 p : line->CentreLinePoints(*count)) answer += " " + CanvasText(SceneQuery::WorldToScreen(p));
+        return answer;
     }
     if (command == "key") {
         auto key = args.size() == 1 ? KeyNamed(args[0]) : std::nullopt;
@@ -234,6 +365,7 @@ void ScriptRunner::Run(std::istream& in, std::ostream& out) {
         std::string answer = Execute(line);
         if (!answer.empty()) out << answer << std::endl;
     }
+    if (!quit_ && host_.engine().quitRequested()) out << kAppQuitLine << std::endl;
 }
 
 }  // namespace engine

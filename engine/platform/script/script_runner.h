@@ -14,9 +14,14 @@ namespace engine {
 //
 //   wait SECONDS | frames N | tap NAME | tap-sprite SPRITE | tap-at X Y
 //   drag NAME NAME SECONDS | drag-at X1 Y1 X2 Y2 SECONDS | key escape|left|right|up|down
-//   text NAME | active NAME | scene | load SCENE | pref KEY | shot FILE.png | quit
+//   press-at X Y | move-to X Y SECONDS | release
+//   text NAME | active NAME | where NAME | children NAME | path NAME K | sprite NAME
+//   scene | load SCENE | pref KEY | shot FILE.png | quit
 //
-// Positions of tap-at and drag-at are canvas units of the reference resolution, origin bottom left.
+// When the app quits by itself the run stops after one line saying so.
+//
+// Positions (tap-at, drag-at, press-at, move-to and the answers of where and path) are canvas
+// units of the reference resolution, origin bottom left.
 // Blank lines and lines starting with '#' are skipped without an answer.
 class ScriptRunner {
 public:
@@ -26,6 +31,9 @@ public:
     std::string Execute(const std::string& line);
     // Runs lines until the end of the input, "quit", or the app quitting; answers go to `out`.
     void Run(std::istream& in, std::ostream& out);
+
+    // The last line of a run that ends because the app quit by itself (a tap on its quit button).
+    static constexpr const char* kAppQuitLine = "stopped: the app quit by itself";
 
     bool quitRequested() const { return quit_; }
     // Errors answered so far.
@@ -37,9 +45,14 @@ private:
     void Tap(Vector2 screen);
     void Drag(Vector2 from, Vector2 to, float seconds);
     void Key(KeyCode key);
+    void Press(Vector2 screen);
+    void MoveTo(Vector2 screen, float seconds);
+    void Release();
     int FramesFor(float seconds) const;
 
     ScriptHost& host_;
+    Vector2 pointer_;  // screen pixels, where the last command left the pointer
+    bool held_ = false;
     bool quit_ = false;
     int errors_ = 0;
 };

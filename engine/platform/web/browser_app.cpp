@@ -87,7 +87,7 @@ struct BrowserApp {
         }
         if (engine.quitRequested()) {
             ended = true;
-            engine.prefs().SaveIfDirty();
+            engine.prefs().Flush();
             if (engine.prefs().savedCount() != savesSynced) SyncDataFolder();
             emscripten_cancel_main_loop();
             SignalPage("ended");

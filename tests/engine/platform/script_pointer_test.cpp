@@ -1,0 +1,167 @@
+// The script runner's held pointer (press-at, move-to, release) and its queries of objects
+// (where, children, path, sprite, text in a subtree).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/all.h"
+#include "engine/core/centre_line.h"
+#include "engine/platform/script/script_runner.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// Where the pointer was on every frame, and whether it was held.
+class PointerLog : public Behaviour {
+public:
+    struct Sample {
+        Vector2 at;
+        bool held, down, up;
+    };
+    std::vector<Sample> frames;
+
+protected:
+    void Update() override {
+        frames.push_back({Vector2(Input::mousePosition()), Input::GetMouseButton(0), Input::GetMouseButtonDown(0),
+                          Input::GetMouseButtonUp(0)});
+    }
+};
+
+// A straight line of the object's own, from its position two world units to the right.
+class TestLine : public Behaviour, public CentreLine {
+public:
+    std::vector<Vector2> CentreLinePoints(int count) const override {
+        std::vector<Vector2> out;
+        Vector2 from(transform().position());
+        for (int i = 0; i < count; ++i) out.push_back(from + Vector2(count == 1 ? 0 : 2.0f * i / (count - 1), 0));
+        return out;
+    }
+};
+
+SpritePtr Picture(const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->name = name;
+    s->texture = "pictures/" + name + ".svg";
+    s->width = s->height = 100;
+    return s;
+}
+
+// A 1920 x 1080 screen (108 pixels a world unit), a canvas with a nested card, and a stroke.
+class ScriptPointerTest : public ::testing::Test {
+protected:
+    ScriptPointerTest() {
+        engine.registry().Register("Fixture", [this](Scene&) { Build(); });
+        engine.Boot("Fixture");
+    }
+
+    void Build() {
+        auto& cam = GameObject::Create("Main Camera");
+        cam.tag = "MainCamera";
+        cam.transform().localPosition = {0, 0, -10};
+        cam.AddComponent<Camera>();
+        log = &cam.AddComponent<PointerLog>();
+
+        auto& canvas = GameObject::Create("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        auto& card = GameObject::Create("Card", &canvas.transform());
+        auto& rect = card.AddComponent<RectTransform>();
+        rect.anchoredPosition = {300, -200};
+        rect.sizeDelta = {400, 300};
+        auto& blank = GameObject::Create("Blank", &card.transform());
+        blank.AddComponent<RectTransform>();
+        blank.AddComponent<Image>();  // a plain colour: no picture
+        auto& hidden = GameObject::Create("Hidden", &card.transform());
+        hidden.AddComponent<RectTransform>();
+        hidden.AddComponent<Image>().sprite = Picture("Rahasia");
+        hidden.SetActive(false);
+        auto& face = GameObject::Create("Face", &card.transform());
+        face.AddComponent<RectTransform>();
+        auto& inner = GameObject::Create("Two words", &face.transform());
+        inner.AddComponent<RectTransform>();
+        inner.AddComponent<Image>().sprite = Picture("Apel");
+        inner.AddComponent<Text>().text = "Apel";
+
+        auto& stroke = GameObject::Create("Path-1-2");
+        stroke.transform().localPosition = {-1, 0.5f, 0};
+        stroke.AddComponent<TestLine>();
+        stroke.AddComponent<SpriteRenderer>().sprite = Picture("Garis");
+    }
+
+    std::string Run(const std::string& line) { return runner.Execute(line); }
+
+    Engine engine;
+    HeadlessScriptHost host{engine};
+    ScriptRunner runner{host};
+    PointerLog* log = nullptr;
+};
+
+TEST_F(ScriptPointerTest, AHeldPointerMovesOneStepAFrameUntilReleased) {
+    log->frames.clear();
+    EXPECT_EQ(Run("press-at 100 200"), "ok");
+    EXPECT_EQ(Run("move-to 400 500 0.05"), "ok");  // three frames of 1/60 s
+    EXPECT_EQ(Run("move-to 400 200 0"), "ok");     // at least one frame
+    EXPECT_EQ(Run("release"), "ok");
+    ASSERT_EQ(log->frames.size(), 6u);
+    EXPECT_TRUE(log->frames[0].down);
+    EXPECT_NEAR(log->frames[0].at.x, 100, 0.01f);
+    EXPECT_NEAR(log->frames[0].at.y, 200, 0.01f);
+    const float xs[] = {100, 200, 300, 400, 400, 400};
+    const float ys[] = {200, 300, 400, 500, 200, 200};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(log->frames[i].at.x, xs[i], 0.01f) << i;
+        EXPECT_NEAR(log->frames[i].at.y, ys[i], 0.01f) << i;
+        EXPECT_EQ(log->frames[i].held, i < 5) << i;
+        EXPECT_EQ(log->frames[i].down, i == 0) << i;
+    }
+    EXPECT_TRUE(log->frames[5].up);
+    // Nothing is held any more.
+    EXPECT_EQ(Run("release").rfind("error: ", 0), 0u);
+}
+
+TEST_F(ScriptPointerTest, MovesStartWhereTheLastTapOrDragLeftThePointer) {
+    EXPECT_EQ(Run("drag-at 10 10 600 300 0.02"), "ok");
+    log->frames.clear();
+    EXPECT_EQ(Run("move-to 600 400 0.02"), "ok");  // a hover: no press
+    ASSERT_EQ(log->frames.size(), 2u);
+    EXPECT_NEAR(log->frames[0].at.y, 350, 0.01f);
+    EXPECT_FALSE(log->frames[0].held);
+}
+
+TEST_F(ScriptPointerTest, QueriesAnswerInCanvasUnitsAndWalkTheSubtree) {
+    EXPECT_EQ(Run("where Card"), "ok 1260.0 340.0");
+    // World (-1, 0.5): 108 canvas units a world unit on this screen.
+    EXPECT_EQ(Run("where Path-1-2"), "ok 852.0 594.0");
+    EXPECT_EQ(Run("children Card"), "ok Blank Hidden Face");
+    EXPECT_EQ(Run("children Face"), "ok \"Two words\"");
+    EXPECT_EQ(Run("children Blank"), "ok");
+    EXPECT_EQ(Run("path Path-1-2 3"), "ok 852.0 594.0 960.0 594.0 1068.0 594.0");
+    EXPECT_EQ(Run("path Path-1-2 1"), "ok 852.0 594.0");
+    // The first picture shown in the subtree: neither the plain image nor the hidden one.
+    EXPECT_EQ(Run("sprite Card"), "ok Apel");
+    EXPECT_EQ(Run("sprite Path-1-2"), "ok Garis");
+    EXPECT_EQ(Run("text Card"), "ok Apel");
+    EXPECT_EQ(runner.errorCount(), 0);
+}
+
+TEST_F(ScriptPointerTest, BadQueriesAndMovesAreErrorsThatRunNoFrame) {
+    const char* bad[] = {"press-at 1",   "press-at x 2",     "move-to 1 2",     "move-to 1 2 -1", "move-to 1 2 z",
+                         "release now",  "release",          "where",           "where Nothing",  "where Hidden",
+                         "children",     "children Nothing", "path Card 3",     "path Path-1-2",  "path Path-1-2 0",
+                         "path Path-1-2 x", "path Nothing 3", "sprite Blank",   "sprite Nothing", "sprite"};
+    int start = Time::frameCount();
+    for (const char* line : bad) {
+        std::string answer = Run(line);
+        EXPECT_EQ(answer.rfind("error: ", 0), 0u) << line << " -> " << answer;
+    }
+    EXPECT_EQ(Time::frameCount(), start);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Saved tracing progress in the preference store.
+#include "tracing/data_manager.h"
+
+#include "core/root.h"
+#include "engine/core/debug.h"
+#include "engine/core/player_prefs.h"
+#include "tracing/common_util.h"
+
+namespace {
+
+std::string ShapeKey(int ID) {
+    Root* root = Root::instance();
+    return "Shape-" + (root ? root->jenisMenulis : std::string("huruf")) + std::to_string(ID);
+}
+
+}  // namespace
+
+std::string DataManager::GetPathStrKey(int shapeID, int from, int to) {
+    return ShapeKey(shapeID) + "-Path-" + std::to_string(from) + "-" + std::to_string(to);
+}
+std::string DataManager::GetLockedStrKey(int ID) { return ShapeKey(ID) + "-isLocked"; }
+std::string DataManager::GetStarsStrKey(int ID) { return ShapeKey(ID) + "-Stars"; }
+
+void DataManager::SaveShapeStars(int ID, StarsNumber stars) {
+    engine::PlayerPrefs::SetInt(GetStarsStrKey(ID), CommonUtil::ShapeStarsNumberEnumToIntNumber(stars));
+    engine::PlayerPrefs::Save();
+}
+
+StarsNumber DataManager::GetShapeStars(int ID) {
+    std::string key = GetStarsStrKey(ID);
+    if (!engine::PlayerPrefs::HasKey(key)) return StarsNumber::ZERO;
+    return CommonUtil::IntNumberToShapeStarsNumberEnum(engine::PlayerPrefs::GetInt(key));
+}
+
+void DataManager::SaveShapePathColor(int ID, int from, int to, engine::Color color) {
+    engine::PlayerPrefs::SetString(GetPathStrKey(ID, from, to), CommonUtil::ColorToStringRGBA(color));
+    engine::PlayerPrefs::Save();
+}
+
+engine::Color DataManager::GetShapePathColor(int ID, int from, int to) {
+    std::string key = GetPathStrKey(ID, from, to);
+    if (!engine::PlayerPrefs::HasKey(key)) return engine::Color::white();
+    std::string text = engine::PlayerPrefs::GetString(key);
+    if (auto color = CommonUtil::ParseRGBA(text)) return *color;
+    // Not a text these operations write: a stroke shown white beats an invisible or lost one.
+    engine::Debug::LogWarning("DataManager: stored colour '" + text + "' under " + key + " is unreadable; using white");
+    return engine::Color::white();
+}
+
+bool DataManager::IsShapeLocked(int ID) {
+    std::string key = GetLockedStrKey(ID);
+    if (!engine::PlayerPrefs::HasKey(key)) return true;
+    return CommonUtil::ZeroOneToTrueFalseBool(engine::PlayerPrefs::GetInt(key));
+}
+
+void DataManager::SaveShapeLockedStatus(int ID, bool isLocked) {
+    engine::PlayerPrefs::SetInt(GetLockedStrKey(ID), CommonUtil::TrueFalseBoolToZeroOne(isLocked));
+    engine::PlayerPrefs::Save();
+}
+
+void DataManager::ResetGame() {
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
+}

@@ -1,0 +1,26 @@
+// Saved tracing progress: stars, locks and stroke colours.
+#pragma once
+#include <string>
+
+#include "engine/core/math.h"
+#include "tracing/stars_number.h"
+
+// The saved tracing progress in the preference store: per letter its stars and lock, per stroke
+// its colour. Keys carry the tracing set ("huruf" or "angka"), so the two sets keep apart.
+// Every save is flushed at once, so a result survives the app being killed right after.
+class DataManager {
+public:
+    static void SaveShapeStars(int ID, StarsNumber stars);
+    static StarsNumber GetShapeStars(int ID);
+    static void SaveShapePathColor(int ID, int from, int to, engine::Color color);
+    static engine::Color GetShapePathColor(int ID, int from, int to);
+    static bool IsShapeLocked(int ID);
+    static void SaveShapeLockedStatus(int ID, bool isLocked);
+
+    static std::string GetPathStrKey(int shapeID, int from, int to);
+    static std::string GetLockedStrKey(int ID);
+    static std::string GetStarsStrKey(int ID);
+
+    // Deletes every saved value of the app, not only the tracing ones.
+    static void ResetGame();
+};

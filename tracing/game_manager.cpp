@@ -1,0 +1,490 @@
+// The tracing engine: fills, completion, saving, next and previous, reset.
+#include "tracing/game_manager.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "core/instance_slot.h"
+#include "core/root.h"
+#include "engine/anim/animator.h"
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/find.h"
+#include "engine/core/input.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "menus/dialog.h"
+#include "tracing/area.h"
+#include "tracing/audio_sources.h"
+#include "tracing/common_util.h"
+#include "tracing/data_manager.h"
+#include "tracing/pencil.h"
+#include "tracing/progress.h"
+#include "tracing/shape.h"
+#include "tracing/shapes_manager.h"
+#include "tracing/timer.h"
+#include "tracing/ui_events.h"
+#include "tracing/win_dialog.h"
+
+using TracingPackage::Path;
+
+namespace {
+
+int& SelectedID() { return ShapesManager::Shape::selectedShapeID(); }
+
+int CatalogueSize() {
+    ShapesManager* catalogue = ShapesManager::instance();
+    return catalogue ? static_cast<int>(catalogue->shapes.size()) : 0;
+}
+
+Dialog* ResetConfirmDialog() {
+    auto* box = engine::GameObject::Find("ResetConfirmDialog");
+    return box ? box->GetComponent<Dialog>() : nullptr;
+}
+
+engine::Text* TextOf(engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* text = go->GetComponent<engine::Text>()) return text;
+    return go->GetComponentInChildren<engine::Text>(true);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// "Path-1-2" to 1 and 2; false when the name has no two numbers after its word.
+bool StrokeNumbers(const std::string& name, int& from, int& to) {
+    std::vector<std::string> parts;
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t end = name.find('-', begin);
+        parts.push_back(name.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    if (parts.size() < 3) return false;
+    try {
+        std::size_t used = 0;
+        from = std::stoi(parts[1], &used);
+        if (used != parts[1].size()) return false;
+        to = std::stoi(parts[2], &used);
+        return used == parts[2].size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+
+GameManager* GameManager::instance() { return app::InstanceOf<GameManager>().get(); }
+
+void GameManager::Awake() {
+    auto& live = app::InstanceOf<GameManager>();
+    if (!live) live = this;
+}
+
+void GameManager::Start() {
+    if (hand) {
+        cursorDefaultSize = hand->transform().localScale;
+        cursorClickSize = cursorDefaultSize / 1.2f;
+    }
+    if (!effectsAudioSource)
+        if (auto* audio = engine::GameObject::Find("AudioSources")) {
+            auto channels = audio->GetComponents<engine::AudioSource>();
+            if (channels.size() > 1) effectsAudioSource = channels[1];
+        }
+    if (currentPencil) currentPencil->EnableSelection();
+    SetWinEffectActive(false);
+    targetQuarter = 90;
+    SetShapeOrderColor();
+    CreateShape();
+    if (Root* root = Root::instance()) {
+        if (root->noBahasa == 1) {
+            if (resetNo) resetNo->text = "Tidak";
+            if (resetYes) resetYes->text = "Ya";
+        } else if (root->noBahasa == 2) {
+            if (resetNo) resetNo->text = "No";
+            if (resetYes) resetYes->text = "Yes";
+        }
+    }
+}
+
+void GameManager::CreateShape() {
+    if (timer) timer->Reset();
+    SetWinEffectActive(false);
+    if (Dialog* dialog = ResetConfirmDialog()) dialog->Hide();
+    Area::Hide();
+    if (winDialog) winDialog->Hide();
+    SetNextButtonSelect(false, false);
+
+    for (Shape* old : engine::FindObjectsOfType<Shape>()) engine::Destroy(old->gameObject());
+    shape = nullptr;
+    path = nullptr;
+    pathFillImage = nullptr;
+
+    const int id = SelectedID();
+    if (shapeOrder) shapeOrder->text = std::to_string(id + 1) + "/" + std::to_string(CatalogueSize());
+    ShapesManager* catalogue = ShapesManager::instance();
+    if (catalogue) catalogue->lastSelectedGroup = id - 1;
+
+    ShapesManager::Shape* record = catalogue ? catalogue->GetCurrentShape() : nullptr;
+    if (!record || !record->gameTemplate) {
+        engine::Debug::LogWarning("GameManager: no letter template for letter " + std::to_string(id));
+        return;
+    }
+    engine::GameObject& letter = engine::Instantiate(record->gameTemplate);
+    engine::Transform& placement = letter.transform();
+    const engine::Vector3 localPosition = placement.localPosition;
+    const engine::Vector3 localScale = placement.localScale;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&placement);
+    const engine::Vector2 anchored = rect ? rect->anchoredPosition : engine::Vector2{};
+    placement.SetPosition(engine::Vector3::zero());
+    placement.SetEulerAngles(engine::Vector3::zero());
+    if (shapeParent) placement.SetParent(&shapeParent->transform(), true);
+    placement.localPosition = localPosition;
+    if (rect) rect->anchoredPosition = anchored;
+    letter.name = record->gameTemplate.name;
+    placement.localScale = localScale;
+
+    shape = letter.GetComponent<Shape>();
+    if (!shape) {
+        engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
+        return;
+    }
+    Spell();
+    const std::string title = shape->GetTitle();
+    if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
+    if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
+        if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message"))) {
+            message->text = "Reset " + shapeLabel + " " + title + " ?";
+            const int language = Root::instance() ? Root::instance()->noBahasa : 1;
+            if (shapeLabel == "Letter") {
+                if (language == 1) message->text = "Reset Huruf " + title + " ?";
+                if (language == 2) message->text = "Reset Letter " + title + " ?";
+            } else if (shapeLabel == "Number") {
+                if (language == 1) message->text = "Reset Angka " + title + " ?";
+                if (language == 2) message->text = "Reset Number " + title + " ?";
+            }
+        }
+    isRunning = true;
+}
+
+void GameManager::Update() {
+    DrawHand(GetCurrentPlatformClickPosition(engine::Camera::main()));
+    if (!shape || shape->completed) return;
+
+    if (engine::Input::GetMouseButtonDown(0)) {
+        hit2d = RayTestAt(PointerWorld());
+        if (hit2d) {
+            const std::string& tag = hit2d.collider->gameObject().tag;
+            if (tag == "Start") {
+                OnStartHitCollider(hit2d);
+                shape->CancelInvoke();
+                shape->DisableTracingHand();
+                EnableHand();
+            } else if (tag == "Collider") {
+                shape->DisableTracingHand();
+                EnableHand();
+            }
+        }
+    } else if (engine::Input::GetMouseButtonUp(0)) {
+        DisableHand();
+        shape->Invoke("EnableTracingHand", 1);
+        ResetPath();
+    }
+
+    if (isRunning && path && pathFillImage && !path->completed) {
+        hit2d = RayTestAt(PointerWorld());
+        if (hit2d) {
+            switch (path->fillMethod) {
+                case Path::FillMethod::Radial: RadialFill(); break;
+                case Path::FillMethod::Linear: LinearFill(); break;
+                case Path::FillMethod::Point: PointFill(); break;
+            }
+        } else {
+            PlayOneShot(wrongSFX);
+            ResetPath();
+        }
+    }
+}
+
+void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
+    path = hit.collider ? hit.collider->GetComponentInParent<Path>() : nullptr;
+    pathFillImage = path ? path->FillImage() : nullptr;
+    if (path && shape && !path->completed && shape->IsCurrentPath(path.get())) {
+        path->StopAllCoroutines();
+        if (pathFillImage && currentPencil) pathFillImage->color = currentPencil->value;
+        return;
+    }
+    path = nullptr;
+    pathFillImage = nullptr;
+}
+
+void GameManager::RadialFill() {
+    clickPostion = PointerWorld();
+    const engine::Vector3 centre = path->transform().position();
+    direction = {clickPostion.x - centre.x, clickPostion.y - centre.y};
+    angleOffset = 0;
+    clockWiseSign = pathFillImage->fillClockwise ? 1.0f : -1.0f;
+    switch (pathFillImage->fillOrigin) {
+        case 0: angleOffset = 0; break;
+        case 1: angleOffset = 90 * clockWiseSign; break;
+        case 2: angleOffset = -180; break;
+        case 3: angleOffset = -90 * clockWiseSign; break;
+        default: break;
+    }
+    angle = std::atan2(-clockWiseSign * direction.x, -direction.y) * 57.29578f + angleOffset;
+    if (angle < 0) angle += 360;
+    angle = engine::Mathf::Clamp(angle, 0, 360);
+    angle -= path->radialAngleOffset;
+
+    if (path->quarterRestriction) {
+        if (angle < 0 || angle > targetQuarter) {
+            pathFillImage->set_fillAmount(0);
+            return;
+        }
+        if (angle >= targetQuarter * 0.5f)
+            targetQuarter += 90;
+        else if (angle < 45)
+            targetQuarter = 90;
+        targetQuarter = engine::Mathf::Clamp(targetQuarter, 90, 360);
+    }
+    fillAmount = std::fabs(angle / 360);
+    pathFillImage->set_fillAmount(fillAmount);
+    CheckPathComplete();
+}
+
+void GameManager::LinearFill() {
+    clickPostion = PointerWorld();
+    auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
+    if (!rect) return;
+    const float theta = (path->transform().eulerAngles().z - path->offset) * 0.017453292f;
+    const engine::Rect size = CommonUtil::RectToScreenSpace(*rect);
+    const float w = size.width, h = size.height;
+    const engine::Vector3 at = path->transform().position();
+    engine::Vector3 a, b;
+    if (path->type == Path::ShapeType::Horizontal) {
+        a = {at.x - 0.5f * w * std::sin(theta), at.y - 0.5f * w * std::cos(theta), at.z};
+        b = {at.x + 0.5f * w * std::sin(theta), at.y + 0.5f * w * std::cos(theta), at.z};
+    } else {
+        a = {at.x - 0.5f * h * std::cos(theta), at.y - 0.5f * h * std::sin(theta), at.z};
+        b = {at.x + 0.5f * h * std::cos(theta), at.y + 0.5f * h * std::sin(theta), at.z};
+    }
+    const engine::Vector3 s = path->flip ? b : a;
+    const engine::Vector3 e = path->flip ? a : b;
+    clickPostion.x = engine::Mathf::Clamp(clickPostion.x, std::min(s.x, e.x), std::max(s.x, e.x));
+    clickPostion.y = engine::Mathf::Clamp(clickPostion.y, std::min(s.y, e.y), std::max(s.y, e.y));
+    const float length = engine::Vector2::Distance(s, e);
+    // A stroke of no length is done the moment it is touched, as a dot is.
+    fillAmount = length > 0 ? engine::Vector2::Distance(clickPostion, s) / length : 1.0f;
+    pathFillImage->set_fillAmount(fillAmount);
+    CheckPathComplete();
+}
+
+void GameManager::PointFill() {
+    fillAmount = 1;
+    pathFillImage->set_fillAmount(1);
+    CheckPathComplete();
+}
+
+void GameManager::CheckPathComplete() {
+    if (!path || fillAmount < path->completeOffset) return;
+    path->completed = true;
+    path->AutoFill();
+    path->SetNumbersVisibility(false);
+    path = nullptr;
+    pathFillImage = nullptr;
+
+    if (CheckShapeComplete()) {
+        shape->completed = true;
+        OnShapeComplete();
+    } else {
+        PlayOneShot(correctSFX);
+    }
+    if (!shape) return;
+    shape->ShowPathNumbers(shape->GetCurrentPathIndex());
+
+    // A finger resting on the next stroke's start goes on with it, without lifting.
+    engine::RaycastHit2D next = RayTestAt(GetCurrentPlatformClickPosition(engine::Camera::main()));
+    if (next && next.collider->gameObject().tag == "Start") {
+        Path* nextPath = next.collider->GetComponentInParent<Path>();
+        if (nextPath && shape->IsCurrentPath(nextPath)) {
+            ResetPath();
+            hit2d = next;
+            OnStartHitCollider(hit2d);
+        }
+    }
+}
+
+bool GameManager::CheckShapeComplete() const {
+    for (Path* stroke : engine::FindObjectsOfType<Path>())
+        if (!stroke->completed) return false;
+    return true;
+}
+
+void GameManager::OnShapeComplete() {
+    DisableHand();
+    if (auto* animator = shape->GetComponent<engine::Animator>()) {
+        animator->SetBool(shape->gameObject().name, false);
+        animator->SetTrigger("Completed");
+    }
+    const int id = SelectedID();
+    if (Progress* bar = Progress::instance())
+        DataManager::SaveShapeStars(id, bar->starsNumber);
+    else
+        engine::Debug::LogWarning("GameManager: no time bar; the stars of letter " + std::to_string(id) + " are not saved");
+    if (id + 1 < CatalogueSize()) DataManager::SaveShapeLockedStatus(id + 1, false);
+
+    if (engine::Transform* paths = shape->transform().Find("Paths"))
+        for (engine::GameObject* stroke : CommonUtil::FindChildrenByTag(&paths->gameObject(), "Path")) {
+            int from = 0, to = 0;
+            if (!StrokeNumbers(stroke->name, from, to)) {
+                engine::Debug::LogWarning("GameManager: stroke '" + stroke->name + "' has no from-to numbers");
+                continue;
+            }
+            engine::GameObject* fill = CommonUtil::FindChildByTag(stroke, "Fill");
+            engine::Image* image = fill ? fill->GetComponent<engine::Image>() : nullptr;
+            if (image) DataManager::SaveShapePathColor(id, from, to, image->color);
+        }
+
+    if (timer) timer->Stop();
+    Area::Show();
+    if (winDialog) winDialog->Show();
+    SetNextButtonSelect(true, true);
+    SetWinEffectActive(true);
+    PlayOneShot(completedSFX);
+}
+
+void GameManager::NextShape() {
+    const int id = SelectedID();
+    const int n = CatalogueSize();
+    if (0 <= id && id < n - 1) {
+        if (!DataManager::IsShapeLocked(id + 1)) {
+            SelectedID() = id + 1;
+            CreateShape();
+        } else {
+            PlayOneShot(lockedSFX);
+        }
+    } else if (id == n - 1 && n > 0) {
+        if (UIEvents* events = UIEvents::instance())
+            events->LoadAlbumScene();
+        else
+            engine::Debug::LogWarning("GameManager: no UIEvents to go back to the album");
+    } else {
+        PlayOneShot(lockedSFX);
+    }
+}
+
+void GameManager::PreviousShape() {
+    const int id = SelectedID();
+    if (1 <= id && id < CatalogueSize()) {
+        SelectedID() = id - 1;
+        CreateShape();
+    } else {
+        PlayOneShot(lockedSFX);
+    }
+}
+
+void GameManager::Spell() {
+    ShapesManager* catalogue = ShapesManager::instance();
+    ShapesManager::Shape* record = catalogue ? catalogue->GetCurrentShape() : nullptr;
+    if (!record || !record->clip) return;
+    AudioSources* audio = AudioSources::instance();
+    engine::AudioSource* speech = audio ? audio->Channel(1) : nullptr;
+    if (!speech) return;
+    speech->Stop();
+    speech->clip = record->clip;
+    speech->Play();
+}
+
+void GameManager::ResetShape() {
+    if (!shape) return;
+    SetWinEffectActive(false);
+    SetNextButtonSelect(false, false);
+    Area::Hide();
+    if (winDialog) winDialog->Hide();
+    shape->completed = false;
+    if (auto* animator = shape->GetComponent<engine::Animator>()) animator->SetBool("Completed", false);
+    shape->CancelInvoke();
+    shape->DisableTracingHand();
+    for (Path* stroke : engine::FindObjectsOfType<Path>()) stroke->Reset();
+    shape->Invoke("EnableTracingHand", 2);
+    shape->ShowPathNumbers(shape->GetCurrentPathIndex());
+    if (timer) timer->Reset();
+    Spell();
+}
+
+void GameManager::ResetPath() {
+    if (path) path->Reset();
+    path = nullptr;
+    pathFillImage = nullptr;
+}
+
+void GameManager::SetShapeOrderColor() {
+    if (currentPencil && shapeOrder) shapeOrder->color = currentPencil->value;
+}
+
+void GameManager::DrawHand(engine::Vector3 clickPosition) {
+    if (hand) hand->transform().SetPosition(clickPosition);
+}
+
+void GameManager::EnableHand() {
+    if (!hand) return;
+    if (auto* sprite = hand->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
+    if (auto* image = hand->GetComponent<engine::Image>()) image->set_enabled(true);
+}
+
+void GameManager::DisableHand() {
+    if (!hand) return;
+    if (auto* sprite = hand->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(false);
+    if (auto* image = hand->GetComponent<engine::Image>()) image->set_enabled(false);
+}
+
+engine::Vector3 GameManager::GetCurrentPlatformClickPosition(const engine::Camera* camera) const {
+    engine::Vector2 screen;
+    if (engine::Application::isMobilePlatform()) {
+        if (engine::Input::touchCount() > 0) screen = engine::Input::GetTouch(0).position;
+    } else {
+        screen = engine::Input::mousePosition();
+    }
+    engine::Vector3 world = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Canvas::ScreenToWorld(screen);
+    return {world.x, world.y, 0};
+}
+
+engine::Vector3 GameManager::PointerWorld() const {
+    const engine::Vector3 screen = engine::Input::mousePosition();
+    if (const engine::Camera* camera = engine::Camera::main()) return camera->ScreenToWorldPoint(screen);
+    engine::Vector3 world = engine::Canvas::ScreenToWorld(screen);
+    world.z = screen.z;
+    return world;
+}
+
+engine::RaycastHit2D GameManager::RayTestAt(engine::Vector3 world) const {
+    return engine::Physics2D::Raycast({world.x, world.y}, engine::Vector2::zero());
+}
+
+void GameManager::PlayOneShot(const engine::AudioClipPtr& clip) const {
+    if (clip && effectsAudioSource) CommonUtil::PlayOneShotClipAt(clip, engine::Vector3::zero(), effectsAudioSource->volume);
+}
+
+void GameManager::SetNextButtonSelect(bool selected, bool trigger) const {
+    auto* next = engine::GameObject::Find("NextButton");
+    auto* animator = next ? next->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    if (trigger)
+        animator->SetTrigger("Select");
+    else
+        animator->SetBool("Select", selected);
+}
+
+void GameManager::SetWinEffectActive(bool active) const {
+    if (winEffect) winEffect->gameObject().SetActive(active);
+}

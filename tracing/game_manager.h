@@ -1,0 +1,100 @@
+// The tracing engine of the tracing screen.
+#pragma once
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "tracing/path.h"
+
+namespace engine {
+class Camera;
+}
+class Pencil;
+class Shape;
+class Timer;
+class UIEvents;
+class WinDialog;
+
+// The tracing engine: shows the catalogue's current letter, turns the pointer into each stroke's
+// fill, decides when a stroke and the letter are done, saves the result and moves between letters.
+// Scene objects found by name: "AudioSources", "ResetConfirmDialog" (a Dialog with a direct child
+// tagged "Message" holding a text), "NextButton" (an animator with "Select").
+class GameManager : public engine::Behaviour {
+public:
+    GameManager();
+
+    bool isRunning = true;
+    engine::Ref<Pencil> currentPencil;
+    engine::Ref<engine::Text> shapeOrder;
+    engine::Ref<engine::Text> writeText;
+    engine::Ref<TracingPackage::Path> path;
+    engine::Ref<engine::GameObject> shapeParent;
+    engine::Ref<Shape> shape;
+    engine::Ref<engine::Image> pathFillImage;
+    engine::Vector3 clickPostion;
+    engine::Vector2 direction;
+    float angle = 0;
+    float angleOffset = 0;
+    float fillAmount = 0;
+    float clockWiseSign = 1;
+    engine::Ref<engine::GameObject> hand;
+    engine::Vector3 cursorDefaultSize;
+    engine::Vector3 cursorClickSize;
+    float targetQuarter = 90;
+    engine::Ref<engine::AudioSource> effectsAudioSource;
+    engine::Ref<engine::ParticleSystem> winEffect;
+    engine::Ref<Timer> timer;
+    engine::Ref<WinDialog> winDialog;
+    engine::AudioClipPtr completedSFX, correctSFX, wrongSFX, lockedSFX;
+    std::string shapeLabel = "Shape";
+    engine::RaycastHit2D hit2d;
+    engine::Ref<UIEvents> uiEvents;
+    engine::Ref<engine::Text> resetYes, resetNo;
+
+    // The live engine of this run, or null.
+    static GameManager* instance();
+
+    void NextShape();
+    void PreviousShape();
+    void Spell();
+    void ResetShape();
+    void SetShapeOrderColor();
+    void EnableGameManager() { isRunning = true; }
+    void DisableGameManager() { isRunning = false; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void CreateShape();
+    void OnStartHitCollider(const engine::RaycastHit2D& hit);
+    void RadialFill();
+    void LinearFill();
+    void PointFill();
+    void CheckPathComplete();
+    bool CheckShapeComplete() const;
+    void OnShapeComplete();
+    void ResetPath();
+    void DrawHand(engine::Vector3 clickPosition);
+    void EnableHand();
+    void DisableHand();
+    engine::Vector3 GetCurrentPlatformClickPosition(const engine::Camera* camera) const;
+
+    // The primary pointer in world units, all three coordinates.
+    engine::Vector3 PointerWorld() const;
+    engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
+    void PlayOneShot(const engine::AudioClipPtr& clip) const;
+    void SetNextButtonSelect(bool selected, bool trigger) const;
+    void SetWinEffectActive(bool active) const;
+};
