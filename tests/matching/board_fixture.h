@@ -20,6 +20,13 @@
 #include "matching/shape2.h"
 #include "support/app_fixture.h"
 
+// Whether a logged line holds the text.
+inline bool Logged(const engine::LogRecorder& log, const std::string& part) {
+    for (const auto& line : log.lines())
+        if (line.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
 struct BoardFixture : support::AppFixture {
     static constexpr int kFirstOrder = 5;
     static constexpr const char* kScene = "GameMenjodohkan";
