@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "tracing/common_util.h"
 
-AudioSources::AudioSources() { Expose("PlayBubbleSFX", [this] { PlayBubbleSFX(); }); }
+AudioSources::AudioSources() = default;
 
 AudioSources* AudioSources::instance() { return app::InstanceOf<AudioSources>().get(); }
 

@@ -6,7 +6,6 @@
 
 Shape::Shape() {
     Expose("EnableTracingHand", [this] { EnableTracingHand(); });
-    Expose("DisableTracingHand", [this] { DisableTracingHand(); });
 }
 
 void Shape::Start() {

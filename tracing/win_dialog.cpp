@@ -17,8 +17,6 @@ engine::Animator* StarAnimator(engine::Transform* stars, const char* name) {
 }  // namespace
 
 WinDialog::WinDialog() {
-    Expose("Show", [this] { Show(); });
-    Expose("Hide", [this] { Hide(); });
     ExposeRoutine("FadeStars", [this] { return FadeStars(); });
 }
 

@@ -157,14 +157,17 @@ TEST(LetterReader, LetterProblemsWarnAndSkipOnlyThatLetter) {
     EXPECT_EQ(set.letters[1].title, "D");
 }
 
-TEST(LetterReader, NothingToReadGivesAnEmptySetWithOneWarning) {
-    for (std::string text : {std::string(), std::string("\0\0\0", 3), std::string("\n\n#\n")}) {
+TEST(LetterReader, NothingToReadGivesAnEmptySetWithWarnings) {
+    struct Case {
+        std::string text;
+        int warnings;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"\n\n#\n", 1}, Case{std::string("\0\0\0", 3), 2}}) {
         LogRecorder log;
-        LetterSet set = ParseLetterSet(text, "empty.txt");
+        LetterSet set = ParseLetterSet(c.text, "empty.txt");
         EXPECT_TRUE(set.letters.empty());
-        EXPECT_EQ(log.CountLevel(LogLevel::Warning), text.size() == 3 && text[0] == '\0' ? 2 : 1)
-            << testing::PrintToString(log.Texts());
-        EXPECT_TRUE(log.Texts().back().find("no 'set' line") != std::string::npos);
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), c.warnings) << testing::PrintToString(log.Texts());
+        EXPECT_NE(log.Texts().back().find("no 'set' line"), std::string::npos);
     }
     LogRecorder log;
     LetterSet set = app::LoadLetterSet("/nonexistent/letters/capitals.txt");
@@ -172,6 +175,10 @@ TEST(LetterReader, NothingToReadGivesAnEmptySetWithOneWarning) {
     EXPECT_TRUE(set.jenis.empty());
     ASSERT_EQ(log.CountLevel(LogLevel::Warning), 1);
     EXPECT_EQ(log.lines()[0].text, "Letters: cannot read /nonexistent/letters/capitals.txt");
+    // A folder where the file should be reads as nothing.
+    LogRecorder folderLog;
+    EXPECT_TRUE(app::LoadLetterSet(std::string(ABJAD_ASSET_DIR) + "/letters").letters.empty());
+    EXPECT_EQ(folderLog.CountLevel(LogLevel::Warning), 1) << testing::PrintToString(folderLog.Texts());
 }
 
 // ---- geometry of each kind
@@ -353,7 +360,7 @@ TEST_P(ShippedLetters, AllTwentySixInOrderAndTraceable) {
     for (int i = 0; i < 26; ++i) {
         const Letter& letter = set.letters[std::size_t(i)];
         EXPECT_EQ(letter.title, std::string(1, char(c.first + i)));
-        EXPECT_GT(letter.width, set.strokeWidth) << letter.title;
+        EXPECT_GE(letter.width, set.strokeWidth) << letter.title;  // l and i are one band wide
         ASSERT_FALSE(letter.strokes.empty()) << letter.title;
         EXPECT_TRUE(CheckLetter(letter, set).empty()) << letter.title << ": " << testing::PrintToString(CheckLetter(letter, set));
         for (auto& s : letter.strokes) {

@@ -13,18 +13,13 @@ using namespace tracing_test;
 
 namespace {
 
-struct Data : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct Data : support::EngineFixture, ::testing::Test {
     Data() {
-        Debug::SetEcho(false);
-        engine.registry().Register("WithRoot", [](Scene&) { Instantiate(RootTemplate()); });
+        Register("WithRoot", [] { Instantiate(RootTemplate()); });
         engine.Boot("WithRoot");
         platform.Frames(1);
         PlayerPrefs::DeleteAll();
     }
-    ~Data() override { Debug::SetEcho(true); }
     void Set(const std::string& jenis) { Root::instance()->jenisMenulis = jenis; }
 };
 

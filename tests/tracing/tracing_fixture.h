@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "menus/dialog.h"
 #include "scenes/root_template.h"
+#include "support/engine_fixture.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
 #include "tracing/game_manager.h"
@@ -246,17 +247,11 @@ inline void BuildTracingScene() {
     manager.resetNo = Child("NoText", no).AddComponent<Text>();
 }
 
-struct TracingFixture {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
-
+struct TracingFixture : support::EngineFixture {
     TracingFixture() {
-        Debug::SetEcho(false);
-        engine.registry().Register("Tracing", [](Scene&) { BuildTracingScene(); });
-        engine.registry().Register("Album", [](Scene&) { Instantiate(RootTemplate()); });
+        Register("Tracing", [] { BuildTracingScene(); });
+        Register("Album", [] { Instantiate(RootTemplate()); });
     }
-    ~TracingFixture() { Debug::SetEcho(true); }
 
     // Boots the screen on letter `id` and runs its first frames (the letter is built and started).
     void Open(int id = 0) {

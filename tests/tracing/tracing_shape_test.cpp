@@ -7,16 +7,11 @@ using namespace tracing_test;
 
 namespace {
 
-struct Strokes : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct Strokes : support::EngineFixture, ::testing::Test {
     Strokes() {
-        Debug::SetEcho(false);
-        engine.registry().Register("Empty", [](Scene&) {});
+        Register("Empty", [] {});
         engine.Boot("Empty");
     }
-    ~Strokes() override { Debug::SetEcho(true); }
 
     // A letter object made from a template, started.
     Shape& Make(const std::string& title, const std::vector<StrokeSpec>& strokes) {

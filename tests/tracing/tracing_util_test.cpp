@@ -10,16 +10,11 @@ using namespace tracing_test;
 
 namespace {
 
-struct Util : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct Util : support::EngineFixture, ::testing::Test {
     Util() {
-        Debug::SetEcho(false);
-        engine.registry().Register("Empty", [](Scene&) {});
+        Register("Empty", [] {});
         engine.Boot("Empty");
     }
-    ~Util() override { Debug::SetEcho(true); }
 };
 
 TEST_F(Util, FindChildByTagLooksAtDirectChildrenInOrderOnly) {
