@@ -360,7 +360,7 @@ TEST_P(ShippedLetters, AllTwentySixInOrderAndTraceable) {
     for (int i = 0; i < 26; ++i) {
         const Letter& letter = set.letters[std::size_t(i)];
         EXPECT_EQ(letter.title, std::string(1, char(c.first + i)));
-        EXPECT_GT(letter.width, set.strokeWidth) << letter.title;
+        EXPECT_GE(letter.width, set.strokeWidth) << letter.title;  // l and i are one band wide
         ASSERT_FALSE(letter.strokes.empty()) << letter.title;
         EXPECT_TRUE(CheckLetter(letter, set).empty()) << letter.title << ": " << testing::PrintToString(CheckLetter(letter, set));
         for (auto& s : letter.strokes) {
