@@ -13,3 +13,4 @@ void BuildMenuScene(engine::Scene& scene);
 void BuildPilihPermainanScene(engine::Scene& scene);
 void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
+void BuildGameBayanganHurufScene(engine::Scene& scene);
