@@ -13,6 +13,7 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kIntro, BuildIntroScene);
     registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
     registry.Register(scenes::kGameBayanganHuruf, BuildGameBayanganHurufScene);
+    registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
 }
 
 const char* FirstSceneName() { return scenes::kLogo; }

@@ -14,3 +14,4 @@ void BuildPilihPermainanScene(engine::Scene& scene);
 void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
 void BuildGameBayanganHurufScene(engine::Scene& scene);
+void BuildGameMenjodohkanScene(engine::Scene& scene);

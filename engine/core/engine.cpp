@@ -107,7 +107,7 @@ void Engine::Frame(float realDeltaTime) {
     RunSystems(drawSystems_);
     routines_->RunEndOfFrameWaits();
     ProcessDestroys();
-    prefs_.SaveIfDirty();
+    prefs_.SaveIfDirty(time_.realtime);
     if (sceneLoadPending()) LoadPendingScene();
     CompactLists();
 }
@@ -172,7 +172,7 @@ void Engine::CompactLists() {
 
 bool Engine::CheckRegistered(const std::string& name) const {
     if (registry_.Has(name)) return true;
-    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+    Debug::LogError("Scene '" + name + "' cannot be loaded: no scene of that name is registered in the app");
     return false;
 }
 
