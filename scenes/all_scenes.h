@@ -1,3 +1,4 @@
+// The app's scene registry and the builders of its scenes.
 #pragma once
 #include "engine/core/scene.h"
 

@@ -1,3 +1,4 @@
+// kit: the screen, the widgets, the anchors and the colours every scene builder uses.
 #pragma once
 #include <functional>
 #include <string>
