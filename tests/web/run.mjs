@@ -39,8 +39,18 @@ async function playScreen(browser, url, screen) {
     });
     check(canvas.cssW === screen.viewport.width && canvas.cssH === screen.viewport.height,
       `${name}: the canvas fills the window (${canvas.cssW}x${canvas.cssH})`);
-    check(canvas.w === Math.round(canvas.cssW * ratio) && canvas.h === Math.round(canvas.cssH * ratio),
-      `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
+    if (screen.webgl === false) {
+      // SDL's software frame covers the canvas at CSS pixels; the far corner is drawn too.
+      const corner = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return c.getContext("2d").getImageData(c.width - 2, c.height - 2, 1, 1).data[3];
+      });
+      check(canvas.w === canvas.cssW && canvas.h === canvas.cssH && corner === 255,
+        `${name}: without WebGL the frame fills the canvas at CSS pixels (${canvas.w}x${canvas.h}, corner alpha ${corner})`);
+    } else {
+      check(canvas.w === Math.round(canvas.cssW * ratio) && canvas.h === Math.round(canvas.cssH * ratio),
+        `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
+    }
     await page.screenshot({ path: `${shots}/${name}_consent.png` });
 
     let mark = await app.mark();
@@ -75,6 +85,13 @@ async function playScreen(browser, url, screen) {
     await app.scene("Menu", mark);
     check(true, `${name}: Escape goes back to the menu`);
 
+    // An address the app opens comes up in a tab of its own; this page stays.
+    const privacy = "https://example.org/privacy";
+    const [tab] = await Promise.all([app.context.waitForEvent("page"), app.probeOk(`open-url ${privacy}`)]);
+    await tab.waitForURL(privacy);
+    check(tab !== page && page.url().startsWith(app.url), `${name}: the privacy address opens in a new tab`);
+    await tab.close();
+
     // After a reload the consent is remembered: the menu comes without the consent box.
     await app.reload();
     await app.tapStart();
@@ -91,11 +108,15 @@ async function playScreen(browser, url, screen) {
 }
 
 const server = await serve(site);
-const browser = await launch();
 try {
+  const browser = await launch();
   for (const screen of screens) await playScreen(browser, server.url, screen);
-} finally {
   await browser.close();
+  // A browser without WebGL: SDL falls back to its software renderer.
+  const plain = await launch(["--disable-webgl", "--disable-webgl2"]);
+  await playScreen(plain, server.url, { ...screens[1], name: "phone-without-webgl", webgl: false });
+  await plain.close();
+} finally {
   await server.close();
 }
 console.log(failures.length ? `web tests: ${failures.length} failed` : "web tests: all passed");
