@@ -1,5 +1,6 @@
 #include "tracing/timer.h"
 
+#include "engine/core/game_object.h"
 #include "tracing/progress.h"
 
 Timer::Timer() { Expose("Wait", [this] { Wait(); }); }

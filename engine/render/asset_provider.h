@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     virtual AudioClipPtr LoadClip(const std::string& key) = 0;
     // The keys of the files in a folder ("pictures" gives "pictures/Alpukat.svg", ...), sorted.
     virtual std::vector<std::string> List(const std::string& folder) { (void)folder; return {}; }
+    // The whole text of a content file by key ("letters/capitals.txt"); nothing when unreadable.
+    virtual std::optional<std::string> ReadText(const std::string& key) { (void)key; return std::nullopt; }
     // A picture made in memory: from now on `key` loads this SVG document instead of a file.
     virtual void DefinePicture(const std::string& key, const std::string& svg) { (void)key, (void)svg; }
 };
