@@ -12,6 +12,7 @@
 
 #include "core/app_settings.h"
 #include "engine/core/all.h"
+#include "engine/core/data_folder_lock.h"
 #include "engine/platform/sdl/asset_folder.h"
 #include "engine/platform/sdl/launch_options.h"
 #include "engine/platform/sdl/sdl_app.h"
@@ -87,7 +88,15 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) engine::Debug::LogWarning("Cannot make the data folder " + dataDir + ": " + ec.message());
     engine.appHooks().dataPath = dataDir;
-    engine.SetPreferences(engine::Preferences(dataDir + "/prefs"));
+    // A second copy on the same folder would undo the first one's saves: it plays without saving.
+    engine::DataFolderLock dataLock(dataDir);
+    auto access = engine::Preferences::Access::ReadWrite;
+    if (dataLock.busy()) {
+        engine::Debug::LogWarning("Another copy of abjad is using the data folder " + dataDir +
+                                  "; this one plays without saving");
+        access = engine::Preferences::Access::ReadOnly;
+    }
+    engine.SetPreferences(engine::Preferences(dataDir + "/prefs", access));
 
     std::string assetFolder = engine::sdl::FindAssetFolder();
     if (!options.settings.empty() && !std::filesystem::is_regular_file(options.settings, ec))

@@ -5,6 +5,8 @@
 #include "engine/core/player_prefs.h"
 #include "engine/platform/ads/ads_sdk.h"
 
+#include <utility>
+
 Root::Root() = default;
 
 Root* Root::instance() { return app::InstanceOf<Root>().get(); }
@@ -62,12 +64,11 @@ void Root::CreateChannels() {
 
 void Root::Start() {
     if (duplicate_) return;
-    if (!engine::PlayerPrefs::HasKey("Game Initialized")) {
-        engine::PlayerPrefs::SetInt("BestScoreBalonHuruf", 0);
-        engine::PlayerPrefs::SetInt("BestScoreBayanganHuruf", 0);
-        engine::PlayerPrefs::SetInt("BestScoreMenjodohkan", 0);
-        engine::PlayerPrefs::SetInt("Game Initialized", 123);
-    }
+    // Key by key: a damaged file may have lost "Game Initialized" and still hold the best scores.
+    const std::pair<const char*, int> firstRun[] = {
+        {"BestScoreBalonHuruf", 0}, {"BestScoreBayanganHuruf", 0}, {"BestScoreMenjodohkan", 0}, {"Game Initialized", 123}};
+    for (auto [key, value] : firstRun)
+        if (!engine::PlayerPrefs::HasKey(key)) engine::PlayerPrefs::SetInt(key, value);
     engine::ads::MobileAds::Initialize([](engine::ads::InitializationStatus) {});
     RequestInterstitialAds();
 }

@@ -4,8 +4,6 @@
 #include "menus/screen_actions.h"
 #include "scenes/scene_names.h"
 
-CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
-
 void CreditsController::Start() {
     if (Root* root = menus::RootOrWarn("CreditsController")) root->stopSfx();
 }

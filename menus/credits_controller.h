@@ -4,7 +4,6 @@
 // The credits screen: quiet on start, back to the menu by button or back key.
 class CreditsController : public engine::Behaviour {
 public:
-    CreditsController();
     void BackPress();
 
 protected:

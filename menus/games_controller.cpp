@@ -4,16 +4,6 @@
 #include "menus/screen_actions.h"
 #include "scenes/scene_names.h"
 
-GamesController::GamesController() {
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("BalonPress", [this] { BalonPress(); });
-    Expose("Menulis1Press", [this] { Menulis1Press(); });
-    Expose("Menulis2Press", [this] { Menulis2Press(); });
-    Expose("BayanganPress", [this] { BayanganPress(); });
-    Expose("MenjodohkanPress", [this] { MenjodohkanPress(); });
-    Expose("HomePress", [this] { HomePress(); });
-}
-
 void GamesController::Start() {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;

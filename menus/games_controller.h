@@ -6,8 +6,6 @@
 // The game selection screen: every way into a game, an album or the introduction passes here.
 class GamesController : public engine::Behaviour {
 public:
-    GamesController();
-
     void IntroPress();
     void BalonPress();
     void Menulis1Press();

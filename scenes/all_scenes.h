@@ -15,3 +15,4 @@ void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
 void BuildMenulisHurufBesarScene(engine::Scene& scene);
 void BuildMenulisHurufKecilScene(engine::Scene& scene);
+void BuildGameMenjodohkanScene(engine::Scene& scene);

@@ -1,3 +1,4 @@
+// The tracing screen's clock.
 #include "tracing/timer.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// The Application facade and the hooks a platform plugs into it.
 #pragma once
 #include <functional>
 #include <string>
@@ -9,16 +10,16 @@ enum class RuntimePlatform { Desktop, Android, IPhone };
 namespace Application {
 void Quit();
 bool quitRequested();
-// Opens a web address with the platform's browser; the address is only handed over, never run.
+// Opens a web address with the platform's browser (the openURL hook); the address is only handed
+// over, never run. Without a hook it is logged.
 void OpenURL(const std::string& url);
-const std::string& lastOpenedURL();
 bool isMobilePlatform();
 RuntimePlatform platform();
 // Where the preference file and other user data live.
 const std::string& persistentDataPath();
 }  // namespace Application
 
-// What the platform layer plugs in.
+// What the platform layer (or a test) plugs in.
 struct ApplicationHooks {
     std::function<void(const std::string&)> openURL;
     RuntimePlatform platform = RuntimePlatform::Desktop;

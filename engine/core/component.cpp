@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/engine_internal.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void Behaviour::set_enabled(bool value) {
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    return Engine::current().StartRoutine(*this, std::move(routine), "");
+    return EngineInternal::Routines(Engine::current()).Start(*this, std::move(routine), "");
 }
 
 Coroutine Behaviour::StartCoroutine(const std::string& name) {
@@ -32,24 +33,24 @@ Coroutine Behaviour::StartCoroutine(const std::string& name) {
         Debug::LogError("Coroutine '" + name + "' couldn't be started on '" + gameObject().name + "': no such routine");
         return {};
     }
-    return Engine::current().StartRoutine(*this, it->second.routine(), name);
+    return EngineInternal::Routines(Engine::current()).Start(*this, it->second.routine(), name);
 }
 
 void Behaviour::StopCoroutine(Coroutine routine) {
-    if (routine) Engine::current().StopRoutine(routine.id());
+    if (routine) EngineInternal::Routines(Engine::current()).Stop(routine.id());
 }
 
-void Behaviour::StopCoroutine(const std::string& name) { Engine::current().StopRoutines(*this, &name); }
-void Behaviour::StopAllCoroutines() { Engine::current().StopRoutines(*this, nullptr); }
+void Behaviour::StopCoroutine(const std::string& name) { EngineInternal::Routines(Engine::current()).StopAll(*this, &name); }
+void Behaviour::StopAllCoroutines() { EngineInternal::Routines(Engine::current()).StopAll(*this, nullptr); }
 
-void Behaviour::Invoke(const std::string& method, float delay) { Engine::current().AddInvoke(*this, method, delay, -1); }
+void Behaviour::Invoke(const std::string& method, float delay) { EngineInternal::Invokes(Engine::current()).Add(*this, method, delay, -1); }
 void Behaviour::InvokeRepeating(const std::string& method, float firstDelay, float rate) {
-    Engine::current().AddInvoke(*this, method, firstDelay, rate);
+    EngineInternal::Invokes(Engine::current()).Add(*this, method, firstDelay, rate);
 }
-void Behaviour::CancelInvoke() { Engine::current().CancelInvokes(*this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& method) { Engine::current().CancelInvokes(*this, &method); }
-bool Behaviour::IsInvoking() const { return Engine::current().HasInvoke(*this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& method) const { return Engine::current().HasInvoke(*this, &method); }
+void Behaviour::CancelInvoke() { EngineInternal::Invokes(Engine::current()).Cancel(*this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) { EngineInternal::Invokes(Engine::current()).Cancel(*this, &method); }
+bool Behaviour::IsInvoking() const { return EngineInternal::Invokes(Engine::current()).Has(*this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& method) const { return EngineInternal::Invokes(Engine::current()).Has(*this, &method); }
 
 void Behaviour::SendMessage(const std::string& method, const std::any& arg) const { gameObject().SendMessage(method, arg); }
 

@@ -1,3 +1,4 @@
+// The Engine: one world of scenes, objects, time, input and preferences, and the frame that runs it.
 #pragma once
 #include <any>
 #include <cstdint>
@@ -22,7 +23,9 @@ namespace engine {
 class Behaviour;
 class Component;
 class GameObject;
+class InvokeQueue;
 class Object;
+class RoutineScheduler;
 
 struct TimeState {
     double time = 0;
@@ -34,20 +37,6 @@ struct TimeState {
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
     int frameCount = 0;
-};
-
-struct RoutineState {
-    std::uint64_t id = 0;
-    Routine::Handle handle;
-    Behaviour* owner = nullptr;
-    std::string name;
-    WaitKind wait = WaitKind::None;
-    double until = 0;
-    int setFrame = 0;
-    std::uint64_t endOfFrameTicket = 0;
-    std::uint64_t waitOn = 0;
-    bool cancelled = false;
-    bool running = false;
 };
 
 // Engine-scoped state of a subsystem (UI events, audio mixer, ...), made on first use.
@@ -125,46 +114,47 @@ public:
     void Destroy(Object& object, float delay);
     void DontDestroyOnLoad(GameObject& object);
     const std::vector<Component*>& components() const { return components_; }
-    // While a build is open, new components wait to be woken until the outermost build closes.
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-
-    // Routines and invokes (used through Behaviour).
-    Coroutine StartRoutine(Behaviour& owner, Routine routine, const std::string& name);
-    void StopRoutine(std::uint64_t id);
-    void StopRoutines(Behaviour& owner, const std::string* name);
-    bool RoutineFinished(std::uint64_t id) const { return liveRoutines_.count(id) == 0; }
-    void SetWait(RoutineState& state, WaitKind kind, double amount, std::uint64_t routineId);
-    void AddInvoke(Behaviour& owner, const std::string& method, float delay, float rate);
-    void CancelInvokes(Behaviour& owner, const std::string* method);
-    bool HasInvoke(const Behaviour& owner, const std::string* method) const;
-
-    std::string lastOpenedURL_;
 
 private:
     friend class GameObject;
     friend class Behaviour;
     friend class Transform;
+    friend struct EngineInternal;  // routines, invokes and builds, for the engine's own parts
 
+    struct System {
+        SystemId id;
+        std::function<void()> fn;
+        int order = 0;
+    };
+
+    // The steps of a frame, in their order.
+    void AdvanceTime(float realDeltaTime);
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunSystems(const std::vector<System>& systems);
+    void ProcessDestroys();
+    void LoadPendingScene();
+    void CompactLists();
+
+    // Scenes.
+    bool CheckRegistered(const std::string& name) const;
+    void BuildScene(const std::string& name);
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // Components and their life cycle (engine_objects.cpp).
     void RegisterComponent(Component& c);
     void UnregisterComponent(Component& c);
     void Wake(Component& c);
     void SetBehaviourEnabled(Behaviour& b, bool enabled);
     void ActivateTree(GameObject& go);
     void DeactivateTree(GameObject& go);
+    // A behaviour's routines and invokes end with it.
+    void StopTimedWork(Behaviour& b);
     void DestroyNow(Object& object);
     void DestroyGameObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
-    void ProcessDestroys();
-    void LoadPendingScene();
-    void BuildScene(const std::string& name);
-    void RunStarts();
-    void RunUpdates(bool late);
-    void RunInvokes();
-    void RunRoutines(bool endOfFrame);
-    void Resume(RoutineState& st);
-    void FinishRoutine(RoutineState& st);
-    void CompactLists();
 
     SceneRegistry registry_;
     std::unique_ptr<Scene> activeScene_;
@@ -185,26 +175,6 @@ private:
     std::vector<PendingDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<Anchor>> pendingDestroys_;
 
-    std::vector<std::unique_ptr<RoutineState>> routines_;
-    std::unordered_map<std::uint64_t, RoutineState*> liveRoutines_;
-    std::uint64_t lastRoutineId_ = 0;
-    std::uint64_t endOfFramePasses_ = 0;
-
-    struct InvokeEntry {
-        Behaviour* owner;
-        std::shared_ptr<Anchor> anchor;
-        std::string method;
-        double at;
-        double rate;  // < 0: once
-        bool cancelled = false;
-    };
-    std::vector<InvokeEntry> invokes_;
-
-    struct System {
-        SystemId id;
-        std::function<void()> fn;
-        int order = 0;
-    };
     std::vector<System> earlySystems_, lateSystems_, drawSystems_;
     SystemId lastSystemId_ = 0;
 
@@ -219,6 +189,10 @@ private:
     bool quitRequested_ = false;
 
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+
+    // Made in the constructor, after the time they read.
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<InvokeQueue> invokes_;
 };
 
 // Destroys at the end of the frame, or after `delay` seconds of game time.

@@ -1,18 +1,31 @@
+// Saved preferences: the store, its file, and the PlayerPrefs calls on the running engine's store.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 namespace engine {
 
 // The key-value store behind PlayerPrefs. With a file path it loads on open and saves atomically;
-// without one it lives in memory only.
+// without one it lives in memory only. A damaged or unreadable file is kept beside the new one
+// (`prefs.damaged`) before the first save replaces it.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
+    // ReadOnly: loads the file but never writes it (another copy of the app owns the folder).
+    enum class Access { ReadWrite, ReadOnly };
+
+    // What reading a file's text gave.
+    struct ParseResult {
+        std::map<std::string, Value> values;
+        int droppedLines = 0;
+        bool endMissing = false;  // cut off, or not our file at all
+        bool damaged() const { return droppedLines > 0 || endMissing; }
+    };
 
     Preferences() = default;
-    explicit Preferences(std::string filePath);
+    explicit Preferences(std::string filePath, Access access = Access::ReadWrite);
 
     bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
     int GetInt(const std::string& key, int fallback = 0) const;
@@ -24,24 +37,43 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file now, if there is one; false when the write failed (logged).
+    // Writes the file now, if there is one; false when the write failed (logged once) or when an
+    // earlier failure is still backing off.
     bool Save();
-    // Saves when something changed since the last save.
-    void SaveIfDirty();
+    // Saves when something changed; after a failure it waits 1 s, then twice as long each time up to 30 s.
+    // `now` is the caller's clock in seconds.
+    void SaveIfDirty(double now);
+    // One last try at the end of a run, whatever the back-off.
+    bool Flush();
+
     bool dirty() const { return dirty_; }
+    bool saving() const { return access_ == Access::ReadWrite; }
+    // Writes tried since the store opened, good or failed.
+    int writeAttempts() const { return writeAttempts_; }
     const std::string& filePath() const { return filePath_; }
     const std::map<std::string, Value>& values() const { return values_; }
 
-    // The file text, and reading it back; Parse keeps every readable entry and counts the rest.
+    // The file text, and reading it back; Parse keeps every readable entry and says what was wrong.
     static std::string Serialize(const std::map<std::string, Value>& values);
-    static std::map<std::string, Value> Parse(const std::string& text, int& droppedLines);
+    static ParseResult Parse(const std::string& text);
 
 private:
     void Set(const std::string& key, Value v);
+    bool Write();
+    bool KeepDamagedFile(std::string& why);
+
     std::map<std::string, Value> values_;
     std::string filePath_;
+    Access access_ = Access::ReadWrite;
     bool dirty_ = false;
-    bool saveFailing_ = false;
+    // The bytes of a damaged file, or an unreadable file left in place, to set aside before the first save.
+    std::optional<std::string> damagedBytes_;
+    bool unreadableInPlace_ = false;
+    // Back-off after failed saves.
+    double now_ = 0;
+    double retryAt_ = 0;
+    double backoff_ = 0;
+    int writeAttempts_ = 0;
 };
 
 namespace PlayerPrefs {

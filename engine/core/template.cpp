@@ -1,6 +1,7 @@
 #include "engine/core/template.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_internal.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -9,13 +10,13 @@ namespace {
 GameObject& Build(const Template& t, Transform* parent, bool worldPositionStays, const Vector3* position,
                   const Vector3* euler) {
     Engine& engine = Engine::current();
-    engine.BeginBuild();
+    EngineInternal::BeginBuild(engine);
     GameObject& go = GameObject::Create(t.name, nullptr);
     if (t.build) t.build(go);
     if (parent) go.transform().SetParent(parent, worldPositionStays);
     if (position) go.transform().SetPosition(*position);
     if (euler) go.transform().SetEulerAngles(*euler);
-    engine.EndBuild();
+    EngineInternal::EndBuild(engine);
     return go;
 }
 }  // namespace

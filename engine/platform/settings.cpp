@@ -1,3 +1,4 @@
+// Reading "key = value" settings files and looking values up.
 #include "engine/platform/settings.h"
 
 #include <cctype>
@@ -7,6 +8,12 @@
 #include "engine/core/debug.h"
 
 namespace engine {
+
+namespace {
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+// A file of garbage should not flood the console: this many line warnings, then one summary.
+constexpr int kMaxLineWarnings = 10;
+}  // namespace
 
 std::string TrimText(const std::string& text) {
     std::size_t begin = 0, end = text.size();
@@ -29,9 +36,12 @@ bool Settings::LoadFile(const std::string& path) {
 }
 
 void Settings::LoadText(const std::string& text, const std::string& origin) {
-    std::istringstream lines(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first key.
+    const std::size_t start = text.rfind(kByteOrderMark, 0) == 0 ? std::string(kByteOrderMark).size() : 0;
+    std::istringstream lines(text.substr(start));
     std::string line;
     int number = 0;
+    int skipped = 0;
     while (std::getline(lines, line)) {
         ++number;
         std::string content = TrimText(line);
@@ -39,11 +49,15 @@ void Settings::LoadText(const std::string& text, const std::string& origin) {
         std::size_t eq = content.find('=');
         std::string key = eq == std::string::npos ? "" : TrimText(content.substr(0, eq));
         if (key.empty()) {
-            Debug::LogWarning("Settings " + origin + ":" + std::to_string(number) + ": not a 'key = value' line, skipped");
+            if (++skipped <= kMaxLineWarnings)
+                Debug::LogWarning("Settings " + origin + ":" + std::to_string(number) + ": not a 'key = value' line, skipped");
             continue;
         }
         values_[key] = TrimText(content.substr(eq + 1));
     }
+    if (skipped > kMaxLineWarnings)
+        Debug::LogWarning("Settings " + origin + ": " + std::to_string(skipped - kMaxLineWarnings) +
+                          " more lines that are not 'key = value' were skipped");
 }
 
 void Settings::Set(const std::string& key, const std::string& value) { values_[TrimText(key)] = TrimText(value); }

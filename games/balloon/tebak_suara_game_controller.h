@@ -9,6 +9,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "games/quiz/quiz_screen.h"
+#include "scenes/scene_names.h"
 
 class Root;
 
@@ -60,7 +62,7 @@ public:
     bool adaSuaraPertanyaan() const { return adaSuaraPertanyaan_; }
     int totalSkor() const { return totalSkor_; }
 
-    static constexpr const char* kSceneName = "GameBalonHuruf";
+    static constexpr const char* kSceneName = scenes::kGameBalonHuruf;
     static constexpr const char* kBestScoreKey = "BestScoreBalonHuruf";
 
 protected:
@@ -72,7 +74,8 @@ private:
     int QuestionValue(Root& root);
     void FillQuestion(int value);
     void PopBalloon(engine::Button& button);
-    void ShowLevelDots(int count);
+
+    quiz::QuizScreen screen_;
 
     std::vector<engine::SpritePtr> kepinganGambar_;
     std::string namaTebakan_;

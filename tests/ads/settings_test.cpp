@@ -51,3 +51,34 @@ TEST(Settings, NumbersAndFlagsFallBackWhenUnreadable) {
     EXPECT_FALSE(s.GetBool("d", false));
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2);
 }
+
+TEST(Settings, HostileTextKeepsEveryGoodLineAndWarnsBriefly) {
+    Engine engine;
+    const std::string longLine(1 << 20, 'x');
+    std::string nuls = "ads.mode = demo\n";
+    nuls += std::string("a\0b = c\0d\n", 10);
+    std::string junk;
+    for (int i = 0; i < 100000; ++i) junk += "junk\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" "ads.mode = demo\nurl = u\n", 0},
+        {"line ends of another system", "ads.mode = demo\r\nurl = u\r\n", 0},
+        {"NUL bytes", nuls + "url = u\n", 0},
+        {"a 1 MB line", "ads.mode = demo\n" + longLine + "\nurl = u\n", 1},
+        {"a 1 MB value", "ads.mode = demo\nurl = u\nlong = " + longLine + "\n", 0},
+        {"a hundred thousand bad lines", "ads.mode = demo\n" + junk + "url = u\n", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogRecorder log;
+        Settings s;
+        s.LoadText(c.text, "hostile");
+        EXPECT_EQ(s.Get("ads.mode"), "demo");
+        EXPECT_EQ(s.Get("url"), "u");
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), c.warnings);
+    }
+}

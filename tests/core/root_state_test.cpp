@@ -27,7 +27,22 @@ TEST_F(RootState, ASecondRunKeepsTheBestScores) {
     Boot();
     platform.Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("BestScoreBalonHuruf"), 84);
-    EXPECT_FALSE(PlayerPrefs::HasKey("BestScoreMenjodohkan"));
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreMenjodohkan", -1), 0) << "a missing key is filled in";
+}
+
+TEST_F(RootState, AFileThatLostItsFirstRunMarkKeepsItsBestScores) {
+    // What a cut or damaged file leaves: "Game Initialized" sorts last, so it goes first.
+    Preferences earlier;
+    earlier.SetInt("BestScoreBalonHuruf", 84);
+    earlier.SetInt("BestScoreBayanganHuruf", 7);
+    earlier.SetInt("BestScoreMenjodohkan", 19);
+    engine.SetPreferences(earlier);
+    Boot();
+    platform.Frames(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreBalonHuruf"), 84);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreBayanganHuruf"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreMenjodohkan"), 19);
+    EXPECT_EQ(PlayerPrefs::GetInt("Game Initialized"), 123);
 }
 
 TEST_F(RootState, StartsWithTheInitialPlayStateAndSurvivesSceneLoads) {

@@ -213,7 +213,7 @@ TEST(Scenes, UnknownSceneLogsAnErrorAndStays) {
     HeadlessPlatform(e).Frames(2);
     EXPECT_EQ(SceneManager::activeSceneName(), "Here");
     EXPECT_NE(GameObject::Find("Thing"), nullptr);
-    EXPECT_TRUE(rec.Contains("Scene 'Nowhere' couldn't be loaded because it has not been added to the build settings"));
+    EXPECT_TRUE(rec.Contains("Scene 'Nowhere' cannot be loaded: no scene of that name is registered in the app"));
 }
 
 TEST(Lifecycle, SystemsRunByOrderThenByArrival) {

@@ -5,8 +5,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/all.h"
+#include "engine/core/data_folder_lock.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -79,13 +81,17 @@ TEST(Preferences, DefaultsForMissingKeysAndForAnotherKind) {
     EXPECT_TRUE(p.values().empty());
 }
 
-TEST(Preferences, DamagedFilesKeepWhatIsReadableAndWarnOnce) {
+TEST(Preferences, DamagedFilesKeepWhatIsReadableWarnOnceAndAreKeptAside) {
     TempDir dir;
     std::map<std::string, Preferences::Value> good{{"BestScore", 84}, {"Volume", 0.5f}, {"Name", std::string("Ani")}};
     const std::string whole = Preferences::Serialize(good);
 
     std::string badLines = whole;
     badLines.insert(badLines.find('\n') + 1, "garbage line\ni\tno\tchecksum\tffffffff\n\n\n");
+    std::string crlf;
+    for (char c : whole) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    // The last entry and the end line gone: every line left is whole.
+    std::string cutAtLineEnd = whole.substr(0, whole.rfind('\n', whole.rfind('\n', whole.size() - 2) - 1) + 1);
 
     std::mt19937 rng(7);
     std::string noise(4096, '\0');
@@ -95,31 +101,141 @@ TEST(Preferences, DamagedFilesKeepWhatIsReadableAndWarnOnce) {
         const char* name;
         std::string text;
         std::size_t kept;
+        bool damaged;
     };
     const Case cases[] = {
-        {"truncated mid-line", whole.substr(0, whole.size() - 5), 2},
-        {"a few bad lines", badLines, 3},
-        {"random bytes", noise, 0},
-        {"foreign text file", "[section]\nkey=value\n", 0},
+        {"truncated mid-line", whole.substr(0, whole.size() - 5), 3, true},
+        {"cut exactly at a line end", cutAtLineEnd, 2, true},
+        {"a few bad lines", badLines, 3, true},
+        {"line ends of another system", crlf, 3, false},
+        {"an empty file", "", 0, true},
+        {"random bytes", noise, 0, true},
+        {"foreign text file", "[section]\nkey=value\n", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path);
+        fs::create_directories(dir.path);
         WriteFile(dir.file(), c.text);
         LogRecorder rec;
         Preferences p(dir.file());
         EXPECT_EQ(p.values().size(), c.kept);
-        EXPECT_EQ(rec.CountLevel(LogLevel::Warning), 1);
+        EXPECT_EQ(rec.CountLevel(LogLevel::Warning), c.damaged ? 1 : 0);
         if (c.kept == 3) {
             EXPECT_EQ(p.GetInt("BestScore"), 84);
+            EXPECT_EQ(p.GetString("Name"), "Ani");
         }
-        // The store stays usable and the next save writes a clean file.
+        // The store stays usable, the next save writes a clean file, and a damaged one is kept as it was.
         p.SetInt("After", 1);
         ASSERT_TRUE(p.Save());
+        EXPECT_EQ(fs::exists(dir.file("prefs.damaged")), c.damaged);
+        if (c.damaged) {
+            EXPECT_EQ(ReadFile(dir.file("prefs.damaged")), c.text);
+        }
         LogRecorder again;
         Preferences reread(dir.file());
         EXPECT_EQ(reread.GetInt("After"), 1);
-        EXPECT_EQ(again.lines().size(), 0u);
+        EXPECT_EQ(reread.values().size(), c.kept + 1);
+        EXPECT_EQ(again.CountLevel(LogLevel::Warning), 0);
     }
+}
+
+TEST(Preferences, EveryCutAndEveryBitFlipIsSeenAndNothingIsReadWrong) {
+    const std::map<std::string, Preferences::Value> good{
+        {"BestScoreBalonHuruf", 84}, {"BestScoreMenjodohkan", 12}, {"Game Initialized", 123}, {"Volume", 0.5f}};
+    const std::string whole = Preferences::Serialize(good);
+    auto readsOnlyTruth = [&](const Preferences::ParseResult& r) {
+        for (auto& [key, value] : r.values) {
+            auto it = good.find(key);
+            if (it == good.end() || it->second != value) return false;
+        }
+        return true;
+    };
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        auto r = Preferences::Parse(whole.substr(0, cut));
+        EXPECT_TRUE(r.damaged()) << "cut at " << cut;
+        EXPECT_TRUE(readsOnlyTruth(r)) << "cut at " << cut;
+    }
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = whole;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            auto r = Preferences::Parse(flipped);
+            EXPECT_TRUE(r.damaged()) << "byte " << at << " bit " << bit;
+            EXPECT_TRUE(readsOnlyTruth(r)) << "byte " << at << " bit " << bit;
+        }
+    }
+    EXPECT_FALSE(Preferences::Parse(whole).damaged());
+}
+
+TEST(Preferences, FilesOfTheFirstFormatReadWithoutComplaint) {
+    std::string v1 = Preferences::Serialize({{"BestScore", 84}});
+    v1.replace(0, v1.find('\n'), "abjad-prefs 1");
+    v1.erase(v1.rfind("end "));
+    auto r = Preferences::Parse(v1);
+    EXPECT_FALSE(r.damaged());
+    EXPECT_EQ(std::get<int>(r.values.at("BestScore")), 84);
+}
+
+TEST(Preferences, AFileThatCannotBeReadIsWarnedAboutAndMovedAsideNotOverwritten) {
+    TempDir dir;
+    // A folder where the file should be, holding something a parent may want back.
+    fs::create_directories(dir.path / "prefs");
+    WriteFile(dir.file("prefs/inside"), "keep me");
+    LogRecorder rec;
+    Preferences p(dir.file());
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_EQ(rec.CountLevel(LogLevel::Warning), 1);
+    p.SetInt("BestScore", 5);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(ReadFile(dir.file("prefs.damaged/inside")), "keep me");
+    EXPECT_EQ(Preferences(dir.file()).GetInt("BestScore"), 5);
+}
+
+TEST(Preferences, AnEarlierDamagedCopyIsNotOverwritten) {
+    TempDir dir;
+    WriteFile(dir.file("prefs.damaged"), "first");
+    WriteFile(dir.file(), "second");
+    LogRecorder rec;
+    Preferences p(dir.file());
+    p.SetInt("k", 1);
+    ASSERT_TRUE(p.Save());
+    EXPECT_EQ(ReadFile(dir.file("prefs.damaged")), "first");
+    EXPECT_EQ(ReadFile(dir.file("prefs.damaged.2")), "second");
+}
+
+TEST(Preferences, ReadOnlyAccessReadsButNeverWrites) {
+    TempDir dir;
+    {
+        Preferences owner(dir.file());
+        owner.SetInt("BestScore", 90);
+        ASSERT_TRUE(owner.Save());
+    }
+    const std::string before = ReadFile(dir.file());
+    WriteFile(dir.file() + ".tmp.77", "the owner's save in progress");
+    Preferences second(dir.file(), Preferences::Access::ReadOnly);
+    EXPECT_EQ(second.GetInt("BestScore"), 90);
+    second.SetInt("BestScore", 10);
+    EXPECT_TRUE(second.Save());
+    second.SaveIfDirty(100);
+    EXPECT_EQ(second.GetInt("BestScore"), 10) << "plays on with its values in memory";
+    EXPECT_EQ(ReadFile(dir.file()), before);
+    EXPECT_TRUE(fs::exists(dir.file() + ".tmp.77")) << "another copy's temporary is not ours to remove";
+    EXPECT_EQ(second.writeAttempts(), 0);
+}
+
+TEST(DataFolderLock, OneCopyAtATimeHoldsAFolder) {
+    TempDir dir;
+    {
+        DataFolderLock first(dir.path.string());
+        EXPECT_EQ(first.state(), DataFolderLock::State::Held);
+        DataFolderLock second(dir.path.string());
+        EXPECT_TRUE(second.busy());
+    }
+    DataFolderLock later(dir.path.string());
+    EXPECT_EQ(later.state(), DataFolderLock::State::Held);
+    DataFolderLock nowhere((dir.path / "missing" / "deeper").string());
+    EXPECT_EQ(nowhere.state(), DataFolderLock::State::Unavailable);
 }
 
 TEST(Preferences, ASaveCutOffBeforeTheRenameLeavesTheOldFile) {
@@ -130,10 +246,16 @@ TEST(Preferences, ASaveCutOffBeforeTheRenameLeavesTheOldFile) {
         ASSERT_TRUE(p.Save());
     }
     const std::string before = ReadFile(dir.file());
-    // What a crash leaves behind: a half-written temporary next to the real file.
+    // What crashes leave behind: half-written temporaries next to the real file, from this
+    // version (one per process) and an older one.
     WriteFile(dir.file() + ".tmp", before.substr(0, before.size() / 2));
+    WriteFile(dir.file() + ".tmp.4242", before.substr(0, before.size() / 3));
+    WriteFile(dir.file("other.tmp.1"), "not ours");
     Preferences p(dir.file());
     EXPECT_EQ(p.GetInt("BestScoreBalonHuruf"), 70);
+    EXPECT_FALSE(fs::exists(dir.file() + ".tmp"));
+    EXPECT_FALSE(fs::exists(dir.file() + ".tmp.4242"));
+    EXPECT_TRUE(fs::exists(dir.file("other.tmp.1")));
     p.SetInt("BestScoreBalonHuruf", 90);
     ASSERT_TRUE(p.Save());
     EXPECT_EQ(Preferences(dir.file()).GetInt("BestScoreBalonHuruf"), 90);
@@ -148,20 +270,53 @@ TEST(Preferences, EngineSavesChangedValuesAtTheEndOfAFrame) {
     EXPECT_EQ(Preferences(dir.file()).GetInt("GDPR"), 1);
 }
 
-TEST(Preferences, FailedSaveIsRetriedOnTheNextChanceWithOneWarning) {
+TEST(Preferences, AFailingSaveBacksOffWithOneWarningAndSavesOnceItCan) {
     TempDir dir;
-    fs::create_directories(dir.path / "blocked");
-    Preferences p((dir.path / "blocked").string());
+    // A plain file where the folder should be: nothing can be written under it.
+    WriteFile(dir.file("blocker"), "x");
+    const std::string path = (dir.path / "blocker" / "prefs").string();
+    Preferences p(path);
     p.SetInt("k", 2);
     LogRecorder rec;
-    EXPECT_FALSE(p.Save());
-    EXPECT_EQ(p.GetInt("k"), 2);
-    p.SaveIfDirty();
-    p.SaveIfDirty();
+    // Ten minutes of frames at 60 a second.
+    for (int frame = 0; frame < 36000; ++frame) p.SaveIfDirty(frame / 60.0);
+    // Tries at 0, 1, 3, 7, 15 and 31 s, then every 30 s.
+    EXPECT_EQ(p.writeAttempts(), 6 + 18);
     EXPECT_TRUE(p.dirty());
+    EXPECT_EQ(p.GetInt("k"), 2);
     EXPECT_EQ(rec.CountLevel(LogLevel::Warning), 1);
-    fs::remove_all(dir.path / "blocked");
-    p.SaveIfDirty();
+    EXPECT_FALSE(p.Save()) << "an explicit save waits for the back-off too";
+
+    fs::remove(dir.file("blocker"));
+    p.SaveIfDirty(600.0);
+    EXPECT_TRUE(p.dirty()) << "still waiting";
+    p.SaveIfDirty(631.0);
     EXPECT_FALSE(p.dirty());
-    EXPECT_EQ(Preferences((dir.path / "blocked").string()).GetInt("k"), 2);
+    EXPECT_EQ(Preferences(path).GetInt("k"), 2);
+}
+
+TEST(Preferences, FlushTriesOnceMoreWhateverTheBackOff) {
+    TempDir dir;
+    WriteFile(dir.file("blocker"), "x");
+    const std::string path = (dir.path / "blocker" / "prefs").string();
+    Preferences p(path);
+    p.SetInt("k", 3);
+    LogRecorder rec;
+    p.SaveIfDirty(0);
+    fs::remove(dir.file("blocker"));
+    EXPECT_TRUE(p.Flush());
+    EXPECT_EQ(Preferences(path).GetInt("k"), 3);
+}
+
+TEST(Preferences, AFailedWriteLeavesNoTemporaryBehind) {
+    TempDir dir;
+    Preferences p(dir.file());
+    p.SetInt("k", 1);
+    // A folder, with something in it, appears where the file goes: the rename cannot replace it.
+    fs::create_directories(dir.path / "prefs" / "inside");
+    LogRecorder rec;
+    EXPECT_FALSE(p.Save());
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs"});
 }

@@ -82,6 +82,8 @@ TEST(MenuPlay, OptionsFlagTwiceReturnsToTheFirstFlagAndTheMusicSwitchWorks) {
 
 TEST(MenuPlay, FirstStartAsksForConsentOnceAndTheLinkAsksBeforeOpening) {
     MenuPlay f;
+    std::vector<std::string> opened;
+    f.engine.appHooks().openURL = [&](const std::string& url) { opened.push_back(url); };
     f.Open("Menu", false);
     ASSERT_TRUE(f.Shown("GDPR"));
     ASSERT_TRUE(f.Tap("LinkBtn"));
@@ -89,7 +91,7 @@ TEST(MenuPlay, FirstStartAsksForConsentOnceAndTheLinkAsksBeforeOpening) {
     ASSERT_TRUE(f.Tap("noLinkBtn"));
     EXPECT_FALSE(f.Shown("OpenLink"));
     EXPECT_TRUE(f.Shown("GDPR"));
-    EXPECT_EQ(Application::lastOpenedURL(), "");
+    EXPECT_TRUE(opened.empty());
 
     ASSERT_TRUE(f.Tap("AgreeBtn"));
     EXPECT_EQ(f.engine.prefs().GetInt("GDPR"), 123);

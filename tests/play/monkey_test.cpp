@@ -55,11 +55,11 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
             left -= std::max(1, Monkey(f, gen, left));
             for (const auto& line : f.log.lines()) {
                 if (line.level != LogLevel::Error) continue;
-                EXPECT_NE(line.text.find("has not been added to the build settings"), std::string::npos) << line.text;
+                EXPECT_NE(line.text.find("no scene of that name is registered in the app"), std::string::npos) << line.text;
             }
         }
         EXPECT_GE(visited.size(), 2u) << "the monkey left the first screen at least once";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf"));
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf", "GameMenjodohkan"));

@@ -1,5 +1,7 @@
+// Script commands: parsing each line and driving the app through the host.
 #include "engine/platform/script/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <locale>
@@ -109,11 +111,21 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
 
 // Longest runs of frames a single command may ask for (an hour at 60 fps), so a typo cannot hang a run.
 constexpr int kMaxFrames = 60 * 60 * 60;
+// Canvas positions beyond this are surely typos, and far enough out to overflow on the way to the screen.
+constexpr float kMaxCoordinate = 1e6f;
+
+std::optional<float> ParseCoordinate(const std::string& s) {
+    auto v = ParseFloat(s);
+    if (!v || std::fabs(*v) > kMaxCoordinate) return std::nullopt;
+    return v;
+}
 
 }  // namespace
 
 int ScriptRunner::FramesFor(float seconds) const {
-    return static_cast<int>(std::ceil(seconds / host_.step() - 1e-4));
+    // In double and clamped, so that no number of seconds can overflow the frame count.
+    double frames = std::ceil(static_cast<double>(seconds) / host_.step() - 1e-4);
+    return static_cast<int>(std::clamp(frames, 0.0, static_cast<double>(kMaxFrames) + 1));
 }
 
 void ScriptRunner::Frames(int n) {
@@ -223,9 +235,9 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
         return "ok";
     }
     if (command == "tap-at") {
-        auto x = args.size() == 2 ? ParseFloat(args[0]) : std::nullopt;
-        auto y = args.size() == 2 ? ParseFloat(args[1]) : std::nullopt;
-        if (!x || !y) return Error("tap-at needs X Y in canvas units");
+        auto x = args.size() == 2 ? ParseCoordinate(args[0]) : std::nullopt;
+        auto y = args.size() == 2 ? ParseCoordinate(args[1]) : std::nullopt;
+        if (!x || !y) return Error("tap-at needs X Y in canvas units, each from -1000000 to 1000000");
         Tap(SceneQuery::CanvasToScreen({*x, *y}));
         return "ok";
     }
@@ -243,25 +255,27 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
     }
     if (command == "drag-at") {
         std::vector<float> v;
-        for (auto& a : args)
-            if (auto f = ParseFloat(a)) v.push_back(*f);
-        if (args.size() != 5 || v.size() != 5) return Error("drag-at needs X1 Y1 X2 Y2 SECONDS");
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (auto f = i < 4 ? ParseCoordinate(args[i]) : ParseFloat(args[i])) v.push_back(*f);
+        if (args.size() != 5 || v.size() != 5)
+            return Error("drag-at needs X1 Y1 X2 Y2 SECONDS, positions from -1000000 to 1000000");
         if (v[4] < 0 || v[4] > 3600) return Error("drag-at needs seconds from 0 to 3600");
         Drag(SceneQuery::CanvasToScreen({v[0], v[1]}), SceneQuery::CanvasToScreen({v[2], v[3]}), v[4]);
         return "ok";
     }
     if (command == "press-at") {
-        auto x = args.size() == 2 ? ParseFloat(args[0]) : std::nullopt;
-        auto y = args.size() == 2 ? ParseFloat(args[1]) : std::nullopt;
-        if (!x || !y) return Error("press-at needs X Y in canvas units");
+        auto x = args.size() == 2 ? ParseCoordinate(args[0]) : std::nullopt;
+        auto y = args.size() == 2 ? ParseCoordinate(args[1]) : std::nullopt;
+        if (!x || !y) return Error("press-at needs X Y in canvas units, each from -1000000 to 1000000");
         Press(SceneQuery::CanvasToScreen({*x, *y}));
         return "ok";
     }
     if (command == "move-to") {
         std::vector<float> v;
-        for (auto& a : args)
-            if (auto f = ParseFloat(a)) v.push_back(*f);
-        if (args.size() != 3 || v.size() != 3) return Error("move-to needs X Y SECONDS");
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (auto f = i < 2 ? ParseCoordinate(args[i]) : ParseFloat(args[i])) v.push_back(*f);
+        if (args.size() != 3 || v.size() != 3)
+            return Error("move-to needs X Y SECONDS, positions from -1000000 to 1000000");
         if (v[2] < 0 || v[2] > 3600) return Error("move-to needs seconds from 0 to 3600");
         MoveTo(SceneQuery::CanvasToScreen({v[0], v[1]}), v[2]);
         return "ok";
@@ -351,6 +365,7 @@ void ScriptRunner::Run(std::istream& in, std::ostream& out) {
         std::string answer = Execute(line);
         if (!answer.empty()) out << answer << std::endl;
     }
+    if (!quit_ && host_.engine().quitRequested()) out << kAppQuitLine << std::endl;
 }
 
 }  // namespace engine

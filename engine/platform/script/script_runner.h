@@ -18,6 +18,8 @@ namespace engine {
 //   text NAME | active NAME | where NAME | children NAME | path NAME K | sprite NAME
 //   scene | load SCENE | pref KEY | shot FILE.png | quit
 //
+// When the app quits by itself the run stops after one line saying so.
+//
 // Positions (tap-at, drag-at, press-at, move-to and the answers of where and path) are canvas
 // units of the reference resolution, origin bottom left.
 // Blank lines and lines starting with '#' are skipped without an answer.
@@ -29,6 +31,9 @@ public:
     std::string Execute(const std::string& line);
     // Runs lines until the end of the input, "quit", or the app quitting; answers go to `out`.
     void Run(std::istream& in, std::ostream& out);
+
+    // The last line of a run that ends because the app quit by itself (a tap on its quit button).
+    static constexpr const char* kAppQuitLine = "stopped: the app quit by itself";
 
     bool quitRequested() const { return quit_; }
     // Errors answered so far.

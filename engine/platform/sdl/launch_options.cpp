@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
+// About eleven days: longer is a typo, and the frame count of a fixed run must stay a sane number.
+constexpr double kMaxSeconds = 1e6;
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find_first_of("xX");
@@ -44,13 +46,13 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
              try {
                  std::size_t used = 0;
                  double s = std::stod(v, &used);
-                 if (used == v.size() && std::isfinite(s) && s >= 0) {
+                 if (used == v.size() && std::isfinite(s) && s >= 0 && s <= kMaxSeconds) {
                      o.seconds = s;
                      return "";
                  }
              } catch (...) {
              }
-             return "--seconds needs a number of seconds >= 0, not \"" + v + "\"";
+             return "--seconds needs a number of seconds from 0 to 1000000, not \"" + v + "\"";
          }},
         {"--screenshot", text(o.screenshot)},
         {"--data-dir", text(o.dataDir)},

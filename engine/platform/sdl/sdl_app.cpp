@@ -96,8 +96,8 @@ public:
     }
 
     void RunFixed(double seconds) {
-        int frames = static_cast<int>(std::ceil(seconds / kStep - 1e-4));
-        for (int i = 0; i < frames && !engine_.quitRequested(); ++i) RunFrame();
+        auto frames = static_cast<long long>(std::ceil(seconds / kStep - 1e-4));
+        for (long long i = 0; i < frames && !engine_.quitRequested(); ++i) RunFrame();
     }
 
 private:
@@ -180,7 +180,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
             if (code == 0) code = 1;
         }
     }
-    engine.prefs().SaveIfDirty();
+    engine.prefs().Flush();
     return code;
 }
 

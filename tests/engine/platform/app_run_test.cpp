@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data_folder_lock.h"
 #include "engine/core/player_prefs.h"
 #include "engine/platform/sdl/sdl_session.h"
 
@@ -233,3 +234,15 @@ TEST_F(AppRun, UnderXvfbAWindowedRunOfTheGalleryScreenshotsItsWindow) {
 }
 
 }  // namespace
+
+TEST_F(AppRun, ASecondCopyOnTheSameDataFolderSaysSoAndPlaysWithoutSaving) {
+    fs::create_directories(dir_ / "data");
+    // This test process stands for the first copy.
+    engine::DataFolderLock first((dir_ / "data").string());
+    ASSERT_EQ(first.state(), engine::DataFolderLock::State::Held);
+    Outcome o = Shell("\"$APP\" --headless --script - --data-dir \"$DIR/data\"", "frames 3\npref Game Initialized\nquit\n");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "ok\nok 123\nok\n") << "it plays, with the first-run keys in memory";
+    EXPECT_EQ(CountOf(o.err, "Another copy of abjad is using the data folder"), 1) << o.err;
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs"));
+}

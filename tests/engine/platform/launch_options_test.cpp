@@ -53,6 +53,8 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seconds", "soon"}, "--seconds"},
         {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "4e7"}, "--seconds"},
+        {{"--seconds", "1e300"}, "--seconds"},
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--seed", "12ab"}, "--seed"},

@@ -64,7 +64,10 @@ protected:
         rect.anchoredPosition = {-500, 200};
         rect.sizeDelta = {200, 120};
         button.AddComponent<Image>();
-        button.AddComponent<Button>().onClick.AddListener([this] { ++clicks; });
+        button.AddComponent<Button>().onClick.AddListener([this] {
+            ++clicks;
+            if (quitOnClick) Application::Quit();
+        });
 
         auto& label = GameObject::Create("Caption", &canvas.transform());
         label.AddComponent<RectTransform>();
@@ -90,6 +93,7 @@ protected:
     ScriptRunner runner{host};
     Recorder* recorder = nullptr;
     int clicks = 0;
+    bool quitOnClick = false;
 };
 
 TEST_F(ScriptRunnerTest, AnswersEachQueryAndCountsFramesExactly) {
@@ -118,7 +122,11 @@ TEST_F(ScriptRunnerTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
                          "wait",      "tap",           "tap Nothing",    "tap Panel",  "tap-sprite Zebra",
                          "tap-at 1",  "tap-at a b",    "drag PlayPress", "drag A B 1", "drag PlayPress Caption x",
                          "drag-at 1 2 3 4", "key jump", "text Nothing",  "text PlayPress", "load Nowhere",
-                         "shot x.png", "frames 99999999"};
+                         "shot x.png", "frames 99999999",
+                         // Far beyond what an int of frames or a float screen position holds.
+                         "wait 1e10", "wait 4e7", "wait 3.4e38", "drag-at 0 0 10 10 1e30", "tap-at inf 0", "tap-at nan 1",
+                         "tap-at 3e38 0", "drag-at 0 0 3e38 -3e38 1", "drag-at 0 -inf 1 1 1", "press-at 3e38 0",
+                         "move-to 1e7 0 1"};
     int start = Time::frameCount();
     for (const char* line : bad) {
         std::string answer = Run(line);
@@ -183,12 +191,13 @@ TEST_F(ScriptRunnerTest, LoadsScenesRunsFromAStreamAndStopsAtQuit) {
     EXPECT_TRUE(runner.quitRequested());
 }
 
-TEST_F(ScriptRunnerTest, StopsWhenTheAppQuits) {
-    std::istringstream in("frames 1\nframes 1\nscene\n");
+TEST_F(ScriptRunnerTest, WhenTheAppQuitsByItselfTheRunSaysSoAndStops) {
+    quitOnClick = true;
+    std::istringstream in("frames 1\ntap PlayPress\nscene\n");
     std::ostringstream out;
-    Application::Quit();
     runner.Run(in, out);
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(out.str(), std::string("ok\nok\n") + ScriptRunner::kAppQuitLine + "\n");
+    EXPECT_FALSE(runner.quitRequested()) << "the script did not ask for it";
 }
 
 TEST(Tour, StepsSplitTheScriptAndKeepTheirOrder) {

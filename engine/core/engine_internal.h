@@ -1,0 +1,21 @@
+// What the engine's own parts reach inside the Engine for; the app and its tests never include it.
+#pragma once
+#include "engine/core/engine.h"
+#include "engine/core/invoke_queue.h"
+#include "engine/core/routine_scheduler.h"
+
+namespace engine {
+
+// Times closer than this count as equal, so a wait of n fixed steps ends on the n-th step.
+inline constexpr double kTimeEpsilon = 1e-9;
+
+// Behaviour (routines, invokes), the routine awaiters and templates (builds) go through here.
+struct EngineInternal {
+    static RoutineScheduler& Routines(Engine& e) { return *e.routines_; }
+    static InvokeQueue& Invokes(Engine& e) { return *e.invokes_; }
+    // While a build is open, new components wait to be woken until the outermost build closes.
+    static void BeginBuild(Engine& e) { e.BeginBuild(); }
+    static void EndBuild(Engine& e) { e.EndBuild(); }
+};
+
+}  // namespace engine
