@@ -174,7 +174,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     auto& colliders = Place("Collider", root, {}, {0, 0});
 
     auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true);
-    std::vector<GameObject*> starts;
+    std::vector<std::pair<GameObject*, float>> starts;
     std::vector<HintStroke> hints;
     int schoolStroke = 0;
     for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
@@ -216,7 +216,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
         auto& start = Place("Start", stroke, s.startLocal, {0, 0});
         start.tag = "Start";
-        starts.push_back(&start);
+        starts.emplace_back(&start, s.startRadius);
 
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
@@ -231,7 +231,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
         hints.push_back(std::move(hint));
     }
     // The start colliders come last, so a press on a start finds it over the bodies around it.
-    for (GameObject* start : starts) start->AddComponent<engine::CircleCollider2D>().radius = width * kStartReach;
+    for (auto [start, radius] : starts) start->AddComponent<engine::CircleCollider2D>().radius = radius;
 
     auto& hand = Place("TracingHand", root, hints.empty() || hints[0].points.empty() ? Vector2{} : hints[0].points[0],
                        {width * 1.7f, width * 1.7f});

@@ -19,7 +19,5 @@ std::string LetterObjectName(const Letter& letter, const LetterSet& set);
 // How far a body collider reaches from a stroke's centre line, in stroke widths.
 inline constexpr float kLineReach = 1.0f;
 inline constexpr float kArcReach = 1.15f;
-// The start collider's radius, in stroke widths.
-inline constexpr float kStartReach = 1.3f;
 
 }  // namespace app

@@ -16,6 +16,10 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kFinishShort = 0.35f;
 // The measured angle of a radial fill must stay below 360 this far past the finishing point.
 constexpr float kWrapMargin = 8;
+// Start colliders, in stroke widths: as generous as the stroke allows, never tighter than kStartLeast.
+constexpr float kStartReach = 1.3f, kStartLeast = 0.7f;
+// Degrees between the fill origin and the nearest edge of an arc's start collider.
+constexpr float kOriginClearance = 4;
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -51,6 +55,7 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         s.size = {width, length + width};
         s.completeOffset = std::min(0.97f, (length + width * (0.5f - kFinishShort)) / (length + width));
         s.startLocal = {0, length / 2};
+        s.startRadius = kStartReach * width;
         break;
     }
     case StrokeKind::Arc: {
@@ -60,18 +65,25 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         s.sweep = std::clamp(stroke.sweep, 0.0f, 360.0f);
         s.size = {2 * s.radius + width, 2 * s.radius + width};
         s.clockwise = stroke.clockwise;
-        // The origin at or just before the start in the fill's direction, so the traced range is
-        // measured from 0 up and stays below 360.
-        float best = 360;
+        // The origin before the start in the fill's direction, so the traced range is measured
+        // from 0 up and stays below 360; and far enough before it that no point of the start
+        // collider lies behind the origin, where the angle would wrap round to nearly 360.
+        auto behind = [&](float reach) {
+            return s.radius > 0 ? std::asin(std::min(1.0f, reach / s.radius)) * kRadToDeg : 90.0f;
+        };
+        const float least = kOriginClearance + behind(kStartLeast * width);
+        float best = 720;
         for (int origin = 0; origin < 4; ++origin) {
             float ahead = s.clockwise ? Wrap360(OriginDirection(origin) - stroke.startAngle)
                                       : Wrap360(stroke.startAngle - OriginDirection(origin));
             if (ahead >= 359.99f) ahead = 0;
+            if (ahead < least) ahead += 360;
             if (ahead < best) {
                 best = ahead;
                 s.fillOrigin = origin;
             }
         }
+        best = Wrap360(best);
         s.radialAngleOffset = best;
         s.fillRotation = s.clockwise ? -best : best;
         float shortBy = s.radius > 0 ? kFinishShort * width / s.radius * kRadToDeg : 0;
@@ -79,6 +91,8 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         finish = std::max(finish, s.sweep * 0.5f);
         s.completeOffset = finish / 360;
         s.startLocal = start - s.position;
+        s.startRadius = std::clamp(s.radius * std::sin((best - kOriginClearance) / kRadToDeg), kStartLeast * width,
+                                   kStartReach * width);
         break;
     }
     case StrokeKind::Dot:
@@ -87,6 +101,7 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         s.size = {width * 1.5f, width * 1.5f};
         s.completeOffset = 1;
         s.startLocal = {};
+        s.startRadius = kStartReach * width;
         break;
     }
     return s;

@@ -15,6 +15,7 @@ struct StrokeFillSetup {
     engine::Vector2 size;      // the stroke object's rectangle (and its fill image's)
     float completeOffset = 0.85f;
     engine::Vector2 startLocal;  // the start point in the stroke object's own frame
+    float startRadius = 0;       // the start collider's radius
 
     // Radial strokes: the fill image's origin (0 bottom, 1 right, 2 top, 3 left), its direction,
     // its turn inside the stroke object, and the angle of the start from the unturned origin.
