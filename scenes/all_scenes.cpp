@@ -14,6 +14,7 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
     registry.Register(scenes::kMenulisHurufBesar, BuildMenulisHurufBesarScene);
     registry.Register(scenes::kMenulisHurufKecil, BuildMenulisHurufKecilScene);
+    registry.Register(scenes::kGameBayanganHuruf, BuildGameBayanganHurufScene);
     registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
 }
 

@@ -1,3 +1,4 @@
+// The app's scene registry and the builders of its scenes.
 #pragma once
 #include "engine/core/scene.h"
 
@@ -15,4 +16,5 @@ void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
 void BuildMenulisHurufBesarScene(engine::Scene& scene);
 void BuildMenulisHurufKecilScene(engine::Scene& scene);
+void BuildGameBayanganHurufScene(engine::Scene& scene);
 void BuildGameMenjodohkanScene(engine::Scene& scene);

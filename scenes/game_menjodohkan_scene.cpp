@@ -26,6 +26,7 @@
 #include "matching/shape2.h"
 #include "matching/ui_events2.h"
 #include "scenes/all_scenes.h"
+#include "scenes/fader_template.h"
 #include "scenes/kit.h"
 #include "scenes/quiz_kit.h"
 
@@ -276,6 +277,8 @@ void BuildEndBox(GameObject& boxes, Controller& ctrl) {
 void BuildGameMenjodohkanScene(engine::Scene&) {
     auto& background = kit::Screen("ui/bg_matching.svg", kit::kCream);
     background.GetComponent<engine::Canvas>()->sortingOrder = kBackgroundOrder;
+    // Restart loads through the canvas-fade loader; a copy that finds one alive removes itself.
+    engine::Instantiate(CanvasFadeTemplate());
     auto& board = kit::OverlayCanvas("Board", 0);
     auto& boxes = kit::OverlayCanvas("Boxes", kBoxesOrder);
 
