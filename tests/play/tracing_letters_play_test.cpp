@@ -20,6 +20,7 @@ struct SetCase {
     const char* jenis;
 };
 const SetCase kSets[] = {{"MenulisHurufBesar", "huruf"}, {"MenulisHurufKecil", "angka"}};
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.scene; }
 
 class TracingLetters : public TracingPlay, public ::testing::TestWithParam<SetCase> {
 protected:
