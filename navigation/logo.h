@@ -3,7 +3,8 @@
 
 #include "engine/core/component.h"
 
-// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once.
+// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once; a tap
+// anywhere loads it straight away.
 class Logo : public engine::Behaviour {
 public:
     Logo();
@@ -15,4 +16,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    bool skipped_ = false;
 };
