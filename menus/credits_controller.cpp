@@ -1,10 +1,9 @@
+// CreditsController: quiet start, back button and back key.
 #include "menus/credits_controller.h"
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
 #include "scenes/scene_names.h"
-
-CreditsController::CreditsController() { Expose("BackPress", [this] { BackPress(); }); }
 
 void CreditsController::Start() {
     if (Root* root = menus::RootOrWarn("CreditsController")) root->stopSfx();

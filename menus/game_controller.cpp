@@ -1,3 +1,4 @@
+// GameController: counters, praise box and end panel of a generic level screen.
 #include "menus/game_controller.h"
 
 #include <string>
@@ -38,7 +39,7 @@ engine::Routine GameController::ShowAnimBox() {
     if (Root* root = Root::instance()) root->playSfx("win");
     if (AnimBox) AnimBox->SetActive(true);
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut("Game1"));
+    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut(std::string(scenes::kGamePrefix) + "1"));
 }
 
 void GameController::ShowEndBox() {

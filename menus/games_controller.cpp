@@ -1,18 +1,9 @@
+// GamesController: every way into a game, an album or the introduction.
 #include "menus/games_controller.h"
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
 #include "scenes/scene_names.h"
-
-GamesController::GamesController() {
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("BalonPress", [this] { BalonPress(); });
-    Expose("Menulis1Press", [this] { Menulis1Press(); });
-    Expose("Menulis2Press", [this] { Menulis2Press(); });
-    Expose("BayanganPress", [this] { BayanganPress(); });
-    Expose("MenjodohkanPress", [this] { MenjodohkanPress(); });
-    Expose("HomePress", [this] { HomePress(); });
-}
 
 void GamesController::Start() {
     Root* root = menus::RootOrWarn("GamesController");

@@ -1,3 +1,4 @@
+// GamesController: the game selection screen.
 #pragma once
 #include <string>
 
@@ -6,8 +7,6 @@
 // The game selection screen: every way into a game, an album or the introduction passes here.
 class GamesController : public engine::Behaviour {
 public:
-    GamesController();
-
     void IntroPress();
     void BalonPress();
     void Menulis1Press();

@@ -1,8 +1,10 @@
+// IntroController: letters, pictures, names, arrows and the letter strip.
 #include "menus/intro_controller.h"
 
 #include <algorithm>
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/debug.h"
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
@@ -20,16 +22,7 @@ IntroController::IntroController()
                     "Jeruk",   "Kupu-kupu", "Leci",     "Mangga",   "Nanas", "Obeng",  "Pisang",  "Quince", "Rambutan",
                     "Stroberi", "Teripang", "Udang",    "Vas",      "Wereng", "Xilofon", "Yoyo",  "Zebra"},
       posisiObjekDalamScroll{1.0f,  1.0f,  0.96f, 0.92f, 0.84f, 0.8f,  0.76f, 0.72f, 0.68f, 0.64f, 0.6f,  0.56f, 0.52f, 0.48f,
-                             0.44f, 0.4f,  0.36f, 0.32f, 0.28f, 0.24f, 0.2f,  0.16f, 0.12f, 0.08f, 0.04f, 0.0f,  0.0f} {
-    Expose("BackPress", [this] { BackPress(); });
-    Expose("NextPress", [this] { NextPress(); });
-    Expose("SpeakerPress", [this] { SpeakerPress(); });
-    Expose("HomePress", [this] { HomePress(); });
-    ExposeWithArg("ButtonInsideScrollPress", [this](const std::any& a) {
-        if (auto* n = std::any_cast<int>(&a)) ButtonInsideScrollPress(*n);
-    });
-    ExposeRoutine("PlaySounds", [this] { return PlaySounds(); });
-}
+                             0.44f, 0.4f,  0.36f, 0.32f, 0.28f, 0.24f, 0.2f,  0.16f, 0.12f, 0.08f, 0.04f, 0.0f,  0.0f} {}
 
 int IntroController::LetterCount() const {
     // The tables hold 26 letters; a picture list of another length cannot widen them.
@@ -38,6 +31,13 @@ int IntroController::LetterCount() const {
 }
 
 void IntroController::Start() {
+    app::CheckView("IntroController", {{"namaHuruf", namaHuruf},
+                                       {"namaBenda", namaBenda},
+                                       {"GambarShow", GambarShow},
+                                       {"ButtonScroll", !ButtonScroll.empty()},
+                                       {"ScrollView", ScrollView},
+                                       {"BackBtn", BackBtn},
+                                       {"NextBtn", NextBtn}});
     if (static_cast<int>(GambarIntro.size()) != kLetters)
         engine::Debug::LogWarning("IntroController: " + std::to_string(GambarIntro.size()) +
                                   " pictures configured, expected 26");

@@ -1,6 +1,8 @@
+// MenuController: the main menu's buttons, boxes and first-start questions.
 #include "menus/menu_controller.h"
 
 #include "core/root.h"
+#include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
@@ -17,29 +19,18 @@ void SetText(const engine::Ref<engine::Text>& label, const char* value) {
 }
 }  // namespace
 
-MenuController::MenuController() {
-    ExposeWithArg("FirstFlagPress", [this](const std::any& a) {
-        if (auto* no = std::any_cast<int>(&a)) FirstFlagPress(*no);
-    });
-    Expose("IntroPress", [this] { IntroPress(); });
-    Expose("GamePress", [this] { GamePress(); });
-    Expose("OptionsPress", [this] { OptionsPress(); });
-    Expose("CreditsPress", [this] { CreditsPress(); });
-    Expose("FlagPress", [this] { FlagPress(); });
-    Expose("MusicButton", [this] { MusicButton(); });
-    Expose("CloseButton", [this] { CloseButton(); });
-    Expose("QuitGame", [this] { QuitGame(); });
-    Expose("ExitYes", [this] { ExitYes(); });
-    Expose("ExitNo", [this] { ExitNo(); });
-    Expose("AgreeBtn", [this] { AgreeBtn(); });
-    Expose("DisagreeBtn", [this] { DisagreeBtn(); });
-    Expose("PrivacyBtn", [this] { PrivacyBtn(); });
-    Expose("LinkBtn", [this] { LinkBtn(); });
-    Expose("yesLinkBtn", [this] { yesLinkBtn(); });
-    Expose("noLinkBtn", [this] { noLinkBtn(); });
-}
-
 void MenuController::Start() {
+    app::CheckView("MenuController", {{"FirstBox", FirstBox},
+                                      {"MenuBox", MenuBox},
+                                      {"OptionsBox", OptionsBox},
+                                      {"ExitBox", ExitBox},
+                                      {"exitText", exitText},
+                                      {"yesText", yesText},
+                                      {"noText", noText},
+                                      {"OptionsChangeSpeaker", OptionsChangeSpeaker},
+                                      {"OptionsChangeFlag", OptionsChangeFlag},
+                                      {"GDPR", GDPR},
+                                      {"OpenLink", OpenLink}});
     Root* root = menus::RootOrWarn("MenuController");
     if (root) {
         root->stopSfx();

@@ -1,3 +1,4 @@
+// MenuController: the main menu.
 #pragma once
 #include <string>
 
@@ -12,8 +13,6 @@
 // exit question and the first-start boxes (language flags, privacy consent, privacy page).
 class MenuController : public engine::Behaviour {
 public:
-    MenuController();
-
     engine::Ref<engine::GameObject> FirstBox;
     engine::Ref<engine::GameObject> MenuBox;
     engine::Ref<engine::GameObject> OptionsBox;

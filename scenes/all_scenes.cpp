@@ -12,6 +12,7 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kCredits, BuildCreditsScene);
     registry.Register(scenes::kIntro, BuildIntroScene);
     registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
+    registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
 }
 
 const char* FirstSceneName() { return scenes::kLogo; }

@@ -1,3 +1,4 @@
+// The app's scene registry and the builders of its scenes.
 #pragma once
 #include "engine/core/scene.h"
 
@@ -13,3 +14,4 @@ void BuildMenuScene(engine::Scene& scene);
 void BuildPilihPermainanScene(engine::Scene& scene);
 void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
+void BuildGameMenjodohkanScene(engine::Scene& scene);

@@ -7,23 +7,29 @@
 
 #include "engine/core/all.h"
 #include "engine/render/asset_provider.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/all_scenes.h"
+#include "scenes/kit.h"
 
 using namespace engine;
 
 namespace {
 
+// The grid of a page: 8 x 3 cells around the centre, a picture over its name in each.
 constexpr int kColumns = 8;
 constexpr int kRows = 3;
 constexpr float kCellWidth = 225;
 constexpr float kCellHeight = 280;
 constexpr float kPictureSize = 170;
+constexpr Vector2 kPictureOffset{0, 25};
+constexpr Vector2 kNameOffset{0, -95};
+constexpr float kNameHeight = 40;
+constexpr int kNameFontSize = 24;
+// The bottom row: the page number between the two page buttons.
+constexpr float kBottomRowY = 50;
+constexpr float kPageButtonX = 220;
+constexpr float kPageButtonSize = 90;
 
 bool IsPicture(const std::string& key) {
     auto ext = std::filesystem::path(key).extension().string();
@@ -42,21 +48,6 @@ std::vector<std::string> PictureKeys(const std::string& folder) {
     }
     std::erase_if(keys, [](const std::string& k) { return !IsPicture(k); });
     return keys;
-}
-
-RectTransform& Box(const std::string& name, Transform& parent, Vector2 centre, Vector2 size) {
-    auto& rect = GameObject::Create(name, &parent).AddComponent<RectTransform>();
-    rect.anchoredPosition = centre;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-Text& Label(const std::string& name, Transform& parent, Vector2 centre, Vector2 size, const std::string& text, int fontSize) {
-    auto& label = Box(name, parent, centre, size).gameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = Color::FromBytes(40, 40, 60);
-    return label;
 }
 
 // Shows one page of cells at a time.
@@ -86,58 +77,45 @@ private:
 };
 
 // Beside the page number at the bottom.
-Button& PageButton(const std::string& name, Transform& parent, float side, const std::string& picture) {
-    auto& rect = Box(name, parent, {side * 220, 50}, {90, 90});
-    rect.anchorMin = rect.anchorMax = {0.5f, 0};
-    auto& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = LoadSprite(picture);
-    image.preserveAspect = true;
-    return rect.gameObject().AddComponent<Button>();
+Button& PageButton(const std::string& name, GameObject& canvas, float side, const std::string& picture) {
+    auto& go = kit::Ui(name, canvas, kit::kBottom, {side * kPageButtonX, kBottomRowY}, {kPageButtonSize, kPageButtonSize});
+    kit::Picture(go, picture, kit::kWhite, true);
+    return go.AddComponent<Button>();
+}
+
+// One cell: the picture with its name under it.
+void BuildCell(GameObject& page, const std::string& key, Vector2 centre) {
+    const std::string name = LoadSprite(key)->name;
+    kit::Picture(kit::Ui(name, page, kit::kCentre, centre + kPictureOffset, {kPictureSize, kPictureSize}), key,
+                 kit::kWhite, true);
+    kit::Label(kit::Ui(name + "_label", page, kit::kCentre, centre + kNameOffset, {kCellWidth - 6, kNameHeight}), name,
+               kNameFontSize);
+}
+
+// The centre of a cell on its page, rows from the top.
+Vector2 CellCentre(int onPage) {
+    const int column = onPage % kColumns, row = onPage / kColumns;
+    return {(column - (kColumns - 1) / 2.0f) * kCellWidth, ((kRows - 1) / 2.0f - row) * kCellHeight - 10};
 }
 
 }  // namespace
 
 void BuildGalleryScene(Scene&) {
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(236, 240, 245);
-
-    auto& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
-    Transform& canvas = canvasObject.transform();
-
-    auto& title = Label("Title", canvas, {0, -50}, {1200, 80}, "Gallery", 56);
-    auto& titleRect = static_cast<RectTransform&>(title.transform());
-    titleRect.anchorMin = titleRect.anchorMax = {0.5f, 1};
-    auto& pageText = Label("Page", canvas, {0, 45}, {400, 60}, "", 36);
-    auto& pageRect = static_cast<RectTransform&>(pageText.transform());
-    pageRect.anchorMin = pageRect.anchorMax = {0.5f, 0};
+    // A checking aid, not a screen of the app: no application object, no music.
+    auto& canvas = kit::CameraAndCanvas("", kit::kMist);
+    kit::Label(kit::Ui("Title", canvas, kit::kTop, {0, -50}, {1200, 80}), "Gallery", 56);
+    auto& pageText = kit::Label(kit::Ui("Page", canvas, kit::kBottom, {0, kBottomRowY - 5}, {400, 60}), "", 36);
 
     std::vector<std::string> keys = PictureKeys("pictures");
     for (auto& k : PictureKeys("ui")) keys.push_back(k);
 
-    auto& pager = canvasObject.AddComponent<GalleryPager>();
+    auto& pager = canvas.AddComponent<GalleryPager>();
     pager.pageLabel = pageText;
     const int perPage = kColumns * kRows;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        int onPage = static_cast<int>(i) % perPage;
-        if (onPage == 0) {
-            auto& page = GameObject::Create("GalleryPage" + std::to_string(i / perPage + 1), &canvas);
-            page.AddComponent<RectTransform>().Stretch();
-            pager.pages.push_back(page);
-        }
-        Transform& page = pager.pages.back()->transform();
-        int column = onPage % kColumns, row = onPage / kColumns;
-        Vector2 centre{(column - (kColumns - 1) / 2.0f) * kCellWidth, ((kRows - 1) / 2.0f - row) * kCellHeight - 10};
-
-        SpritePtr sprite = LoadSprite(keys[i]);
-        auto& picture = Box(sprite->name, page, centre + Vector2{0, 25}, {kPictureSize, kPictureSize});
-        auto& image = picture.gameObject().AddComponent<Image>();
-        image.sprite = sprite;
-        image.preserveAspect = true;
-        Label(sprite->name + "_label", page, centre + Vector2{0, -95}, {kCellWidth - 6, 40}, sprite->name, 24);
+        const int onPage = static_cast<int>(i) % perPage;
+        if (onPage == 0) pager.pages.push_back(kit::Stretched("GalleryPage" + std::to_string(i / perPage + 1), canvas));
+        BuildCell(*pager.pages.back(), keys[i], CellCentre(onPage));
     }
     pager.Show(0);
 

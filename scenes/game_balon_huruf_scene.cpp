@@ -1,3 +1,4 @@
+// The balloon game's screen: balloons, question row, counters, cover, pop and the quiz parts.
 #include "scenes/game_balon_huruf_scene.h"
 
 #include <algorithm>
@@ -167,22 +168,7 @@ void BuildCover(GameObject& canvas, TebakSuaraGameController& ctrl) {
 }  // namespace
 
 void BuildGameBalonHurufScene(engine::Scene&) {
-    engine::Instantiate(RootTemplate());
-    engine::Instantiate(FaderTemplate());
-
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<engine::Camera>().backgroundColor = {0.66f, 0.86f, 1, 1};
-
-    auto& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
-    // The backdrop keeps its shape and covers the screen; a tablet sees less of its sides.
-    engine::Vector2 screen = engine::Canvas::CanvasSize();
-    float cover = std::max(screen.x / engine::Canvas::kReferenceWidth, screen.y / engine::Canvas::kReferenceHeight);
-    auto& background = Ui("Background", canvas, kCentre, {},
-                          {engine::Canvas::kReferenceWidth * cover, engine::Canvas::kReferenceHeight * cover});
-    Picture(background, "ui/bg_balloon.svg").preserveAspect = false;
+    auto& canvas = kit::Screen("ui/bg_balloon.svg", kit::kDaySky, kit::Fit::Cover);
 
     auto& controllerObject = GameObject::Create("TebakSuaraGameController");
     auto& ctrl = controllerObject.AddComponent<TebakSuaraGameController>();

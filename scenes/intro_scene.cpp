@@ -1,6 +1,7 @@
 // The alphabet introduction: the letter in both forms, its picture and name, arrows and the
 // speaker, and a strip of all 26 letters along the bottom that glides with the current one.
 #include <string>
+#include <vector>
 
 #include "core/object_names.h"
 #include "engine/core/game_object.h"
@@ -25,7 +26,14 @@ constexpr float kCell = 180, kButton = 150;
 // Space before the first and after the last button, so A and Z sit clear of the view's ends.
 constexpr float kPad = 30;
 
-void BuildStrip(GameObject& canvas, I& intro) {
+struct StripView {
+    GameObject& view;
+    std::vector<engine::Ref<engine::Button>> buttons;
+};
+
+// The strip of 26 letter buttons along the bottom, which glides to keep the current one in view.
+StripView BuildStrip(GameObject& canvas, I& intro) {
+    std::vector<engine::Ref<engine::Button>> buttons;
     auto& view = GameObject::Create("ScrollView", &canvas.transform());
     view.SetActive(false);
     auto& rect = view.AddComponent<engine::RectTransform>();
@@ -51,9 +59,9 @@ void BuildStrip(GameObject& canvas, I& intro) {
         tile->sprite = engine::LoadSprite("ui/panel.svg");
         tile->preserveAspect = false;
         // Dark tiles, so the white letters and the red current one both stand out.
-        tile->color = i % 2 ? engine::Color{0.16f, 0.22f, 0.52f, 1} : engine::Color{0.30f, 0.16f, 0.46f, 1};
+        tile->color = i % 2 ? kit::kNight : kit::kPlum;
         kit::LabelIn(b.gameObject(), "Label", std::string(1, static_cast<char>('A' + i)), 96, kit::kWhite);
-        intro.ButtonScroll.push_back(b);
+        buttons.push_back(b);
     }
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.content = contentRect;
@@ -66,7 +74,7 @@ void BuildStrip(GameObject& canvas, I& intro) {
     snap.inertiaCutoffMagnitude = 1500;
     snap.controllTag = "Intro";
     view.SetActive(true);
-    intro.ScrollView = view;
+    return {view, std::move(buttons)};
 }
 
 }  // namespace
@@ -98,6 +106,8 @@ void BuildIntroScene(engine::Scene&) {
     kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, {120, -120}, {170, 170},
                        kit::Call(intro, &I::HomePress));
 
-    BuildStrip(canvas, intro);
+    StripView strip = BuildStrip(canvas, intro);
+    intro.ScrollView = strip.view;
+    intro.ButtonScroll = std::move(strip.buttons);
     controller.SetActive(true);
 }

@@ -1,3 +1,4 @@
+// The widget kit of the scene builders.
 #include "scenes/kit.h"
 
 #include <algorithm>
@@ -16,10 +17,13 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-GameObject& Screen(const std::string& background, engine::Color cameraColour) {
+GameObject& Screen(const std::string& background, engine::Color cameraColour, Fit fit) {
     engine::Instantiate(RootTemplate());
     engine::Instantiate(FaderTemplate());
+    return CameraAndCanvas(background, cameraColour, fit);
+}
 
+GameObject& CameraAndCanvas(const std::string& background, engine::Color cameraColour, Fit fit) {
     auto& cameraObject = GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform().localPosition = {0, 0, -10};
@@ -28,8 +32,16 @@ GameObject& Screen(const std::string& background, engine::Color cameraColour) {
     auto& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<engine::Canvas>();
-    auto& back = Stretched("Background", canvas);
-    Picture(back, background).preserveAspect = false;
+    if (background.empty()) return canvas;
+    if (fit == Fit::Stretch) {
+        Picture(Stretched("Background", canvas), background).preserveAspect = false;
+    } else {
+        const Vector2 screen = engine::Canvas::CanvasSize();
+        const float scale =
+            std::max(screen.x / engine::Canvas::kReferenceWidth, screen.y / engine::Canvas::kReferenceHeight);
+        const Vector2 size{engine::Canvas::kReferenceWidth * scale, engine::Canvas::kReferenceHeight * scale};
+        Picture(Ui("Background", canvas, kCentre, {}, size), background).preserveAspect = false;
+    }
     return canvas;
 }
 

@@ -1,3 +1,4 @@
+// kit: the screen, the widgets, the anchors and the colours every scene builder uses.
 #pragma once
 #include <functional>
 #include <string>
@@ -28,18 +29,33 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// Dark tiles that white and red letters both stand out on.
+inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
+inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);
 inline constexpr engine::Color kBlush = engine::Color::FromBytes(255, 240, 245);
 inline constexpr engine::Color kMist = engine::Color::FromBytes(236, 240, 245);
+inline constexpr engine::Color kDaySky{0.66f, 0.86f, 1, 1};
 
 // The smallest side of anything a child taps.
 inline constexpr float kMinTouch = 120;
 
+// How the background picture meets the screen.
+enum class Fit {
+    Stretch,  // fills the screen, squeezed to its shape
+    Cover,    // keeps its shape and covers the screen; a tablet sees less of its sides
+};
+
 // The application object, the fader, the main camera and a canvas with a full-screen background
 // picture: what every screen starts with. Returns the canvas.
-engine::GameObject& Screen(const std::string& background, engine::Color cameraColour);
+engine::GameObject& Screen(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Stretch);
+
+// The main camera and the canvas with its background (none for an empty name), without the
+// application object: for a screen that makes its persistent objects itself (the splash) or needs
+// none (the gallery). Returns the canvas.
+engine::GameObject& CameraAndCanvas(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Stretch);
 
 // Another full-screen canvas drawn over the first (dialogs above world-space decorations).
 engine::GameObject& OverlayCanvas(const std::string& name, int sortingOrder);

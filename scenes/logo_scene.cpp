@@ -6,14 +6,10 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
-#include "engine/render/asset_provider.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "navigation/logo.h"
 #include "navigation/scene_startup2.h"
 #include "scenes/all_scenes.h"
+#include "scenes/kit.h"
 #include "scenes/root_template.h"
 #include "scenes/scene_names.h"
 
@@ -23,6 +19,7 @@ namespace {
 
 // Long enough to see the logo, short enough for a child waiting to play.
 constexpr float kSplashSeconds = 3;
+constexpr Vector2 kLogoSize{1000, 360};
 
 // The logo grows in with a small bounce.
 std::shared_ptr<const AnimatorController> LogoController() {
@@ -32,6 +29,16 @@ std::shared_ptr<const AnimatorController> LogoController() {
     pop.Scale("", {{0, {0.6f, 0.6f, 1}}, {0.45f, {1.08f, 1.08f, 1}}, {0.7f, {1, 1, 1}}});
     c->AddState("Pop", pop);
     return c;
+}
+
+// The logo in the middle: it grows in, waits, then the splash moves on to the main menu.
+void BuildLogo(GameObject& canvas) {
+    auto& logo = kit::Ui("Logo", canvas, kit::kCentre, {}, kLogoSize);
+    kit::Picture(logo, "ui/logo.svg");
+    logo.AddComponent<Animator>().controller = LogoController();
+    auto& splash = logo.AddComponent<Logo>();
+    splash.sleepTime = kSplashSeconds;
+    splash.nextSceneName = scenes::kMenu;
 }
 
 // The ad scheduler and its network components, configured from the settings. With the shipped
@@ -58,32 +65,8 @@ void BuildAdsManager() {
 void BuildLogoScene(Scene&) {
     // First, so the application object wakes before any canvas of the run.
     AddPersistentObjects();
-
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, 0, -10};
-    cameraObject.AddComponent<Camera>().backgroundColor = Color::FromBytes(255, 248, 225);
-
-    auto& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
-
-    auto& background = GameObject::Create("Background", &canvasObject.transform());
-    background.AddComponent<RectTransform>().Stretch();
-    background.AddComponent<Image>().sprite = LoadSprite("ui/bg_menu.svg");
-
-    auto& logo = GameObject::Create("Logo", &canvasObject.transform());
-    auto& rect = logo.AddComponent<RectTransform>();
-    rect.sizeDelta = {1000, 360};
-    auto& image = logo.AddComponent<Image>();
-    image.sprite = LoadSprite("ui/logo.svg");
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    logo.AddComponent<Animator>().controller = LogoController();
-    auto& splash = logo.AddComponent<Logo>();
-    splash.sleepTime = kSplashSeconds;
-    splash.nextSceneName = scenes::kMenu;
-
+    auto& canvas = kit::CameraAndCanvas("ui/bg_menu.svg", kit::kCream);
+    BuildLogo(canvas);
     BuildAdsManager();
     GameObject::Create("SceneStartup").AddComponent<SceneStartup2>();
 }

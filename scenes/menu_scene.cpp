@@ -28,7 +28,8 @@ void Tile(engine::Button& button, engine::Color colour) {
     image->color = colour;
 }
 
-void BuildMenuBox(GameObject& canvas, M& menu) {
+// The main box: logo, play, letters, options and credits.
+GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     auto& box = kit::Stretched("MenuBox", canvas);
     auto& logo = kit::Ui("Logo", box, kit::kTop, {0, -190}, {820, 295});
     kit::Picture(logo, "ui/logo.svg");
@@ -48,10 +49,17 @@ void BuildMenuBox(GameObject& canvas, M& menu) {
     kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-130, 130}, {170, 170},
                        kit::Call(menu, &M::CreditsPress));
     box.SetActive(false);
-    menu.MenuBox = box;
+    return box;
 }
 
-void BuildOptionsBox(GameObject& canvas, M& menu) {
+struct OptionsView {
+    GameObject& box;
+    ChangeSprite& flag;
+    ChangeSpeaker& speaker;
+};
+
+// The options: the voice language's flag and the music switch.
+OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
     auto [options, box] = kit::Panel("OptionsBox", canvas, {980, 600}, true);
 
     auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-220, -15}, {340, 260},
@@ -62,7 +70,6 @@ void BuildOptionsBox(GameObject& canvas, M& menu) {
     auto& flagSwitch = flagPicture.AddComponent<ChangeSprite>();
     flagSwitch.indoSprite = engine::LoadSprite("ui/flag_id.svg");
     flagSwitch.engSprite = engine::LoadSprite("ui/flag_en.svg");
-    menu.OptionsChangeFlag = flagSwitch;
 
     auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {220, -15}, {260, 260},
                                      kit::Call(menu, &M::MusicButton));
@@ -72,32 +79,40 @@ void BuildOptionsBox(GameObject& canvas, M& menu) {
     auto& speakerSwitch = speaker.AddComponent<ChangeSpeaker>();
     speakerSwitch.onSprite = engine::LoadSprite("ui/music_on.svg");
     speakerSwitch.offSprite = engine::LoadSprite("ui/music_off.svg");
-    menu.OptionsChangeSpeaker = speakerSwitch;
 
     kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, {-20, -20}, {140, 140},
                        kit::Call(menu, &M::CloseButton));
     options.SetActive(false);
-    menu.OptionsBox = options;
+    return {options, flagSwitch, speakerSwitch};
 }
 
-void BuildExitBox(GameObject& canvas, M& menu) {
+struct ExitView {
+    GameObject& box;
+    engine::Text& question;
+    engine::Text& yes;
+    engine::Text& no;
+};
+
+// The question before leaving the app; its words are the controller's.
+ExitView BuildExitBox(GameObject& canvas, M& menu) {
     auto [exit, box] = kit::Panel("ExitBox", canvas, {980, 560}, true);
     auto& question = kit::Ui("exitText", box, kit::kTop, {0, -120}, {900, 150});
-    menu.exitText = kit::Label(question, "", 76);
+    auto& questionText = kit::Label(question, "", 76);
 
     auto& yes = kit::PictureButton("ExitYes", box, "ui/btn_yes.svg", kit::kBottom, {-200, 250}, {190, 190},
                                    kit::Call(menu, &M::ExitYes));
     auto& yesLabel = kit::Ui("yesText", yes.gameObject(), kit::kBottom, {0, -40}, {260, 80});
-    menu.yesText = kit::Label(yesLabel, "", 60);
+    auto& yesText = kit::Label(yesLabel, "", 60);
     auto& no = kit::PictureButton("ExitNo", box, "ui/btn_no.svg", kit::kBottom, {200, 250}, {190, 190},
                                   kit::Call(menu, &M::ExitNo));
     auto& noLabel = kit::Ui("noText", no.gameObject(), kit::kBottom, {0, -40}, {260, 80});
-    menu.noText = kit::Label(noLabel, "", 60);
+    auto& noText = kit::Label(noLabel, "", 60);
     exit.SetActive(false);
-    menu.ExitBox = exit;
+    return {exit, questionText, yesText, noText};
 }
 
-void BuildFirstBox(GameObject& canvas, M& menu) {
+// The first choice of language, by flag.
+GameObject& BuildFirstBox(GameObject& canvas, M& menu) {
     auto [first, box] = kit::Panel("FirstBox", canvas, {980, 520}, true);
     kit::PictureButton("FirstFlagPress1", box, "ui/flag_id.svg", kit::kCentre, {-220, 0}, {330, 220},
                        kit::Call(menu, &M::FirstFlagPress, 1));
@@ -105,11 +120,11 @@ void BuildFirstBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::FirstFlagPress, 2));
     // Shown by no code path; kept for a scene that wants a first choice of language.
     first.SetActive(false);
-    menu.FirstBox = first;
+    return first;
 }
 
 // Words for the grown-up who agrees; the child never needs to read them.
-void BuildConsent(GameObject& canvas, M& menu) {
+GameObject& BuildConsent(GameObject& canvas, M& menu) {
     auto [consent, box] = kit::Panel("GDPR", canvas, {1200, 720}, true);
     auto& title = kit::Ui("Title", box, kit::kTop, {0, -90}, {1100, 100});
     kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
@@ -126,10 +141,11 @@ void BuildConsent(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::DisagreeBtn));
     // Shown until agreed once.
     consent.SetActive(!engine::PlayerPrefs::HasKey("GDPR"));
-    menu.GDPR = consent;
+    return consent;
 }
 
-void BuildOpenLink(GameObject& canvas, M& menu) {
+// The question before the privacy page opens in the browser.
+GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
     auto [ask, box] = kit::Panel("OpenLink", canvas, {980, 520}, true);
     auto& question = kit::Ui("Question", box, kit::kTop, {0, -130}, {900, 150});
     kit::Label(question, "Buka halaman kebijakan privasi?", 56);
@@ -138,7 +154,7 @@ void BuildOpenLink(GameObject& canvas, M& menu) {
     kit::PictureButton("noLinkBtn", box, "ui/btn_no.svg", kit::kBottom, {200, 150}, {180, 180},
                        kit::Call(menu, &M::noLinkBtn));
     ask.SetActive(false);
-    menu.OpenLink = ask;
+    return ask;
 }
 
 // A balloon kept in the top-right corner of the world view whatever the screen's shape.
@@ -170,14 +186,21 @@ void BuildMenuScene(engine::Scene&) {
     auto& menu = controller.AddComponent<MenuController>();
     menu.privacyUrl = app::Setting("privacy.url");
 
-    BuildMenuBox(canvas, menu);
+    menu.MenuBox = BuildMenuBox(canvas, menu);
     // The boxes lie over the corner decoration too.
     auto& dialogs = kit::OverlayCanvas("DialogCanvas", 10);
-    BuildOptionsBox(dialogs, menu);
-    BuildFirstBox(dialogs, menu);
-    BuildConsent(dialogs, menu);
-    BuildOpenLink(dialogs, menu);
-    BuildExitBox(dialogs, menu);
+    const OptionsView options = BuildOptionsBox(dialogs, menu);
+    menu.OptionsBox = options.box;
+    menu.OptionsChangeFlag = options.flag;
+    menu.OptionsChangeSpeaker = options.speaker;
+    menu.FirstBox = BuildFirstBox(dialogs, menu);
+    menu.GDPR = BuildConsent(dialogs, menu);
+    menu.OpenLink = BuildOpenLink(dialogs, menu);
+    const ExitView exit = BuildExitBox(dialogs, menu);
+    menu.ExitBox = exit.box;
+    menu.exitText = exit.question;
+    menu.yesText = exit.yes;
+    menu.noText = exit.no;
     BuildCornerBalloon();
     controller.SetActive(true);
 }

@@ -1,3 +1,4 @@
+// The backdrop behind the completion dialog.
 #include "tracing/area.h"
 
 #include "engine/core/engine.h"

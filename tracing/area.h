@@ -1,3 +1,4 @@
+// The backdrop behind the completion dialog.
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"

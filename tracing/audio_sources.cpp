@@ -1,3 +1,4 @@
+// The shared audio object: single instance, channels, bubble sound.
 #include "tracing/audio_sources.h"
 
 #include "core/instance_slot.h"
@@ -5,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "tracing/common_util.h"
 
-AudioSources::AudioSources() { Expose("PlayBubbleSFX", [this] { PlayBubbleSFX(); }); }
+AudioSources::AudioSources() = default;
 
 AudioSources* AudioSources::instance() { return app::InstanceOf<AudioSources>().get(); }
 

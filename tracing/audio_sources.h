@@ -1,3 +1,4 @@
+// The shared audio object of the tracing screens.
 #pragma once
 #include <vector>
 

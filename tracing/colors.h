@@ -1,3 +1,4 @@
+// Colour constants of the tracing screens.
 #pragma once
 #include "engine/core/math.h"
 

@@ -1,3 +1,4 @@
+// Shared tracing helpers.
 #include "tracing/common_util.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Shared tracing helpers: lookups by tag, one-shot sounds, colour text, conversions.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// Saved tracing progress in the preference store.
 #include "tracing/data_manager.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// Saved tracing progress: stars, locks and stroke colours.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// The tracing engine: fills, completion, saving, next and previous, reset.
 #include "tracing/game_manager.h"
 
 #include <cctype>
@@ -81,12 +82,7 @@ bool StrokeNumbers(const std::string& name, int& from, int& to) {
 
 }  // namespace
 
-GameManager::GameManager() {
-    Expose("NextShape", [this] { NextShape(); });
-    Expose("PreviousShape", [this] { PreviousShape(); });
-    Expose("Spell", [this] { Spell(); });
-    Expose("ResetShape", [this] { ResetShape(); });
-}
+GameManager::GameManager() = default;
 
 GameManager* GameManager::instance() { return app::InstanceOf<GameManager>().get(); }
 

@@ -1,3 +1,4 @@
+// The tracing engine of the tracing screen.
 #pragma once
 #include <string>
 

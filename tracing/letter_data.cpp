@@ -311,7 +311,10 @@ std::vector<std::string> CheckLetter(const Letter& letter, const LetterSet& set)
         if (s.kind != StrokeKind::Dot && s.Length() < kMinLengthInWidths * w)
             faults.push_back(name + ": too short to trace");
         for (auto& p : SampleStroke(s, 73)) {
-            if (p.x < -half || p.x > letter.width + half || p.y < set.guides.descender - half || p.y > set.guides.top + half) {
+            // The centre line stays within the letter's width; the band may reach half a stroke past
+            // the top and descender lines.
+            if (p.x < -kChainTolerance || p.x > letter.width + kChainTolerance || p.y < set.guides.descender - half ||
+                p.y > set.guides.top + half) {
                 faults.push_back(name + ": leaves the letter box");
                 break;
             }

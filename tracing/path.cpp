@@ -1,3 +1,4 @@
+// A stroke: markers, start collider, fill and drain sequences.
 #include "tracing/path.h"
 
 #include "engine/anim/animator.h"

@@ -1,3 +1,4 @@
+// One traceable stroke of a letter.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

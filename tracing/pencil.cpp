@@ -1,3 +1,4 @@
+// A colour button: selection and its press.
 #include "tracing/pencil.h"
 
 #include "engine/anim/animator.h"

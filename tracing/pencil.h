@@ -1,3 +1,4 @@
+// A colour button of the tracing screen.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"

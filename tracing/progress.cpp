@@ -1,3 +1,4 @@
+// The time bar and its star rating.
 #include "tracing/progress.h"
 
 #include "core/instance_slot.h"

@@ -1,3 +1,4 @@
+// The time bar and its star rating.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// A letter: current stroke, markers and the tracing-hand hint.
 #include "tracing/shape.h"
 
 #include "engine/anim/animator.h"
@@ -5,7 +6,6 @@
 
 Shape::Shape() {
     Expose("EnableTracingHand", [this] { EnableTracingHand(); });
-    Expose("DisableTracingHand", [this] { DisableTracingHand(); });
 }
 
 void Shape::Start() {

@@ -1,3 +1,4 @@
+// A letter made of strokes.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// The catalogue: single live instance and the chosen letter.
 #include "tracing/shapes_manager.h"
 
 #include <string>
@@ -29,6 +30,16 @@ void ShapesManager::Awake() {
     live = this;
     lastSelectedGroup = 0;
     engine::DontDestroyOnLoad(gameObject());
+}
+
+void ShapesManager::OnDestroy() {
+    // A copy that gave way to the live catalogue hands the name back to it. Otherwise the
+    // application object would name a dead copy, nothing would ever drop the live catalogue, and
+    // the other set's album would show this set's letters.
+    Root* root = Root::instance();
+    auto& live = app::InstanceOf<ShapesManager>();
+    if (root && live && live.get() != this && root->shapeManager.get() == &gameObject())
+        root->shapeManager = live->gameObject();
 }
 
 ShapesManager::Shape* ShapesManager::GetCurrentShape() {

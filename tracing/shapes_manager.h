@@ -1,3 +1,4 @@
+// The catalogue of letters to trace and its letter record.
 #pragma once
 #include <vector>
 
@@ -37,4 +38,5 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };

@@ -1,3 +1,4 @@
+// Creates missing shared objects from templates.
 #include "tracing/singleton_manager.h"
 
 #include "engine/core/game_object.h"

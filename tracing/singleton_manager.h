@@ -1,3 +1,4 @@
+// Creates missing shared objects for a scene started on its own.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// A particle burst behind a star.
 #include "tracing/stars_effect.h"
 
 StarsEffect::StarsEffect() { Expose("CreateStarsEffect", [this] { CreateStarsEffect(); }); }

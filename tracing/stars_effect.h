@@ -1,3 +1,4 @@
+// A particle burst behind a star.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// The star rating of a letter.
 #pragma once
 
 // A letter's star rating. The catalogue record nests it as ShapesManager::Shape::StarsNumber.

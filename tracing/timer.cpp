@@ -1,5 +1,7 @@
+// The tracing screen's clock.
 #include "tracing/timer.h"
 
+#include "engine/core/game_object.h"
 #include "tracing/progress.h"
 
 Timer::Timer() { Expose("Wait", [this] { Wait(); }); }

@@ -1,3 +1,4 @@
+// The tracing screen's clock.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// Button handlers of the tracing screens.
 #include "tracing/ui_events.h"
 
 #include "core/instance_slot.h"

@@ -1,3 +1,4 @@
+// Button handlers of the tracing screens.
 #pragma once
 #include <string>
 

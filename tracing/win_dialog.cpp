@@ -1,3 +1,4 @@
+// The completion dialog with its stars.
 #include "tracing/win_dialog.h"
 
 #include "engine/core/game_object.h"
@@ -16,8 +17,6 @@ engine::Animator* StarAnimator(engine::Transform* stars, const char* name) {
 }  // namespace
 
 WinDialog::WinDialog() {
-    Expose("Show", [this] { Show(); });
-    Expose("Hide", [this] { Hide(); });
     ExposeRoutine("FadeStars", [this] { return FadeStars(); });
 }
 

@@ -1,3 +1,4 @@
+// The completion dialog with its stars.
 #pragma once
 #include <string>
 

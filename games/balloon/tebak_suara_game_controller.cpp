@@ -1,7 +1,7 @@
+// TebakSuaraGameController: the balloon game's questions, answers, praise and end panel.
 #include "games/balloon/tebak_suara_game_controller.h"
 
 #include <algorithm>
-#include <any>
 #include <numeric>
 
 #include "core/root.h"
@@ -14,20 +14,7 @@
 #include "games/quiz/quiz_rules.h"
 #include "scenes/scene_names.h"
 
-TebakSuaraGameController::TebakSuaraGameController() : screen_("TebakSuaraGameController") {
-    Expose("TombolSpeakerQuestion", [this] { TombolSpeakerQuestion(); });
-    Expose("HelpPress", [this] { HelpPress(); });
-    Expose("BackPress", [this] { BackPress(); });
-    Expose("EndBoxContinuePress", [this] { EndBoxContinuePress(); });
-    Expose("EndBoxMenuPress", [this] { EndBoxMenuPress(); });
-    Expose("ShowEndBox", [this] { ShowEndBox(); });
-    ExposeWithArg("TombolPress", [this](const std::any& arg) {
-        if (auto* button = std::any_cast<engine::Button*>(&arg); button && *button) TombolPress(**button);
-    });
-    ExposeRoutine("PlayQuestionSounds", [this] { return PlayQuestionSounds(); });
-    ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
-    ExposeRoutine("ShowLoseBox", [this] { return ShowLoseBox(); });
-}
+TebakSuaraGameController::TebakSuaraGameController() : screen_("TebakSuaraGameController") {}
 
 void TebakSuaraGameController::Start() {
     Root* root = Root::instance();

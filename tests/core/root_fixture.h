@@ -1,3 +1,4 @@
+// The fixture of Root's tests: scenes with the application object and a bare fader.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "navigation/scene_fader.h"
 #include "scenes/root_template.h"
+#include "support/app_fixture.h"
 
 // Reads what Root keeps to itself.
 class RootInspector {
@@ -20,26 +22,13 @@ public:
 
 // Scenes with the application object (clips are the silent stand-ins named after their files)
 // and a bare fader, plus the scenes the back key leads to.
-struct RootFixture {
-    engine::Engine engine;
-    engine::HeadlessPlatform platform{engine};
-    engine::LogRecorder log;
-
+struct RootFixture : support::AppFixture {
     RootFixture() {
-        engine::Debug::SetEcho(false);
-        auto withRoot = [](engine::Scene&) {
-            engine::Instantiate(RootTemplate());
-            auto& faderObject = engine::GameObject::Create("SceneFader");
-            auto& panel = engine::GameObject::Create("FadePanel", &faderObject.transform());
-            panel.SetActive(false);
-            faderObject.AddComponent<SceneFader>().fadePanel = panel;
-        };
-        engine.registry().Register("Start", withRoot);
-        engine.registry().Register("Again", withRoot);
+        SceneWithRoot("Start");
+        SceneWithRoot("Again");
         engine.registry().Register("Menu", [](engine::Scene&) {});
         engine.registry().Register("PilihPermainan", [](engine::Scene&) {});
     }
-    ~RootFixture() { engine::Debug::SetEcho(true); }
 
     Root& Boot() {
         engine.Boot("Start");

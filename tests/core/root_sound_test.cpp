@@ -1,3 +1,4 @@
+// Tests of Root's sounds: names, letters and objects, praise and music.
 #include <gtest/gtest.h>
 
 #include "root_fixture.h"
@@ -28,7 +29,8 @@ TEST_F(RootSound, EachNamePlaysItsOwnChannelAndOnlyExactNamesPlay) {
         root.playSfx(c.name);
         EXPECT_EQ(Playing(root), c.playing) << "'" << c.name << "'";
     }
-    EXPECT_TRUE(log.lines().size() == 1u);  // only the first frame's "AD LOADED XXX": unknown names stay silent
+    // Only the first frame's request: unknown names stay silent.
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"AD LOADED XXX"});
 }
 
 TEST_F(RootSound, TheSameNameTwiceRestartsItsSoundInsteadOfLayering) {

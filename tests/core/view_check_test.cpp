@@ -3,19 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/all.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
-struct ViewCheck : testing::Test {
-    engine::Engine engine;
-    engine::LogRecorder log;
+struct ViewCheck : support::EngineFixture, testing::Test {
     ViewCheck() {
-        engine::Debug::SetEcho(false);
         engine.registry().Register("Screen", [](engine::Scene&) {});
         engine.Boot("Screen");
     }
-    ~ViewCheck() override { engine::Debug::SetEcho(true); }
 };
 
 TEST_F(ViewCheck, OneWarningNamesEveryEmptyFieldInOrder) {

@@ -1,3 +1,4 @@
+// Tests of the paged scroll view: swipes, buttons and number icons.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "layout/scroll_snap_rect.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -68,19 +70,14 @@ void BuildPaged(const Options& o) {
     view.SetActive(true);
 }
 
-struct Paged : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct Paged : support::EngineFixture, ::testing::Test {
     PointerEventData e;
 
     explicit Paged(Options o = {}) {
-        Debug::SetEcho(false);
         engine.registry().Register("Paged", [o](Scene&) { BuildPaged(o); });
         engine.Boot("Paged");
         platform.Frames(1);
     }
-    ~Paged() override { Debug::SetEcho(true); }
 
     ScrollSnapRect& snap() { return *FindObjectOfType<ScrollSnapRect>(); }
     RectTransform& container() { return *GameObject::Find("Content")->GetComponent<RectTransform>(); }

@@ -1,3 +1,4 @@
+// Tests of camera sizing and anchoring to the visible area.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"
@@ -5,21 +6,17 @@
 #include "engine/render/camera.h"
 #include "layout/anchor_object.h"
 #include "layout/camera_viewport_handler.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct Viewport : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct Viewport : support::EngineFixture, ::testing::Test {
     Viewport() {
-        Debug::SetEcho(false);
         engine.registry().Register("Empty", [](Scene&) {});
         engine.Boot("Empty");
     }
-    ~Viewport() override { Debug::SetEcho(true); }
 
     static CameraViewportHandler& MakeHandler(float units, CameraViewportHandler::Constraint c, Vector3 at = {}) {
         auto& go = GameObject::Create("Main Camera");

@@ -1,3 +1,4 @@
+// Tests of the game selection screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,9 +151,8 @@ TEST_F(GameSelection, ThreeGameStartsBringTheFullScreenAdOnTheNextReturnInDemoMo
         platform.Seconds(2);
         SceneManager::LoadScene("PilihPermainan");
         platform.Frames(2);
-        EXPECT_EQ(log.Count("SHOW AD XXX"), i == 2 ? 1 : 0) << i;
+        EXPECT_EQ(ads::Sdk().ShownInterstitial() != nullptr, i == 2) << i;
     }
-    EXPECT_NE(ads::Sdk().ShownInterstitial(), nullptr);
     EXPECT_EQ(RootInspector::counterInter(root()), 3);
     ads::Sdk().CloseShownAd();
     EXPECT_EQ(RootInspector::counterInter(root()), 0);

@@ -1,3 +1,4 @@
+// Tests of the main menu.
 #include <gtest/gtest.h>
 
 #include "engine/render/asset_provider.h"
@@ -208,4 +209,25 @@ TEST_F(MainMenu, FirstFlagChoosesTheLanguageUntilTheMenuReloads) {
     platform.Seconds(1.05f);
     platform.Frames(1);
     EXPECT_EQ(root().noBahasa, 1) << "every start of the menu speaks language 1 again";
+}
+
+// A menu scene that set none of the boxes: one warning names them all, and the buttons still lead on.
+TEST(BareMenu, OneWarningNamesEveryMissingPartAndTheButtonsStillWork) {
+    MenusFixture f;
+    f.Scene("Menu", [] { GameObject::Create("MenuController").AddComponent<MenuController>(); });
+    f.Scene("Intro");
+    f.engine.Boot("Menu");
+    f.platform.Frames(2);
+    EXPECT_EQ(f.log.Count("MenuController: the scene did not set FirstBox, MenuBox, OptionsBox, ExitBox, exitText, "
+                          "yesText, noText, OptionsChangeSpeaker, OptionsChangeFlag, GDPR, OpenLink; those parts "
+                          "stay still"),
+              1);
+    EXPECT_EQ(f.log.CountLevel(LogLevel::Warning), 1);
+
+    FindObjectOfType<MenuController>()->OptionsPress();
+    f.platform.Key(KeyCode::Escape);
+    f.platform.Frames(1);
+    FindObjectOfType<MenuController>()->IntroPress();
+    f.platform.Seconds(1.05f);
+    EXPECT_EQ(f.active(), "Intro");
 }

@@ -1,3 +1,4 @@
+// The fixture of the menu tests: small scenes with the application object and a fader.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,35 +11,13 @@
 #include "core/object_names.h"
 #include "navigation/scene_fader.h"
 #include "scenes/root_template.h"
+#include "support/app_fixture.h"
 
 // An engine with the application object and a bare fader in every fixture scene, so each
 // controller can be tested on a small scene of its own.
-struct MenusFixture {
-    engine::Engine engine;
-    engine::HeadlessPlatform platform{engine};
-    engine::LogRecorder log;
-
-    MenusFixture() { engine::Debug::SetEcho(false); }
-    ~MenusFixture() { engine::Debug::SetEcho(true); }
-
-    static void BuildRootAndFader() {
-        engine::Instantiate(RootTemplate());
-        auto& faderObject = engine::GameObject::Create("SceneFader");
-        auto& panel = engine::GameObject::Create("FadePanel", &faderObject.transform());
-        panel.SetActive(false);
-        faderObject.AddComponent<SceneFader>().fadePanel = panel;
-    }
-
+struct MenusFixture : support::AppFixture {
     // A scene with the application object, the fader and whatever `extra` adds.
-    void Scene(const std::string& name, std::function<void()> extra = {}) {
-        engine.registry().Register(name, [extra](engine::Scene&) {
-            BuildRootAndFader();
-            if (extra) extra();
-        });
-    }
-
-    Root& root() { return *Root::instance(); }
-    std::string active() { return engine::SceneManager::activeSceneName(); }
+    void Scene(const std::string& name, std::function<void()> extra = {}) { SceneWithRoot(name, std::move(extra)); }
 
     // Whether a channel of the application object plays the clip of that asset key now.
     bool IsPlaying(const std::string& key) {

@@ -1,3 +1,4 @@
+// Tests of the snapping scroll list.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -8,21 +9,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "menus/scroll_rect_snap.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
 namespace {
 
 // A horizontal scroll view whose content is five view widths long, with a snapping list of five pages.
-struct SnapList : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct SnapList : support::EngineFixture, ::testing::Test {
     std::vector<std::tuple<int, int>> ends;
     std::vector<std::tuple<int, int, std::string>> tagged;
 
     SnapList() {
-        Debug::SetEcho(false);
         engine.registry().Register("Lists", [](Scene&) {
             auto& canvasObject = GameObject::Create("Canvas");
             canvasObject.AddComponent<RectTransform>();
@@ -36,7 +34,6 @@ struct SnapList : ::testing::Test {
             [this](int p, int k, std::string tag) { tagged.emplace_back(p, k, tag); });
         platform.Frames(1);
     }
-    ~SnapList() override { Debug::SetEcho(true); }
 
     static void MakeList(const char* name, Transform& parent, const char* tag) {
         auto& view = GameObject::Create(name, &parent);

@@ -1,3 +1,4 @@
+// Tests of the splash scene as built.
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager2.h"
@@ -8,25 +9,21 @@
 #include "navigation/scene_fader.h"
 #include "navigation/scene_loader2.h"
 #include "scenes/all_scenes.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct LogoScene : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct LogoScene : support::EngineFixture, ::testing::Test {
     std::vector<std::pair<std::string, double>> loads;
 
     LogoScene() {
-        Debug::SetEcho(false);
         RegisterAllScenes(engine.registry());
         // The splash only needs a scene of that name to go to.
         engine.registry().Register("Menu", [](Scene&) {});
         engine.sceneLoaded().AddListener([this](Scene& s) { loads.push_back({s.name(), engine.time().time}); });
     }
-    ~LogoScene() override { Debug::SetEcho(true); }
 };
 
 }  // namespace

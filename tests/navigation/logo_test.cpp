@@ -1,3 +1,4 @@
+// Tests of the splash screens' timers.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"
@@ -5,23 +6,19 @@
 #include "navigation/logo.h"
 #include "navigation/logo2.h"
 #include "navigation/scene_loader2.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct SplashFixture : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct SplashFixture : support::EngineFixture, ::testing::Test {
     std::vector<std::pair<std::string, double>> loads;
 
     SplashFixture() {
-        Debug::SetEcho(false);
         engine.registry().Register("Menu", [](Scene&) {});
         engine.sceneLoaded().AddListener([this](Scene& s) { loads.push_back({s.name(), engine.time().time}); });
     }
-    ~SplashFixture() override { Debug::SetEcho(true); }
 
     template <typename Splash>
     void Register(const std::string& next, float sleep = 5) {

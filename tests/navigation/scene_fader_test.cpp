@@ -1,3 +1,4 @@
+// Tests of the scene fader.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"
@@ -5,6 +6,7 @@
 #include "navigation/coroutine_util.h"
 #include "navigation/scene_fader.h"
 #include "navigation/scene_loader.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -12,10 +14,7 @@ namespace {
 
 // A fader with a bare panel; scenes "A" and "Menu" each carry their own copy of it, as every
 // scene that can be started alone does.
-struct FaderFixture : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct FaderFixture : support::EngineFixture, ::testing::Test {
     std::vector<std::pair<std::string, double>> loads;  // scene, real time of the load
 
     static void BuildFader(const std::string& name) {
@@ -26,7 +25,6 @@ struct FaderFixture : ::testing::Test {
     }
 
     FaderFixture() {
-        Debug::SetEcho(false);
         engine.registry().Register("A", [](Scene&) { BuildFader("SceneFader"); });
         engine.registry().Register("Menu", [](Scene&) { BuildFader("SceneFaderCopy"); });
         engine.registry().Register("Plain", [](Scene&) {});
@@ -34,7 +32,6 @@ struct FaderFixture : ::testing::Test {
         engine.Boot("A");
         loads.clear();
     }
-    ~FaderFixture() override { Debug::SetEcho(true); }
 
     bool PanelActive() { return GameObject::Find("FadePanel") != nullptr; }
 };

@@ -1,3 +1,4 @@
+// Tests of the canvas-fade loader.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,6 +6,7 @@
 #include "engine/core/all.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "navigation/scene_loader2.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -28,15 +30,11 @@ protected:
 
 class Starter : public Behaviour {};
 
-struct LoaderFixture : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct LoaderFixture : support::EngineFixture, ::testing::Test {
     std::vector<std::string> loads;
     float alphaAtLoad = -1;
 
     LoaderFixture() {
-        Debug::SetEcho(false);
         auto overlayScene = [](Scene&) {
             auto& overlay = GameObject::Create("SceneLoader2");
             auto& group = overlay.AddComponent<CanvasGroup>();
@@ -56,7 +54,6 @@ struct LoaderFixture : ::testing::Test {
         platform.Seconds(1);  // the first scene's own fade-out
         loads.clear();
     }
-    ~LoaderFixture() override { Debug::SetEcho(true); }
 
     SceneLoader2& loader() { return *SceneLoader2::instance(); }
     Starter& screen() { return *FindObjectOfType<Starter>(); }

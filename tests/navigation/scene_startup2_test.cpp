@@ -1,3 +1,4 @@
+// Tests of the scene start-up ad report.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,6 +7,7 @@
 #include "engine/core/all.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "navigation/scene_startup2.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 using Evt = AdPackage2::AdEvent::Event;
@@ -14,15 +16,11 @@ namespace {
 
 // A scheduler whose only enabled entry is the VIDEO entry of one event, so a started video routine
 // tells which event a scene sent.
-struct StartupFixture : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct StartupFixture : support::EngineFixture, ::testing::Test {
     AdsManager2* manager = nullptr;
     VideoAd2* video = nullptr;
 
     StartupFixture() {
-        Debug::SetEcho(false);
         auto& go = GameObject::Create("AdsManager");
         video = &go.AddComponent<VideoAd2>();
         go.AddComponent<AdMob2>();
@@ -32,7 +30,6 @@ struct StartupFixture : ::testing::Test {
         for (const char* name : {"Logo", "Main", "Level3", "MyLevel", "Menu", "Levels", "level1"})
             engine.registry().Register(name, [](Scene&) { GameObject::Create("Startup").AddComponent<SceneStartup2>(); });
     }
-    ~StartupFixture() override { Debug::SetEcho(true); }
 
     void EnableOnly(Evt evt) {
         for (auto& e : *(*manager->adPackages)[2].adEvents) e.isEnabled = e.evt == evt;

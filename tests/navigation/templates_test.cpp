@@ -1,3 +1,4 @@
+// Tests of the persistent templates: Root, the fader, the canvas-fade loader.
 #include <gtest/gtest.h>
 
 #include "core/root.h"
@@ -13,19 +14,16 @@
 #include "navigation/scene_loader2.h"
 #include "scenes/fader_template.h"
 #include "scenes/root_template.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
 namespace {
 
 // Two scenes that each carry the persistent objects, as scenes that can be started alone do.
-struct TemplateFixture : ::testing::Test {
-    Engine engine;
-    HeadlessPlatform platform{engine};
-    LogRecorder log;
+struct TemplateFixture : support::EngineFixture, ::testing::Test {
 
     TemplateFixture() {
-        Debug::SetEcho(false);
         engine.service<Settings>().Set("ads.banner_unit_id", " banner ");
         auto scene = [](Scene&) {
             auto& cam = GameObject::Create("Main Camera");
@@ -37,7 +35,6 @@ struct TemplateFixture : ::testing::Test {
         engine.registry().Register("Menu", scene);
         engine.Boot("First");
     }
-    ~TemplateFixture() override { Debug::SetEcho(true); }
 
     GameObject* panel() { return SceneFader::instance()->fadePanel.get(); }
     float panelAlpha() { return panel()->GetComponent<CanvasGroup>()->alpha; }

@@ -68,9 +68,8 @@ TEST(GamesPlay, ThreeStartsAndReturnsShowTheFullScreenAdInDemoMode) {
         f.platform.Seconds(0.5f);
         ASSERT_TRUE(f.Tap("HomePress"));
         ASSERT_TRUE(f.WaitFor("PilihPermainan"));
-        EXPECT_EQ(f.log.Count("SHOW AD XXX"), i == 2 ? 1 : 0);
+        EXPECT_EQ(ads::Sdk().ShownInterstitial() != nullptr, i == 2);
     }
-    EXPECT_NE(ads::Sdk().ShownInterstitial(), nullptr);
 }
 
 TEST(GamesPlay, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {

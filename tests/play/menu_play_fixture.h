@@ -1,3 +1,4 @@
+// The play-test fixture: the app's real scenes on the headless platform, driven by taps.
 #pragma once
 #include <array>
 #include <string>
@@ -17,18 +18,11 @@
 #include "engine/ui/text.h"
 #include "navigation/scene_fader.h"
 #include "scenes/all_scenes.h"
+#include "support/app_fixture.h"
 
 // The app's real scenes on the headless platform, driven by taps on objects found by name.
-struct MenuPlay {
-    engine::Engine engine;
-    engine::HeadlessPlatform platform{engine};
-    engine::LogRecorder log;
-
-    MenuPlay() {
-        engine::Debug::SetEcho(false);
-        RegisterAllScenes(engine.registry());
-    }
-    ~MenuPlay() { engine::Debug::SetEcho(true); }
+struct MenuPlay : support::AppFixture {
+    MenuPlay() { RegisterAllScenes(engine.registry()); }
 
     // Boots a screen with the consent already given, as on every start after the first.
     void Open(const std::string& scene, bool consentGiven = true) {
@@ -37,8 +31,6 @@ struct MenuPlay {
         platform.Frames(2);
     }
 
-    Root& root() { return *Root::instance(); }
-    std::string active() { return engine::SceneManager::activeSceneName(); }
     engine::RecordingAudioBackend& audio() {
         return dynamic_cast<engine::RecordingAudioBackend&>(engine::Audio::backend());
     }

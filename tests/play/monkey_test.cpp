@@ -62,4 +62,4 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf"));
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf", "GameMenjodohkan"));

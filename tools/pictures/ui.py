@@ -216,6 +216,20 @@ def card_frame():
     return document(320, 400, items)
 
 
+def card_wide():
+    # The matching cards: wider than tall, so "B  b" fits on one line.
+    items = [paint(rect(8, 8, 404, 284, 40), "#ffb703", OUT, 6),
+             paint(rect(24, 24, 372, 252, 28), "#fffdf6"),
+             paint(rect(36, 36, 348, 228, 20), "none", "#ffe3a0", 4)]
+    return document(420, 300, items)
+
+
+def arrow_head():
+    # Points up; white with a lighter rim, so a tint gives the pencil's colour with a darker edge.
+    tip = [(50, 6), (94, 90), (50, 70), (6, 90)]
+    return document(100, 100, [paint(path(rounded_path(tip, 6)), WHITE, "#b0b0b0", 5)])
+
+
 def level_dot(on):
     if on:
         items = [paint(circle(32, 32, 26), "#ffc62a", OUT, 5), paint(ellipse(24, 22, 9, 5, -30), WHITE, fill_opacity=0.7)]
@@ -387,6 +401,8 @@ def main():
         out["pencil_" + c] = pencil(v)
         out["balloon_" + c] = balloon(v)
     out["card_frame"] = card_frame()
+    out["card_wide"] = card_wide()
+    out["arrow_head"] = arrow_head()
     out["level_dot_on"] = level_dot(True)
     out["level_dot_off"] = level_dot(False)
     out["logo"] = logo()

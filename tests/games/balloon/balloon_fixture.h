@@ -1,3 +1,4 @@
+// The fixture of the balloon tests: the real balloon scene and the scenes it leads to.
 #pragma once
 #include <array>
 #include <string>
@@ -18,15 +19,11 @@
 #include "scenes/fader_template.h"
 #include "scenes/game_balon_huruf_scene.h"
 #include "scenes/root_template.h"
+#include "support/app_fixture.h"
 
 // The real balloon scene on the headless platform, with the places the game leads to.
-struct BalloonFixture {
-    engine::Engine engine;
-    engine::HeadlessPlatform platform{engine};
-    engine::LogRecorder log;
-
+struct BalloonFixture : support::AppFixture {
     BalloonFixture() {
-        engine::Debug::SetEcho(false);
         engine.registry().Register(TebakSuaraGameController::kSceneName, BuildGameBalonHurufScene);
         auto menuSide = [](engine::Scene&) {
             engine::Instantiate(RootTemplate());
@@ -35,7 +32,6 @@ struct BalloonFixture {
         engine.registry().Register("PilihPermainan", menuSide);
         engine.registry().Register("Menu", menuSide);
     }
-    ~BalloonFixture() { engine::Debug::SetEcho(true); }
 
     // Boots the game with this order and runs its first frame, so question 1 is up.
     void Start(std::vector<int> order, int noBahasa = 1) {
@@ -53,9 +49,7 @@ struct BalloonFixture {
         platform.Frames(1);
     }
 
-    Root& root() { return *Root::instance(); }
     TebakSuaraGameController& game() { return *engine::FindObjectOfType<TebakSuaraGameController>(); }
-    std::string active() { return engine::SceneManager::activeSceneName(); }
     engine::RecordingAudioBackend& audio() {
         return dynamic_cast<engine::RecordingAudioBackend&>(engine::Audio::backend());
     }

@@ -15,6 +15,7 @@
 #include "games/balloon/balloon_letter.h"
 #include "games/balloon/tebak_suara_game_controller.h"
 #include "scenes/root_template.h"
+#include "support/app_fixture.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ engine::SpritePtr Picture(const std::string& name) {
     return s;
 }
 
-struct ControllerFixture : testing::Test {
-    engine::Engine engine;
-    engine::HeadlessPlatform platform{engine};
-    engine::LogRecorder log;
-
-    ControllerFixture() { engine::Debug::SetEcho(false); }
-    ~ControllerFixture() override { engine::Debug::SetEcho(true); }
-
+struct ControllerFixture : support::AppFixture, testing::Test {
     // A scene with the application object and a controller that has nothing configured.
     void Boot(std::function<void(TebakSuaraGameController&)> configure = {}) {
         engine.registry().Register("Bare", [configure](engine::Scene&) {

@@ -1,0 +1,20 @@
+// The one surviving keeper of shared audio players.
+#include "matching/audio_sources2.h"
+
+#include "core/instance_slot.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+AudioSources2* AudioSources2::instance() { return app::InstanceOf<AudioSources2>().get(); }
+
+void AudioSources2::Awake() {
+    auto& live = app::InstanceOf<AudioSources2>();
+    if (live && live.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    live = this;
+    audioSources.clear();
+    for (auto* source : gameObject().GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
+    engine::DontDestroyOnLoad(gameObject());
+}
