@@ -1,4 +1,4 @@
-// TextureCache: pictures of the asset folder loaded once as textures.
+// Loading pictures into textures: SVGs rasterised at the screen's scale, a placeholder for broken ones.
 #include "engine/platform/sdl/texture_cache.h"
 
 #include <SDL.h>
@@ -59,6 +59,14 @@ SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std
     }
     SDL_RWclose(rw);
     return surface;
+}
+
+std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string& key) {
+    if (auto it = entries_.find(key); it != entries_.end())
+        return it->second.placeholder ? std::nullopt : std::make_optional(std::make_pair(it->second.width, it->second.height));
+    if (auto source = defined_.find(key); source != defined_.end()) return SvgDeclaredSize(source->second);
+    if (!IsSvg(key)) return std::nullopt;
+    return SvgFileSize(folder_ + "/" + key);
 }
 
 void TextureCache::SetRasterScale(float scale) {
