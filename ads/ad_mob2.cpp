@@ -1,3 +1,4 @@
+// AdMob2: the banner and full-screen ad of the mobile-ads SDK, with its events logged.
 #include "ads/ad_mob2.h"
 
 #include <charconv>

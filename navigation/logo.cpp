@@ -1,3 +1,4 @@
+// Logo: the splash's wait and its load of the next scene.
 #include "navigation/logo.h"
 
 #include "engine/core/scene.h"

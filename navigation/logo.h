@@ -1,3 +1,4 @@
+// Logo: the splash screen's timer.
 #pragma once
 #include <string>
 

@@ -12,6 +12,7 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kCredits, BuildCreditsScene);
     registry.Register(scenes::kIntro, BuildIntroScene);
     registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
+    registry.Register(scenes::kGameBayanganHuruf, BuildGameBayanganHurufScene);
     registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
 }
 

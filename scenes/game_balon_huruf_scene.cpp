@@ -1,3 +1,4 @@
+// The balloon game's screen: balloons, question row, counters, cover, pop and the quiz parts.
 #include "scenes/game_balon_huruf_scene.h"
 
 #include <algorithm>

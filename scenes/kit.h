@@ -1,3 +1,4 @@
+// kit: the screen, the widgets, the anchors and the colours every scene builder uses.
 #pragma once
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// A picture tinted with it becomes its dark shadow.
+inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
 // Dark tiles that white and red letters both stand out on.
 inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
 inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};

@@ -1,3 +1,4 @@
+// AudioClip: a sound in memory, mono float samples at a sample rate.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// Mixer: sums the playing voices into a stereo buffer.
 #include "engine/audio/mixer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Routine: coroutines with the waits a timed sequence awaits.
 #pragma once
 #include <coroutine>
 #include <cstdint>

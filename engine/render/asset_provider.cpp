@@ -1,3 +1,4 @@
+// The asset provider: pictures and sounds by key through the platform's loader.
 #include "engine/render/asset_provider.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// LoadSprite, LoadClip and the Assets service behind them.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// TebakSuaraGameController: the balloon game's questions, answers, praise and end panel.
 #include "games/balloon/tebak_suara_game_controller.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the preference store: keys, saving, damaged files.
 #include <gtest/gtest.h>
 
 #include <filesystem>

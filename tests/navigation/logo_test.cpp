@@ -1,3 +1,4 @@
+// Tests of the splash screens' timers.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"

@@ -1,3 +1,4 @@
+// AudioDevice: SDL's audio callback filled by the mixer.
 #include "engine/platform/sdl/audio_device.h"
 
 #include <SDL.h>

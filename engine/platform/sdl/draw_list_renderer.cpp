@@ -1,3 +1,4 @@
+// DrawListRenderer: quads, fills, triangle fans and text on an SDL renderer.
 #include "engine/platform/sdl/draw_list_renderer.h"
 
 #include <SDL.h>

@@ -1,3 +1,8 @@
+// The SDL platform's run loop. It implements: a window or an off-screen target drawn with SDL_Renderer
+// (pictures through SDL_image, text through SDL_ttf), mouse, touch and keys (Escape is the back key), sound
+// through SDL's audio device, screenshots, and the script and tour runners on a fixed step. Not yet:
+// opening web addresses (OpenURL only logs), real ad networks (the ads SDK is our own placeholder), and
+// mobile or web builds (the platform always reports Desktop).
 #include "engine/platform/sdl/sdl_app.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SdlAssetLoader: pictures through the texture cache, sounds from WAV files.
 #include "engine/platform/sdl/sdl_asset_loader.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SdlAssetLoader: the SDL platform's loader of pictures and sounds by key.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// TextureCache: pictures of the asset folder loaded once as textures.
 #include "engine/platform/sdl/texture_cache.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// TextureCache: every picture of the asset folder as a texture, loaded on first use.
 #pragma once
 #include <string>
 #include <unordered_map>

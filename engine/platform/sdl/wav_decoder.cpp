@@ -1,3 +1,4 @@
+// Decoding WAV files into mono float clips.
 #include "engine/platform/sdl/wav_decoder.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// DecodeWav: a WAV file as a mono float clip at its own sample rate.
 #pragma once
 #include <string>
 
