@@ -98,6 +98,7 @@ bool Preferences::Write() {
     ++writeAttempts_;
     std::string why;
     if (KeepDamagedFile(why) && WriteFileAtomically(filePath_, Serialize(values_), why)) {
+        ++savedCount_;
         dirty_ = false;
         backoff_ = 0;
         return true;
