@@ -31,6 +31,9 @@ async function playScreen(browser, url, screen) {
     const ratio = await page.evaluate(() => devicePixelRatio);
     await app.tapStart();
     await app.scene("Menu");
+    // The tap opened the sound: browsers let it run only after a gesture.
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === "running", `${name}: sound runs after the start tap (${audio})`);
     // A first run asks for consent before anything else.
     await app.until("active AgreeBtn", "answer === 'ok true'");
     const canvas = await page.evaluate(() => {
@@ -99,6 +102,29 @@ async function playScreen(browser, url, screen) {
     check((await app.probe("pref GDPR")) === "ok 123", `${name}: the consent survives a reload`);
     check((await app.probe("active AgreeBtn")) === "ok false", `${name}: no consent box after the reload`);
     await page.screenshot({ path: `${shots}/${name}_menu_after_reload.png` });
+
+    // Turned sideways: the canvas follows and touches still land on what they touch.
+    const { width, height } = screen.viewport;
+    await page.setViewportSize({ width: height, height: width });
+    await page.waitForFunction((w) => document.getElementById("canvas").clientWidth === w, height);
+    await app.frames(3);
+    const [x, y] = (await app.probeOk("where GamePress")).split(" ").map(Number);
+    check(x > 0 && x < height && y > 0 && y < width, `${name}: turned sideways, the play button is on screen at ${x.toFixed(0)},${y.toFixed(0)}`);
+    await page.screenshot({ path: `${shots}/${name}_sideways.png` });
+    mark = await app.mark();
+    await app.tap("GamePress");
+    await app.scene("PilihPermainan", mark);
+    mark = await app.mark();
+    await page.keyboard.press("Escape");
+    await app.scene("Menu", mark);
+
+    // Leaving the app from its exit question ends the run; the start button then starts anew.
+    await page.keyboard.press("Escape");
+    await app.until("active ExitYes", "answer === 'ok true'");
+    mark = await app.mark();
+    await app.tap("ExitYes");
+    await app.signal("ended", null, mark);
+    check(await page.isVisible("#start"), `${name}: after the exit the start button is back`);
   } catch (e) {
     check(false, `${name}: ${e.message.split("\n")[0]}`);
     await page.screenshot({ path: `${shots}/${name}_failure.png` }).catch(() => {});
