@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -167,6 +168,15 @@ TEST(Preferences, EveryCutAndEveryBitFlipIsSeenAndNothingIsReadWrong) {
         }
     }
     EXPECT_FALSE(Preferences::Parse(whole).damaged());
+}
+
+TEST(Preferences, FloatsThatAreNotFiniteAreDroppedEvenWithAGoodChecksum) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        auto r = Preferences::Parse(Preferences::Serialize({{"Volume", bad}, {"BestScore", 3}}));
+        EXPECT_EQ(r.values.count("Volume"), 0u);
+        EXPECT_TRUE(r.damaged());
+        EXPECT_EQ(std::get<int>(r.values.at("BestScore")), 3);
+    }
 }
 
 TEST(Preferences, FilesOfTheFirstFormatReadWithoutComplaint) {
