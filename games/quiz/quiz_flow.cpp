@@ -1,3 +1,4 @@
+// The shared quiz flow: counting finished questions, the ways out of a game, the spoken question.
 #include "games/quiz/quiz_flow.h"
 
 #include "core/root.h"

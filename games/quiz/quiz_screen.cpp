@@ -1,3 +1,4 @@
+// The shared quiz screen parts; a widget the scene did not set is skipped with a warning.
 #include "games/quiz/quiz_screen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shadow game's controller: the question, its sound, wrong drops, praise, end panel and buttons.
 #include "games/shadow/jigsaw_game_controller.h"
 
 #include <algorithm>
