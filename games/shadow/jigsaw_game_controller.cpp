@@ -15,10 +15,6 @@
 
 JigsawGameController::JigsawGameController() : screen_("JigsawGameController") {
     for (int k = 0; k < static_cast<int>(kumpulanNama_.size()); ++k) kumpulanNama_[k] = shadow::LetterOf(k);
-    Expose("TambahKesalahan", [this] { TambahKesalahan(); });
-    Expose("ShowEndBox", [this] { ShowEndBox(); });
-    ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
-    ExposeRoutine("PlayQuestionSounds", [this] { return PlayQuestionSounds(); });
 }
 
 void JigsawGameController::Start() {
