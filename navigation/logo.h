@@ -4,7 +4,8 @@
 
 #include "engine/core/component.h"
 
-// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once.
+// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once; a tap
+// anywhere loads it straight away.
 class Logo : public engine::Behaviour {
 public:
     Logo();
@@ -16,4 +17,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    bool skipped_ = false;
 };

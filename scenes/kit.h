@@ -34,6 +34,13 @@ inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
 // Dark tiles that white and red letters both stand out on.
 inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
 inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};
+// Counters of right and wrong answers, darker than the bright colours so they read on a sky.
+inline constexpr engine::Color kRightInk{0.1f, 0.5f, 0.2f, 1};
+inline constexpr engine::Color kWrongInk{0.75f, 0.2f, 0.15f, 1};
+// A soft shadow on the ground, a pane of glass, and nothing at all (an invisible hit area).
+inline constexpr engine::Color kGroundShadow{0.2f, 0.3f, 0.45f, 0.35f};
+inline constexpr engine::Color kGlass{1, 1, 1, 0.35f};
+inline constexpr engine::Color kClear{1, 1, 1, 0};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);

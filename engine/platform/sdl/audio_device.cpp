@@ -30,6 +30,8 @@ private:
 }  // namespace
 
 void DeviceMixer::StartVoice(std::uint64_t voice, AudioClipPtr clip, float volume, bool loop) {
+    // Outside the lock: the callback must not wait for a file to be decoded.
+    if (clip) clip->EnsureDecoded();
     DeviceLock lock(device_);
     mixer_.StartVoice(voice, std::move(clip), volume, loop);
 }

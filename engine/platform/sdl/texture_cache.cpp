@@ -1,4 +1,4 @@
-// TextureCache: pictures of the asset folder loaded once as textures.
+// Loading pictures into textures: SVGs rasterised at the screen's scale, a placeholder for broken ones.
 #include "engine/platform/sdl/texture_cache.h"
 
 #include <SDL.h>
@@ -35,6 +35,13 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     auto it = entries_.find(key);
     if (it != entries_.end()) return it->second;
     return entries_.emplace(key, Load(key)).first->second;
+}
+
+std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string& key) {
+    if (auto it = entries_.find(key); it != entries_.end())
+        return it->second.placeholder ? std::nullopt : std::make_optional(std::make_pair(it->second.width, it->second.height));
+    if (!IsSvg(key)) return std::nullopt;
+    return SvgFileSize(folder_ + "/" + key);
 }
 
 void TextureCache::SetRasterScale(float scale) {

@@ -1,6 +1,8 @@
-// TextureCache: every picture of the asset folder as a texture, loaded on first use.
+// The textures of the asset folder's pictures, each made once, when first drawn.
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -23,7 +25,11 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // The texture, rasterised or loaded on the first call.
     const Entry& Get(const std::string& key);
+    // The size an SVG picture declares, read from its header without drawing it (none for other
+    // pictures and SVGs without plain sizes). A picture already loaded answers with its entry's size.
+    std::optional<std::pair<int, int>> DeclaredSize(const std::string& key);
     // SVG pictures are drawn into their textures at this many pixels per declared pixel (the
     // screen's pixels per canvas unit), so they are sharp on big screens and cheap on small ones.
     // Their sprites keep the declared size. Applies to pictures loaded from then on.
