@@ -1,12 +1,35 @@
+// AdMob2: the banner and full-screen ad of the mobile-ads SDK, with its events logged.
 #include "ads/ad_mob2.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/debug.h"
 #include "engine/platform/settings.h"
 
 namespace ads = engine::ads;
 using engine::Debug::Log;
+
+namespace {
+
+// Shortest text that reads back as the same number: 10 -> "10", 2.5 -> "2.5". Done with printf
+// because not every toolchain we build with has floating-point std::to_chars.
+std::string ShortestText(double value) {
+    char buffer[32];
+    // Whole amounts read as whole numbers, as "%g" would not for 10 at one digit ("1e+01").
+    if (std::fabs(value) < 1e15 && std::floor(value) == value) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        return buffer;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
+}
+
+}  // namespace
 
 void AdMob2::Start() {
     if (engine::TrimText(androidAppId).empty()) engine::Debug::LogWarning("App ID is undefined");
@@ -76,9 +99,5 @@ void AdMob2::HandleRewardBasedVideoStarted() { Log("HandleRewardBasedVideoStarte
 void AdMob2::HandleRewardBasedVideoLeftApplication() { Log("HandleRewardBasedVideoLeftApplication event received"); }
 
 void AdMob2::HandleRewardBasedVideoRewarded(const Reward& reward) {
-    // Shortest text that reads back as the same number: 10 -> "10", 2.5 -> "2.5".
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, reward.amount);
-    std::string amount = ec == std::errc{} ? std::string(buffer, end) : "0";
-    Log("HandleRewardBasedVideoRewarded event received for " + amount + " " + reward.type);
+    Log("HandleRewardBasedVideoRewarded event received for " + ShortestText(reward.amount) + " " + reward.type);
 }

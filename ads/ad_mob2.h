@@ -1,3 +1,4 @@
+// AdMob2, the wrapper of the mobile-ads SDK: one banner and one full-screen ad.
 #pragma once
 #include <memory>
 #include <string>

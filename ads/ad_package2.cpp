@@ -1,3 +1,4 @@
+// AdPackage2: which scene events a network package answers.
 #include "ads/ad_package2.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// AdPackage2: one ad network package of the scheduler's configuration.
 #pragma once
 #include <optional>
 #include <vector>

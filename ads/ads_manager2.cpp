@@ -1,3 +1,4 @@
+// AdsManager2: choosing and showing the ad a scene event asks for.
 #include "ads/ads_manager2.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// AdsManager2, the event-driven ad scheduler.
 #pragma once
 #include <optional>
 #include <vector>

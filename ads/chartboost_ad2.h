@@ -1,3 +1,4 @@
+// ChartboostAd2, a stand-in for a third ad network.
 #pragma once
 #include "engine/core/component.h"
 

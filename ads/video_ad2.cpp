@@ -1,3 +1,4 @@
+// VideoAd2: the show routine of the video-ad stand-in.
 #include "ads/video_ad2.h"
 
 VideoAd2::VideoAd2() {

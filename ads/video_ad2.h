@@ -1,3 +1,4 @@
+// VideoAd2, a stand-in for a video-ad network.
 #pragma once
 #include <string>
 

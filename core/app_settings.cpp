@@ -1,3 +1,4 @@
+// The app's settings: the shipped file with the user's file over it.
 #include "core/app_settings.h"
 
 #include "engine/core/engine.h"

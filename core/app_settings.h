@@ -1,3 +1,4 @@
+// The app's settings (ad ids, privacy page, ads mode), read once per run.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// InstanceSlot: the per-engine slot of a persistent manager's `instance`.
 #pragma once
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"

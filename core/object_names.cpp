@@ -1,3 +1,4 @@
+// The object names of the letters and the letter and object indexes.
 #include "core/object_names.h"
 
 namespace app {

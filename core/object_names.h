@@ -1,3 +1,4 @@
+// The object of each letter (Alpukat .. Zebra) and the indexes the games share.
 #pragma once
 #include <array>
 #include <string>

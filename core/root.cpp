@@ -1,3 +1,4 @@
+// Root: the single instance, its channels, the play-state reset and the first-run keys.
 #include "core/root.h"
 
 #include "core/instance_slot.h"

@@ -1,3 +1,4 @@
+// Root, the persistent application object: play state, sounds, question order, back key, ads.
 #pragma once
 #include <memory>
 #include <optional>

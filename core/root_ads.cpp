@@ -1,3 +1,4 @@
+// Root's ad hooks: the banner, the full-screen ad and its counter of game starts.
 #include "core/root.h"
 #include "engine/core/debug.h"
 #include "engine/platform/settings.h"

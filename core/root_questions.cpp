@@ -1,3 +1,4 @@
+// Root's question order (RandomGenerator) and the back key (AndroidBackPress).
 #include <numeric>
 
 #include "core/root.h"

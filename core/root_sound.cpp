@@ -1,3 +1,4 @@
+// Root's sounds: named effects, letter and object names, praise and music.
 #include <string>
 
 #include "core/object_names.h"

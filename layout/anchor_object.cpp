@@ -1,3 +1,4 @@
+// AnchorObject: following the viewport handler's anchor point.
 #include "layout/anchor_object.h"
 
 #include "engine/core/debug.h"

@@ -1,3 +1,4 @@
+// AnchorObject: keeps its object on one of the viewport's nine points.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"

@@ -1,3 +1,4 @@
+// CameraViewportHandler: camera size and the nine anchor points of the view.
 #include "layout/camera_viewport_handler.h"
 
 #include "core/instance_slot.h"

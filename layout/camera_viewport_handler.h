@@ -1,3 +1,4 @@
+// CameraViewportHandler: fits world units to the screen and publishes anchor points.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"

@@ -1,3 +1,4 @@
+// ScrollSnapRect: pages, swipes, step buttons and number icons.
 #include "layout/scroll_snap_rect.h"
 
 #include <algorithm>

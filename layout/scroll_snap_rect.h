@@ -1,3 +1,4 @@
+// ScrollSnapRect: a scroll view as a row or column of full-size pages.
 #pragma once
 #include <vector>
 

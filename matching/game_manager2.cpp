@@ -71,7 +71,7 @@ void GameManager2::Update() {
 
 void GameManager2::RandomShuffle(engine::GameObject* groupTransform) {
     if (!groupTransform) {
-        Warn("Group transform reference is not defined in the GameManager component");
+        engine::Debug::LogWarning("Group transform reference is not defined in the GameManager component");
         return;
     }
     std::vector<Shape2*> cards = groupTransform->GetComponentsInChildren<Shape2>();

@@ -1,3 +1,4 @@
+// Blink: the clip event that returns a blink to rest.
 #include "menus/blink.h"
 
 Blink::Blink() { Expose("resetBlink", [this] { resetBlink(); }); }

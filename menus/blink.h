@@ -1,3 +1,4 @@
+// Blink: returns a blinking feedback animation to rest.
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"

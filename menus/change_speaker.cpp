@@ -1,3 +1,4 @@
+// ChangeSpeaker: the music picture for the music switch.
 #include "menus/change_speaker.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// ChangeSpeaker: shows the music switch's state.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"

@@ -1,3 +1,4 @@
+// ChangeSprite: the flag picture for the voice language.
 #include "menus/change_sprite.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// ChangeSprite: shows the flag of the current voice language.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"

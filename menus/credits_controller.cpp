@@ -1,3 +1,4 @@
+// CreditsController: quiet start, back button and back key.
 #include "menus/credits_controller.h"
 
 #include "core/root.h"

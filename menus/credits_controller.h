@@ -1,3 +1,4 @@
+// CreditsController: the credits screen.
 #pragma once
 #include "engine/core/component.h"
 

@@ -1,3 +1,4 @@
+// Dialog: showing and hiding through its animators.
 #include "menus/dialog.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// Dialog: show and hide of an animated dialog over a dimming layer (no scene uses it yet).
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"

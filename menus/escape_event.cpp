@@ -1,3 +1,4 @@
+// EscapeEvent: the back key and the back button run its actions.
 #include "menus/escape_event.h"
 
 #include "engine/core/input.h"

@@ -1,3 +1,4 @@
+// EscapeEvent: actions for the back key (no scene uses it yet).
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/event.h"

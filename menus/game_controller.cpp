@@ -1,3 +1,4 @@
+// GameController: counters, praise box and end panel of a generic level screen.
 #include "menus/game_controller.h"
 
 #include <string>

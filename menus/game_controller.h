@@ -1,3 +1,4 @@
+// GameController: the generic level screen "Game<n>" (no scene builds one yet).
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// GamesController: every way into a game, an album or the introduction.
 #include "menus/games_controller.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// GamesController: the game selection screen.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// IntroController: letters, pictures, names, arrows and the letter strip.
 #include "menus/intro_controller.h"
 
 #include <algorithm>

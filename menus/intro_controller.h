@@ -1,3 +1,4 @@
+// IntroController: the alphabet introduction.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// LetterMenu, PilihHurufMenu, PilihAngkaMenu: greeting and back button of the albums.
 #include "menus/letter_menus.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// The letter menus of the tracing albums.
 #pragma once
 #include "engine/core/component.h"
 

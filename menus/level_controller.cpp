@@ -1,3 +1,4 @@
+// LevelController: open and locked levels and the level buttons.
 #include "menus/level_controller.h"
 
 #include <charconv>

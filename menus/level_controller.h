@@ -1,3 +1,4 @@
+// LevelController: a numbered list of levels (no scene builds one yet).
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// MenuController: the main menu's buttons, boxes and first-start questions.
 #include "menus/menu_controller.h"
 
 #include "core/root.h"

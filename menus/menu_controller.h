@@ -1,3 +1,4 @@
+// MenuController: the main menu.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// What the menu controllers share: the application object, scene changes, the catalogue.
 #include "menus/screen_actions.h"
 
 #include "core/root.h"

@@ -1,3 +1,4 @@
+// What the menu controllers share: RootOrWarn, ChangeScene, DestroyShapeManager.
 #pragma once
 #include <string>
 

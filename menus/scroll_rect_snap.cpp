@@ -1,3 +1,4 @@
+// ScrollRectSnap: gliding to pages, swipes and arrows.
 #include "menus/scroll_rect_snap.h"
 
 #include <algorithm>

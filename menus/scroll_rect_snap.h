@@ -1,3 +1,4 @@
+// ScrollRectSnap: makes a scroll view come to rest on one of its pages.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// CoroutineUtil: WaitForRealSeconds.
 #include "navigation/coroutine_util.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// CoroutineUtil: waits measured in real time.
 #pragma once
 #include "engine/core/routine.h"
 

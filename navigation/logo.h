@@ -1,9 +1,11 @@
+// Logo: the splash screen's timer.
 #pragma once
 #include <string>
 
 #include "engine/core/component.h"
 
-// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once.
+// Splash screen: waits sleepTime seconds of game time, then loads nextSceneName at once; a tap
+// anywhere loads it straight away.
 class Logo : public engine::Behaviour {
 public:
     Logo();
@@ -15,4 +17,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    bool skipped_ = false;
 };

@@ -1,3 +1,4 @@
+// Logo2: the splash that leaves through the canvas-fade loader.
 #include "navigation/logo2.h"
 
 #include "engine/core/debug.h"

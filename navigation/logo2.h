@@ -1,3 +1,4 @@
+// Logo2: a splash that leaves through the canvas-fade loader (no scene uses it yet).
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// SceneFader: the single instance and FadeInOut.
 #include "navigation/scene_fader.h"
 
 #include "core/instance_slot.h"

@@ -1,3 +1,4 @@
+// SceneFader: the persistent fader every screen changes scene through.
 #pragma once
 #include <string>
 

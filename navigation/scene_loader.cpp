@@ -1,3 +1,4 @@
+// SceneLoader: a plain scene load without a fade.
 #include "navigation/scene_loader.h"
 
 #include "engine/core/scene.h"

@@ -1,3 +1,4 @@
+// SceneLoader: plain scene change without a fade, for the tracing screens.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// SceneLoader2: the canvas fade in, the load, the fade out.
 #include "navigation/scene_loader2.h"
 
 #include <algorithm>

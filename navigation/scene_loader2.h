@@ -1,3 +1,4 @@
+// SceneLoader2: the persistent canvas-fade loader.
 #pragma once
 #include <string>
 

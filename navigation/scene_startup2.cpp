@@ -1,3 +1,4 @@
+// SceneStartup2: the scene start's ad event by scene name.
 #include "navigation/scene_startup2.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SceneStartup2: tells the ad scheduler which kind of scene started.
 #pragma once
 #include "engine/core/component.h"
 

@@ -1,3 +1,4 @@
+// The app's scene registry and the builders of its scenes.
 #pragma once
 #include "engine/core/scene.h"
 
@@ -13,4 +14,7 @@ void BuildMenuScene(engine::Scene& scene);
 void BuildPilihPermainanScene(engine::Scene& scene);
 void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
+void BuildMenulisHurufBesarScene(engine::Scene& scene);
+void BuildMenulisHurufKecilScene(engine::Scene& scene);
+void BuildGameBayanganHurufScene(engine::Scene& scene);
 void BuildGameMenjodohkanScene(engine::Scene& scene);

@@ -1,3 +1,4 @@
+// The fader's and the canvas-fade loader's templates.
 #include "scenes/fader_template.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// FaderTemplate and CanvasFadeTemplate: the two persistent overlays.
 #pragma once
 #include "engine/core/template.h"
 

@@ -1,3 +1,4 @@
+// The balloon game's scene builder.
 #pragma once
 #include "engine/core/scene.h"
 

@@ -1,3 +1,4 @@
+// The widget kit of the scene builders.
 #include "scenes/kit.h"
 
 #include <algorithm>

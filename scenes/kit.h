@@ -1,3 +1,4 @@
+// kit: the screen, the widgets, the anchors and the colours every scene builder uses.
 #pragma once
 #include <functional>
 #include <string>
@@ -28,9 +29,18 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// A picture tinted with it becomes its dark shadow.
+inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
 // Dark tiles that white and red letters both stand out on.
 inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
 inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};
+// Counters of right and wrong answers, darker than the bright colours so they read on a sky.
+inline constexpr engine::Color kRightInk{0.1f, 0.5f, 0.2f, 1};
+inline constexpr engine::Color kWrongInk{0.75f, 0.2f, 0.15f, 1};
+// A soft shadow on the ground, a pane of glass, and nothing at all (an invisible hit area).
+inline constexpr engine::Color kGroundShadow{0.2f, 0.3f, 0.45f, 0.35f};
+inline constexpr engine::Color kGlass{1, 1, 1, 0.35f};
+inline constexpr engine::Color kClear{1, 1, 1, 0};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);

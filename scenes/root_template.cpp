@@ -1,3 +1,4 @@
+// The application object's template with every clip of the content.
 #include "scenes/root_template.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// RootTemplate and AddPersistentObjects.
 #pragma once
 #include "engine/core/template.h"
 

@@ -1,3 +1,4 @@
+// The properties an animation track can drive, and writing a value to one.
 #include "engine/anim/animated_property.h"
 
 #include "engine/render/sprite_renderer.h"

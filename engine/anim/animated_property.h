@@ -1,3 +1,4 @@
+// AnimatedProperty: what one animation track drives on its target object.
 #pragma once
 #include "engine/core/game_object.h"
 

@@ -1,3 +1,4 @@
+// AnimationClip: sampling keyframed tracks and collecting the events passed.
 #include "engine/anim/animation_clip.h"
 
 #include <algorithm>

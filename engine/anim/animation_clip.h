@@ -1,3 +1,4 @@
+// AnimationClip: keyframed tracks of properties and named clip events.
 #pragma once
 #include <any>
 #include <string>

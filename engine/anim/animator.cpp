@@ -1,3 +1,4 @@
+// Animator: playing states, triggers and bools, transitions, and applying clips.
 #include "engine/anim/animator.h"
 
 #include <cmath>

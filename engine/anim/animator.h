@@ -1,3 +1,4 @@
+// Animator: runs an animation state machine on its object and the children its clips name.
 #pragma once
 #include <memory>
 #include <set>

@@ -1,3 +1,4 @@
+// AnimatorController: states, parameters and transitions, looked up by name.
 #include "engine/anim/animator_controller.h"
 
 #include "engine/core/debug.h"

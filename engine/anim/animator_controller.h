@@ -1,3 +1,4 @@
+// AnimatorController: the states, parameters and transitions an animator runs.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+// The animator system: steps every enabled animator once a frame.
 #include "engine/anim/animator_system.h"
 
 #include <algorithm>

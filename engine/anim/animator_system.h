@@ -1,3 +1,4 @@
+// The animator system: steps every enabled animator after LateUpdate, in order.
 #pragma once
 #include <vector>
 

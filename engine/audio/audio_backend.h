@@ -1,3 +1,4 @@
+// AudioBackend: what plays the sounds (the device mixer, or the recorder in tests).
 #pragma once
 #include <cstdint>
 

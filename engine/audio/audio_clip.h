@@ -1,17 +1,33 @@
+// A sound in memory as mono float samples, possibly decoded only when it first plays.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A sound in memory: mono float samples.
 struct AudioClip {
     std::string name;
     int sampleRate = 22050;
-    std::vector<float> samples;
+    // Empty until EnsureDecoded() for a clip read lazily.
+    mutable std::vector<float> samples;
+    // A lazily read clip: its length in samples from the file's header, and what decodes it.
+    std::size_t declaredSamples = 0;
+    mutable std::function<std::vector<float>()> decoder;
 
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    float length() const {
+        const std::size_t n = decoder ? declaredSamples : samples.size();
+        return sampleRate > 0 ? static_cast<float>(n) / sampleRate : 0.0f;
+    }
+    // Decodes a lazy clip now. Main thread only, and before the clip reaches an audio thread; a clip
+    // whose data turns out broken stays silent.
+    void EnsureDecoded() const {
+        if (!decoder) return;
+        auto decode = std::move(decoder);
+        decoder = nullptr;
+        samples = decode();
+    }
 
     static std::shared_ptr<const AudioClip> Silent(const std::string& name, float seconds, int rate = 22050) {
         auto c = std::make_shared<AudioClip>();

@@ -1,3 +1,4 @@
+// The audio service: voices started by sources, swept each frame.
 #include "engine/audio/audio_service.h"
 
 #include <algorithm>

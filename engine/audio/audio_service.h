@@ -1,3 +1,4 @@
+// The audio service: the engine's voices and the backend they play on.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -1,3 +1,4 @@
+// AudioSource: play, stop, volume and loop of one channel.
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// AudioSource: one audio channel that plays one clip at a time.
 #pragma once
 #include <cstdint>
 #include <vector>

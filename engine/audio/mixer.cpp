@@ -1,3 +1,4 @@
+// Mixer: sums the playing voices into a stereo buffer.
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@ Mixer::Playing* Mixer::Find(std::uint64_t voice) {
 }
 
 void Mixer::StartVoice(std::uint64_t voice, AudioClipPtr clip, float volume, bool loop) {
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    if (!clip) return;
+    clip->EnsureDecoded();
+    if (clip->samples.empty() || clip->sampleRate <= 0) return;
     std::erase_if(voices_, [voice](const Playing& p) { return p.id == voice; });
     voices_.push_back(Playing{voice, std::move(clip), 0.0, 0.0f, std::clamp(volume, 0.0f, 1.0f), loop, false});
 }

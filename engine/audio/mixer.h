@@ -1,3 +1,4 @@
+// Mixer: sums the playing voices into a stereo buffer for an audio device.
 #pragma once
 #include <cstdint>
 #include <vector>

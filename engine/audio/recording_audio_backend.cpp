@@ -1,3 +1,4 @@
+// RecordingAudioBackend: records every start and stop for tests.
 #include "engine/audio/recording_audio_backend.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// RecordingAudioBackend: the headless backend that records what played.
 #pragma once
 #include <cstdint>
 #include <string>

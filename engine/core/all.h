@@ -1,3 +1,4 @@
+// The engine's core headers in one include.
 #pragma once
 // The core of the runtime in one include.
 #include "engine/core/application.h"

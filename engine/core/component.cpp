@@ -1,3 +1,4 @@
+// Component and Behaviour: routines, invokes and named methods of a behaviour.
 #include "engine/core/component.h"
 
 #include "engine/core/debug.h"

@@ -1,3 +1,4 @@
+// Component and Behaviour: what attaches to a game object and gets the frame's calls.
 #pragma once
 #include <any>
 #include <functional>

@@ -1,3 +1,4 @@
+// Debug: the log, its sinks, recorders and the console echo.
 #include "engine/core/debug.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Debug: Log, LogWarning, LogError, and the recorders tests read.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+// Event: a list of listeners added by code and invoked in order.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,3 +1,4 @@
+// Finding components by kind across the loaded scenes.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// GameObject: creating, activating, components, finding by name and tag, messages.
 #include "engine/core/game_object.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// GameObject: a node of the scene tree with its components.
 #pragma once
 #include <any>
 #include <memory>

@@ -1,3 +1,4 @@
+// Input: the frame's pointer, touches and keys from the queued platform events.
 #include "engine/core/input.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Input: what the platform reported between frames, read by the app.
 #pragma once
 #include <array>
 #include <vector>

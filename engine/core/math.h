@@ -1,3 +1,4 @@
+// Vector2, Vector3, Color and the small math the engine uses.
 #pragma once
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// Object: the anchor that Refs share with the object they point at.
 #include "engine/core/object.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// Object: the base of game objects and components, with its anchor for Refs.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -24,7 +24,7 @@ Preferences::Preferences(std::string filePath, Access access) : filePath_(std::m
     if (file.status == FileRead::Status::Unreadable) {
         unreadableInPlace_ = true;
         Debug::LogWarning("Preferences: cannot read " + filePath_ + " (" + file.why + "); starting from defaults" +
-                          (saving() ? ", and the file will be kept as " + filePath_ + kDamagedSuffix : ""));
+                          (saving() ? ", and the file will be kept beside the new one" : ""));
         return;
     }
     ParseResult parsed = Parse(file.bytes);
@@ -35,7 +35,7 @@ Preferences::Preferences(std::string filePath, Access access) : filePath_(std::m
                        std::to_string(parsed.droppedLines) + " unreadable lines" +
                        (parsed.endMissing ? ", and the end of the file is missing" : "");
     Debug::LogWarning("Preferences: " + filePath_ + " is damaged: " + what +
-                      (saving() ? "; the file will be kept as " + filePath_ + kDamagedSuffix : ""));
+                      (saving() ? "; the file will be kept beside the new one" : ""));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -98,6 +98,7 @@ bool Preferences::Write() {
     ++writeAttempts_;
     std::string why;
     if (KeepDamagedFile(why) && WriteFileAtomically(filePath_, Serialize(values_), why)) {
+        ++savedCount_;
         dirty_ = false;
         backoff_ = 0;
         return true;

@@ -1,5 +1,6 @@
 // Saved preferences: the store, its file, and the PlayerPrefs calls on the running engine's store.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ public:
     bool saving() const { return access_ == Access::ReadWrite; }
     // Writes tried since the store opened, good or failed.
     int writeAttempts() const { return writeAttempts_; }
+    // Writes that succeeded (a platform that must copy the file elsewhere watches it).
+    std::uint64_t savedCount() const { return savedCount_; }
     const std::string& filePath() const { return filePath_; }
     const std::map<std::string, Value>& values() const { return values_; }
 
@@ -74,6 +77,7 @@ private:
     double retryAt_ = 0;
     double backoff_ = 0;
     int writeAttempts_ = 0;
+    std::uint64_t savedCount_ = 0;
 };
 
 namespace PlayerPrefs {

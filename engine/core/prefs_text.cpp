@@ -1,5 +1,6 @@
 // The preferences file format: a header, one checksummed line per entry, and an end line with the
 // count, so that a cut anywhere (even exactly at a line end) is seen.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -82,7 +83,12 @@ bool ParseLine(const std::string& line, std::string& key, Preferences::Value& va
         std::size_t used = 0;
         switch (fields[0][0]) {
         case 'i': value = std::stoi(text, &used); break;
-        case 'f': value = std::stof(text, &used); break;
+        case 'f': {
+            float f = std::stof(text, &used);
+            if (!std::isfinite(f)) return false;  // never written by us, and poison to any sum
+            value = f;
+            break;
+        }
         case 's': value = text; used = text.size(); break;
         default: return false;
         }

@@ -1,3 +1,4 @@
+// Random: the engine's seedable generator and its ranges.
 #include "engine/core/random.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// Random: uniform random numbers from a seedable generator.
 #pragma once
 #include <cstdint>
 #include <random>

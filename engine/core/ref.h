@@ -1,3 +1,4 @@
+// Ref<T>: a weak handle to an engine object that reads null once it is destroyed.
 #pragma once
 #include <memory>
 #include <type_traits>

@@ -1,8 +1,10 @@
+// Routine: coroutines with the waits a timed sequence awaits.
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/coroutine_std.h"
 
 namespace engine {
 
@@ -13,13 +15,13 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

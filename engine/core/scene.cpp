@@ -1,3 +1,4 @@
+// Scene and SceneRegistry: root objects of a scene, builders by name.
 #include "engine/core/scene.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Scene, SceneRegistry and the SceneManager facade.
 #pragma once
 #include <functional>
 #include <map>

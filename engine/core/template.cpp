@@ -1,3 +1,4 @@
+// Instantiate: building a template's tree in one build.
 #include "engine/core/template.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// Template: a named builder of an object tree, and Instantiate.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// Time: the facade over the engine's time state.
 #include "engine/core/time.h"
 
 #include <algorithm>

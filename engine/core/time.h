@@ -1,3 +1,4 @@
+// Time: deltaTime, timeScale, real time and the frame count of the running engine.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,4 @@
+// Transform: local and world placement, parents and sibling order.
 #include "engine/core/transform.h"
 
 #include <algorithm>

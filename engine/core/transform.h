@@ -1,3 +1,4 @@
+// Transform: placement of a game object relative to its parent.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// BoxCollider2D: a rectangle's corners and point test.
 #include "engine/physics2d/box_collider2d.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// BoxCollider2D: a rectangle collider on its object.
 #pragma once
 #include "engine/physics2d/collider2d.h"
 

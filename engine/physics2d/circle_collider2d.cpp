@@ -1,3 +1,4 @@
+// CircleCollider2D: a circle's centre, radius and point test.
 #include "engine/physics2d/circle_collider2d.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// CircleCollider2D: a circle collider that stays round.
 #pragma once
 #include "engine/physics2d/collider2d.h"
 

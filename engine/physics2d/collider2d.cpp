@@ -1,3 +1,4 @@
+// Collider2D: the enabled colliders of the engine and their registration.
 #include "engine/physics2d/collider2d.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// Collider2D: a 2D shape on its object, following the object's transform.
 #pragma once
 #include <optional>
 

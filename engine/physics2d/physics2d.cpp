@@ -1,3 +1,4 @@
+// Physics2D: ray tests and point tests over the enabled colliders.
 #include "engine/physics2d/physics2d.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Physics2D: Raycast and OverlapPoint, and the hit they return.
 #pragma once
 #include <limits>
 #include <vector>

@@ -1,3 +1,4 @@
+// Settings: plain "key = value" settings of the build and the user.
 #pragma once
 #include <map>
 #include <string>

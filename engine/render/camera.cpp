@@ -1,3 +1,4 @@
+// Camera: the orthographic view and screen-to-world conversion.
 #include "engine/render/camera.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Camera: an orthographic camera looking down -z at the x/y plane.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/math.h"

@@ -1,3 +1,4 @@
+// The draw list: the frame's draw commands, the one seam between engine and platform.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// DrawListBuilder: collecting and ordering the frame's draw commands.
 #include "engine/render/draw_list_builder.h"
 
 #include <algorithm>

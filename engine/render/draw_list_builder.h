@@ -1,3 +1,4 @@
+// DrawListBuilder: collects the frame's draw commands back to front.
 #pragma once
 #include <cstdint>
 #include <functional>

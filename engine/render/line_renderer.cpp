@@ -1,3 +1,4 @@
+// LineRenderer: a line as a strip of quads in world units.
 #include "engine/render/line_renderer.h"
 
 #include <algorithm>

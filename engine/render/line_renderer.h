@@ -1,3 +1,4 @@
+// LineRenderer: a line between points with width, colours and drawing order.
 #pragma once
 #include <cstdint>
 #include <string>

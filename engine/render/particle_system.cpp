@@ -1,3 +1,4 @@
+// ParticleSystem: emitting, moving and drawing a burst of particles.
 #include "engine/render/particle_system.h"
 
 #include <algorithm>

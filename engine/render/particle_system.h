@@ -1,3 +1,4 @@
+// ParticleSystem: a burst of particles thrown out from the object.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,4 @@
+// Sprite: a picture with its size and pixels per unit.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// SpriteRenderer: a sprite drawn at its object's placement.
 #include "engine/render/sprite_renderer.h"
 
 #include <utility>

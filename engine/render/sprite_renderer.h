@@ -1,3 +1,4 @@
+// SpriteRenderer: draws a sprite at its object's placement.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,3 +1,4 @@
+// Button and Selectable: press, click and the tint of each state.
 #include "engine/ui/button.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// Button: a selectable that calls its listeners on click.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/event.h"

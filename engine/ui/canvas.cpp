@@ -1,3 +1,4 @@
+// Canvas: canvas size at the reference resolution and its placement over the camera.
 #include "engine/ui/canvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Canvas: the root of a UI tree, drawn by sorting order.
 #pragma once
 #include <vector>
 

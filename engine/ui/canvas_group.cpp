@@ -1,3 +1,4 @@
+// CanvasGroup: alpha and input gating of a UI subtree.
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"

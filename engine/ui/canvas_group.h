@@ -1,3 +1,4 @@
+// CanvasGroup: fades and gates a whole UI subtree.
 #pragma once
 #include "engine/ui/ui_behaviour.h"
 

@@ -1,3 +1,4 @@
+// ContentSizeFitter: sizing a rectangle to its layout group.
 #include "engine/ui/content_size_fitter.h"
 
 #include "engine/core/game_object.h"

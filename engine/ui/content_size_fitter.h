@@ -1,3 +1,4 @@
+// ContentSizeFitter: sizes its rectangle to the layout group on the same object.
 #pragma once
 #include "engine/ui/ui_behaviour.h"
 

@@ -1,3 +1,4 @@
+// The UI pointer event handler interfaces.
 #pragma once
 #include "engine/ui/pointer_event_data.h"
 

@@ -1,3 +1,4 @@
+// EventSystem: pointer to press, drag, drop, enter and leave events each frame.
 #include "engine/ui/event_system.h"
 
 #include <algorithm>

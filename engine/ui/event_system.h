@@ -1,3 +1,4 @@
+// EventSystem: turns the primary pointer into UI events once a frame, before Update.
 #pragma once
 #include <vector>
 

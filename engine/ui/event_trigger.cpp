@@ -1,3 +1,4 @@
+// EventTrigger: calling the entries of the event kind that happened.
 #include "engine/ui/event_trigger.h"
 
 namespace engine {

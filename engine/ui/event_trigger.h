@@ -1,3 +1,4 @@
+// EventTrigger: binds callbacks to the pointer events of its object.
 #pragma once
 #include <functional>
 #include <vector>

@@ -1,3 +1,4 @@
+// ExecuteEvents: delivery of a pointer event up the tree to its handlers.
 #include "engine/ui/execute_events.h"
 
 #include <vector>

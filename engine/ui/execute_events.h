@@ -1,3 +1,4 @@
+// ExecuteEvents: delivery of pointer events to handlers.
 #pragma once
 #include "engine/ui/event_handlers.h"
 

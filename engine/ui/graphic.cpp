@@ -1,3 +1,4 @@
+// Graphic: colour, raycast target and the draw walk of a UI graphic.
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// Graphic: the base of the UI's drawn elements.
 #pragma once
 #include <vector>
 

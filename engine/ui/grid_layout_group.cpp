@@ -1,3 +1,4 @@
+// GridLayoutGroup: placing the active children in equal cells.
 #include "engine/ui/grid_layout_group.h"
 
 #include <algorithm>

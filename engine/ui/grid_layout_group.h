@@ -1,3 +1,4 @@
+// GridLayoutGroup: lays out the active direct children in a grid of equal cells.
 #pragma once
 #include "engine/ui/ui_behaviour.h"
 #include "engine/core/math.h"

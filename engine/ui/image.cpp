@@ -1,3 +1,4 @@
+// Image: simple and filled pictures as draw commands.
 #include "engine/ui/image.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Image: a picture in a rectangle, whole or partly filled.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// LayoutRebuilder: fitters, grids and placements brought up to date.
 #include "engine/ui/layout_rebuilder.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// LayoutRebuilder: brings layouts up to date after LateUpdate.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,4 @@
+// PointerEventData: the primary pointer as the UI sees it during one event.
 #pragma once
 #include "engine/core/math.h"
 #include "engine/core/ref.h"

@@ -1,3 +1,4 @@
+// Rect: an axis-aligned rectangle.
 #pragma once
 #include "engine/core/math.h"
 

@@ -1,3 +1,4 @@
+// RectMask2D: clips drawing and hits below it to its rectangle.
 #pragma once
 #include "engine/ui/ui_behaviour.h"
 

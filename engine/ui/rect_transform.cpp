@@ -1,3 +1,4 @@
+// RectTransform: anchors, pivot and size to a rectangle and a world placement.
 #include "engine/ui/rect_transform.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// RectTransform: a transform laid out inside its parent's rectangle, in canvas units.
 #pragma once
 #include <array>
 

@@ -1,3 +1,4 @@
+// ScrollRect: dragging, inertia and the ends of a scroll view.
 #include "engine/ui/scroll_rect.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// ScrollRect: a view onto a larger content rectangle that the pointer drags.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/event.h"

@@ -1,3 +1,4 @@
+// Text: text laid into its rectangle as draw commands.
 #include "engine/ui/text.h"
 
 #include <cmath>

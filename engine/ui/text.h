@@ -1,3 +1,4 @@
+// Text: a line or lines of text in a rectangle.
 #pragma once
 #include <string>
 

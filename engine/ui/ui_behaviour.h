@@ -1,3 +1,4 @@
+// UiBehaviour: the base of the UI components a canvas walk looks at.
 #pragma once
 #include "engine/core/component.h"
 

@@ -1,3 +1,4 @@
+// Clipping triangle lists to a rectangle.
 #include "engine/ui/ui_clip.h"
 
 #include <algorithm>

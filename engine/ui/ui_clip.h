@@ -1,3 +1,4 @@
+// ClipTriangles: cuts a triangle list to a rectangle.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The UI renderer: every canvas as draw commands in world units.
 #include "engine/ui/ui_renderer.h"
 
 #include "engine/core/game_object.h"

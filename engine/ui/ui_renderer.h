@@ -1,3 +1,4 @@
+// The UI renderer: turns every canvas into draw commands.
 #pragma once
 #include <vector>
 

@@ -1,3 +1,4 @@
+// The UI service: hooking events, layout and drawing into the frame.
 #include "engine/ui/ui_service.h"
 
 #include "engine/core/game_object.h"

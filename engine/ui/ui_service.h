@@ -1,3 +1,4 @@
+// UiService: the UI's part of the frame, hooked in when the first canvas wakes.
 #pragma once
 #include <vector>
 

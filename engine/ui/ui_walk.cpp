@@ -1,3 +1,4 @@
+// Walking a canvas: alpha, masks and raycast gating from the tree above.
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// WalkCanvas: what the tree above an object adds up to while a canvas is walked.
 #pragma once
 #include <functional>
 #include <span>

@@ -1,3 +1,4 @@
+// BalloonLetter: the label that follows its balloon's picture.
 #include "games/balloon/balloon_letter.h"
 
 #include "games/balloon/balloon_question.h"

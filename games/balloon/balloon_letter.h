@@ -1,3 +1,4 @@
+// BalloonLetter: draws a balloon's letter over the one balloon drawing.
 #pragma once
 #include <set>
 #include <string>

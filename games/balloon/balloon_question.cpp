@@ -1,3 +1,4 @@
+// What one balloon question value asks.
 #include "games/balloon/balloon_question.h"
 
 namespace balloon {

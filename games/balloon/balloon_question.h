@@ -1,3 +1,4 @@
+// BalloonQuestion: the letter, the right balloon and the first balloon of a question.
 #pragma once
 #include <string>
 

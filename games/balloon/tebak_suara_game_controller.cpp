@@ -1,3 +1,4 @@
+// TebakSuaraGameController: the balloon game's questions, answers, praise and end panel.
 #include "games/balloon/tebak_suara_game_controller.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void TebakSuaraGameController::Update() {
     if (!root) return;
     // Leaving by the back key: an answer's feedback must not follow with its own reload.
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) StopAllCoroutines();
-    root->AndroidBackPress(2);
+    root->AndroidBackPress(Root::kBackToGameSelection);
 }
 
 int TebakSuaraGameController::QuestionValue(Root& root) {

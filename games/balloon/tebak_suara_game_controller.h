@@ -1,3 +1,4 @@
+// TebakSuaraGameController: the balloon game's controller.
 #pragma once
 #include <string>
 #include <vector>

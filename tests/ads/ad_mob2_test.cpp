@@ -1,3 +1,4 @@
+// Tests of AdMob2: ids, banner and full-screen ad through the SDK, logged events.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Tests of the ads SDK: modes, loads, shows, placeholders and closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of AdsManager2: which package shows what on which scene event.
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager2.h"

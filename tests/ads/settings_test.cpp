@@ -1,3 +1,4 @@
+// Tests of the settings files: trimmed lines, the user file over the shipped one, bad text.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of Root's ad hooks: the first request, the third return, closing and banners.
 #include <gtest/gtest.h>
 
 #include "engine/platform/ads/ads_sdk.h"

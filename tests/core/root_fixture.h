@@ -1,3 +1,4 @@
+// The fixture of Root's tests: scenes with the application object and a bare fader.
 #pragma once
 #include <string>
 #include <vector>

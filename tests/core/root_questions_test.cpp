@@ -1,3 +1,4 @@
+// Tests of Root's question order and back key.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of Root's sounds: names, letters and objects, praise and music.
 #include <gtest/gtest.h>
 
 #include "root_fixture.h"

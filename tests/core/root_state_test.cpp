@@ -1,3 +1,4 @@
+// Tests of Root's single instance, play state and first-run keys.
 #include <gtest/gtest.h>
 
 #include "root_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of the scene tree: parents, siblings, finding, persistent objects.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"

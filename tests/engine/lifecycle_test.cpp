@@ -1,3 +1,4 @@
+// Tests of the life cycle and the frame order.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,9 @@
+// Tests of the preference store: keys, saving, damaged files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -168,6 +170,15 @@ TEST(Preferences, EveryCutAndEveryBitFlipIsSeenAndNothingIsReadWrong) {
     EXPECT_FALSE(Preferences::Parse(whole).damaged());
 }
 
+TEST(Preferences, FloatsThatAreNotFiniteAreDroppedEvenWithAGoodChecksum) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        auto r = Preferences::Parse(Preferences::Serialize({{"Volume", bad}, {"BestScore", 3}}));
+        EXPECT_EQ(r.values.count("Volume"), 0u);
+        EXPECT_TRUE(r.damaged());
+        EXPECT_EQ(std::get<int>(r.values.at("BestScore")), 3);
+    }
+}
+
 TEST(Preferences, FilesOfTheFirstFormatReadWithoutComplaint) {
     std::string v1 = Preferences::Serialize({{"BestScore", 84}});
     v1.replace(0, v1.find('\n'), "abjad-prefs 1");
@@ -286,12 +297,14 @@ TEST(Preferences, AFailingSaveBacksOffWithOneWarningAndSavesOnceItCan) {
     EXPECT_EQ(p.GetInt("k"), 2);
     EXPECT_EQ(rec.CountLevel(LogLevel::Warning), 1);
     EXPECT_FALSE(p.Save()) << "an explicit save waits for the back-off too";
+    EXPECT_EQ(p.savedCount(), 0u) << "a failed write is not a save";
 
     fs::remove(dir.file("blocker"));
     p.SaveIfDirty(600.0);
     EXPECT_TRUE(p.dirty()) << "still waiting";
     p.SaveIfDirty(631.0);
     EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(p.savedCount(), 1u);
     EXPECT_EQ(Preferences(path).GetInt("k"), 2);
 }
 
@@ -319,4 +332,21 @@ TEST(Preferences, AFailedWriteLeavesNoTemporaryBehind) {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"prefs"});
+}
+
+// The web platform copies the file to the browser's storage after each write it counts.
+TEST(Preferences, SavedCountCountsEveryWriteOfTheFileOnly) {
+    TempDir dir;
+    Preferences onDisk(dir.file());
+    onDisk.SaveIfDirty(0);
+    EXPECT_EQ(onDisk.savedCount(), 0u) << "nothing changed, nothing written";
+    onDisk.SetInt("k", 1);
+    onDisk.SaveIfDirty(0);
+    onDisk.Save();
+    EXPECT_EQ(onDisk.savedCount(), 2u);
+
+    Preferences inMemory;
+    inMemory.SetInt("k", 1);
+    EXPECT_TRUE(inMemory.Save());
+    EXPECT_EQ(inMemory.savedCount(), 0u) << "no file, nothing to copy";
 }

@@ -1,3 +1,4 @@
+// Tests of routines, invokes and messages.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of the paged scroll view: swipes, buttons and number icons.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"

@@ -1,3 +1,4 @@
+// Tests of camera sizing and anchoring to the visible area.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"

@@ -1,3 +1,4 @@
+// Tests of the game selection screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the alphabet introduction.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_service.h"

@@ -1,3 +1,4 @@
+// Tests of the level list and the generic level screen.
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"

@@ -1,3 +1,4 @@
+// Tests of the main menu.
 #include <gtest/gtest.h>
 
 #include "engine/render/asset_provider.h"

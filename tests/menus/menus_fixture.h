@@ -1,3 +1,4 @@
+// The fixture of the menu tests: small scenes with the application object and a fader.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the snapping scroll list.
 #include <gtest/gtest.h>
 
 #include <tuple>

@@ -1,3 +1,4 @@
+// Tests of the small widgets: flag, speaker, dialog, blink, back-key actions.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"

@@ -1,3 +1,4 @@
+// Tests of the splash scene as built.
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager2.h"

@@ -1,3 +1,4 @@
+// Tests of the splash screens' timers.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"
@@ -41,6 +42,28 @@ TEST_F(SplashFixture, LogoLoadsTheNextSceneAfterItsSleepTime) {
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].first, "Menu");
     EXPECT_NEAR(loads[0].second, 5.0, 1.5 / 60);
+}
+
+TEST_F(SplashFixture, ATapOrATouchSkipsTheLogoOnceAndTheTimerDoesNotLoadAgain) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        Register<Logo>("Menu");
+        engine.Boot("Logo");
+        platform.Seconds(0.5f);
+        loads.clear();
+        if (touch) {
+            platform.TouchBegin(0, {300, 300});
+            platform.Frames(1);
+            platform.TouchEnd(0, {300, 300});
+            platform.Frames(1);
+        } else {
+            platform.Tap({300, 300});
+        }
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0].first, "Menu");
+        platform.Seconds(6);
+        EXPECT_EQ(loads.size(), 1u);
+    }
 }
 
 TEST_F(SplashFixture, LogoWithNoNextSceneStaysOnTheSplash) {

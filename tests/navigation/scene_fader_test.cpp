@@ -1,3 +1,4 @@
+// Tests of the scene fader.
 #include <gtest/gtest.h>
 
 #include "engine/core/all.h"

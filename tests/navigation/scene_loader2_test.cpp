@@ -1,3 +1,4 @@
+// Tests of the canvas-fade loader.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the scene start-up ad report.
 #include <gtest/gtest.h>
 
 #include <optional>

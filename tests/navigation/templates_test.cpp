@@ -1,3 +1,4 @@
+// Tests of the persistent templates: Root, the fader, the canvas-fade loader.
 #include <gtest/gtest.h>
 
 #include "core/root.h"

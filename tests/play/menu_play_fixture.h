@@ -1,3 +1,4 @@
+// The play-test fixture: the app's real scenes on the headless platform, driven by taps.
 #pragma once
 #include <array>
 #include <string>

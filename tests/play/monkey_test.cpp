@@ -62,4 +62,6 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom, testing::Values("Menu", "Intro", "GameBalonHuruf", "GameMenjodohkan"));
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom,
+                         testing::Values("Menu", "Intro", "GameBalonHuruf", "GameBayanganHuruf", "GameMenjodohkan",
+                                         "MenulisHurufBesar", "MenulisHurufKecil"));

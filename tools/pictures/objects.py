@@ -1,4 +1,4 @@
-"""The 26 object pictures, one per letter: assets/pictures/<Name>.svg.
+"""The 26 object pictures, one per letter, and six more of A..F: assets/pictures/<Name>.svg.
 
 Run: python3 tools/pictures/objects.py   (rewrites the files in place)
 Every picture is 512x512, one connected silhouette with a dark outline, so
@@ -631,12 +631,114 @@ def zebra():
     return items, []
 
 
+# ---- six more of A..F, for the shadow game's last answer windows ----------
+
+def apel():
+    body = path("M256 150C300 112 420 110 440 230C460 350 380 470 300 470C280 470 270 458 256 458"
+                "C242 458 232 470 212 470C132 470 52 350 72 230C92 110 212 112 256 150Z")
+    stem = path("M256 156Q250 104 274 62")
+    lf, _ = leaf(266, 104, 140, 40, -20)
+    items = outlined([(stem, None, "#7a4a22", 16), (lf, "#4fb83a"), (body, "#e8323f")], W)
+    items.append(paint(path("M278 98Q340 82 396 60"), "none", "#2f8a22", 6))
+    items.append(paint(path("M226 164Q256 186 286 164"), "none", "#b81a2a", 10))
+    items.append(paint(path("M96 330Q130 440 220 456"), "none", "#b81a2a", 16, stroke_opacity=0.5))
+    items.append(shine(150, 230, 34, 56, 20, 0.55))
+    return items, []
+
+
+def bola():
+    cx, cy, r = 256, 266, 206
+    items = outlined([(circle(cx, cy, r), "#ffffff")], W)
+    colours = ["#e8323f", "#ffd23a", "#2f8fe6", "#4fb83a", "#ff8a1f", "#9b59d0"]
+    for i, col in enumerate(colours):
+        a0, a1 = -90 + i * 60, -90 + (i + 1) * 60
+        if i % 2:
+            continue
+        p0, p1 = polar(cx, cy, r, a0), polar(cx, cy, r, a1)
+        d = "M%s %sL%s %sA%s %s 0 0 1 %s %sZ" % tuple(num(v) for v in (cx, cy, p0[0], p0[1], r, r, p1[0], p1[1]))
+        items.append(paint(path(d), col))
+    for i in range(6):
+        items.append(paint(line([(cx, cy), polar(cx, cy, r, -90 + i * 60)]), "none", OUT, 6))
+    items.append(paint(circle(cx, cy, 40), "#ffffff", OUT, 7))
+    items.append(paint(circle(cx, cy, r), "none", OUT, 2 * W))
+    items.append(shine(176, 170, 46, 24, -40, 0.6))
+    return items, []
+
+
+def cangkir():
+    cup = path("M100 170L372 170L352 372Q340 430 280 430L192 430Q132 430 120 372Z")
+    handle = path("M360 216C450 206 456 330 348 334")
+    saucer = ellipse(236, 444, 196, 40)
+    steam = [path("M190 140C170 110 210 90 190 54"), path("M262 140C242 110 282 90 262 54")]
+    parts = [(saucer, "#9fd8ff"), (handle, None, "#2f8fe6", 26), (cup, "#2f8fe6")]
+    items = outlined(parts, W)
+    for st in steam:
+        items.append(paint(st, "none", "#b9c8d6", 14))
+    items.append(paint(ellipse(236, 172, 136, 22), "#7a4a22", OUT, 8))
+    items.append(paint(rect(128, 250, 236, 40, 12), "#ffd23a"))
+    items.append(paint(path("M76 444Q236 500 396 444"), "none", "#6fb0e0", 10))
+    items.append(shine(162, 310, 14, 50, 6, 0.45))
+    return items, []
+
+
+def daun():
+    blade = path("M84 430C60 250 210 70 452 60C460 300 300 460 84 430Z")
+    stem = path("M84 430L44 474")
+    items = outlined([(stem, None, "#3f7a2a", 18), (blade, "#4fb83a")], W)
+    items.append(paint(path("M84 430C200 330 320 200 452 60"), "none", "#2f8a22", 12))
+    for t in (0.25, 0.45, 0.65):
+        x = 84 + (452 - 84) * t
+        y = 430 + (60 - 430) * t
+        items.append(paint(path("M%s %sQ%s %s %s %s" % tuple(num(v) for v in (x, y, x - 30, y - 80, x - 80, y - 120))), "none", "#2f8a22", 8))
+        items.append(paint(path("M%s %sQ%s %s %s %s" % tuple(num(v) for v in (x, y, x + 80, y + 20, x + 130, y + 70))), "none", "#2f8a22", 8))
+    items.append(shine(200, 230, 60, 20, -45, 0.35))
+    return items, []
+
+
+def es_krim():
+    cone = poly([(150, 262), (362, 262), (256, 490)])
+    low = circle(256, 236, 104)
+    top = circle(256, 120, 84)
+    cherry = circle(280, 40, 26)
+    items = outlined([(cherry, "#e3263d"), (cone, "#f2b35a"), (low, "#ffb8c8"), (top, "#8b5528")], W)
+    for k in range(-3, 4):
+        a = (150 + k * 34, 262)
+        items.append(paint(line([(max(170, a[0]), 262), (256 + k * 12, 470)]), "none", "#c9852e", 6))
+    items.append(paint(path("M168 272Q256 300 344 272"), "none", "#c9852e", 8))
+    items.append(paint(path("M160 266Q190 306 222 270Q256 310 290 270Q322 306 352 266"), "#ffb8c8"))
+    for x, y, col in ((220, 210, "#4fb83a"), (290, 240, "#2f8fe6"), (250, 280, "#ffd23a"), (226, 110, "#ffd23a"), (290, 130, "#ffffff")):
+        items.append(paint(rect(x - 10, y - 4, 20, 8, 4), col))
+    items.append(shine(206, 96, 20, 12, -35, 0.5))
+    items.append(shine(268, 32, 8, 6, -35, 0.7))
+    return items, []
+
+
+def flamingo():
+    body = ellipse(300, 250, 120, 76, -12)
+    tailf = path("M400 214L470 196L430 262Z")
+    neck = path("M214 236C150 200 150 120 186 82C220 48 270 70 262 112")
+    head = circle(244, 104, 32)
+    beak = path("M268 100L318 120L298 150L262 126Z")
+    leg = path("M310 318L310 470M310 380L350 330L372 360")
+    foot = path("M310 470L352 470")
+    parts = [(leg, None, "#e86a8a", 10), (foot, None, "#e86a8a", 10), (neck, None, "#ff8fb0", 30),
+             (tailf, "#f06a96"), (body, "#ff8fb0"), (head, "#ff8fb0"), (beak, "#ffd9a0")]
+    items = outlined(parts, W)
+    items.append(paint(path("M290 120L318 120L298 150Z"), OUT))
+    items.append(paint(path("M260 230C300 210 360 220 388 262C340 270 290 262 260 230Z"), "#f06a96"))
+    items.append(paint(circle(240, 96, 7), OUT))
+    items.append(paint(circle(242, 94, 2.5), "#ffffff"))
+    items.append(shine(300, 214, 40, 14, -12, 0.5))
+    return items, []
+
+
 OBJECTS = {
     "Alpukat": alpukat, "Belimbing": belimbing, "Ceri": ceri, "Delima": delima, "Ember": ember,
     "Fosil": fosil, "Gurita": gurita, "Hiu": hiu, "Ikan": ikan, "Jeruk": jeruk,
     "Kupu-kupu": kupu_kupu, "Leci": leci, "Mangga": mangga, "Nanas": nanas, "Obeng": obeng,
     "Pisang": pisang, "Quince": quince, "Rambutan": rambutan, "Stroberi": stroberi, "Teripang": teripang,
     "Udang": udang, "Vas": vas, "Wereng": wereng, "Xilofon": xilofon, "Yoyo": yoyo, "Zebra": zebra,
+    "Apel": apel, "Bola": bola, "Cangkir": cangkir, "Daun": daun, "Es-krim": es_krim, "Flamingo": flamingo,
 }
 
 

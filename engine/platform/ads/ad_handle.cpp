@@ -1,3 +1,4 @@
+// AdHandle: loading, showing and destroying one ad, and its events.
 #include "engine/platform/ads/ad_handle.h"
 
 #include "engine/platform/ads/ads_sdk.h"

@@ -1,3 +1,4 @@
+// AdHandle: what banners and full-screen ads share.
 #pragma once
 #include <memory>
 #include <string>

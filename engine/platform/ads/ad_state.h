@@ -1,3 +1,4 @@
+// AdState: the SDK's side of one ad.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// The ads SDK's small types: modes, sizes, positions, requests, statuses.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// AdsSdk: loading after a delay, showing, drawing placeholders and closing them.
 #include "engine/platform/ads/ads_sdk.h"
 
 #include <algorithm>

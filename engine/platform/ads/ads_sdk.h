@@ -1,3 +1,4 @@
+// AdsSdk: our small mobile-ads SDK, one per engine; off by default.
 #pragma once
 #include <functional>
 #include <memory>

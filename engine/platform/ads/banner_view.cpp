@@ -1,3 +1,4 @@
+// BannerView: a banner of one ad unit.
 #include "engine/platform/ads/banner_view.h"
 
 namespace engine::ads {

@@ -1,3 +1,4 @@
+// BannerView: a banner of one ad unit, with size and position.
 #pragma once
 #include <string>
 

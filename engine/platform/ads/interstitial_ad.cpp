@@ -1,3 +1,4 @@
+// InterstitialAd: a full-screen ad of one ad unit.
 #include "engine/platform/ads/interstitial_ad.h"
 
 namespace engine::ads {

@@ -1,3 +1,4 @@
+// InterstitialAd: a full-screen ad of one ad unit and its closed event.
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// HeadlessPlatform: frames with a fixed step, taps, drags and keys.
 #include "engine/platform/headless/headless_platform.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// HeadlessPlatform: drives the engine with a fixed time step and injected input.
 #pragma once
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

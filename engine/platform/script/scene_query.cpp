@@ -1,3 +1,4 @@
+// SceneQuery: objects by name or picture and where they are on screen.
 #include "engine/platform/script/scene_query.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SceneQuery: what the script runner and play tests ask of the scene.
 #pragma once
 #include <optional>
 #include <string>

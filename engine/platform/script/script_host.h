@@ -1,3 +1,4 @@
+// ScriptHost: what a script runs on (frames, input, screenshots, preferences).
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// ScriptRunner: drives the app by text commands, one a line, each answered with one line.
 #pragma once
 #include <istream>
 #include <ostream>

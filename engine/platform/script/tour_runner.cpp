@@ -1,3 +1,4 @@
+// The tour: parsing the step files and running every step with its screenshot.
 #include "engine/platform/script/tour_runner.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The tour: its steps read from the tour files, run in order, a screenshot and a log line per step.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// Finding the asset folder next to the running binary.
 #include "engine/platform/sdl/asset_folder.h"
 
 #include <SDL.h>

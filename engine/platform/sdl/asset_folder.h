@@ -1,3 +1,4 @@
+// The asset folder: next to the running binary, else the build's.
 #pragma once
 #include <string>
 

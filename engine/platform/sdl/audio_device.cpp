@@ -1,3 +1,4 @@
+// AudioDevice: SDL's audio callback filled by the mixer.
 #include "engine/platform/sdl/audio_device.h"
 
 #include <SDL.h>
@@ -29,6 +30,8 @@ private:
 }  // namespace
 
 void DeviceMixer::StartVoice(std::uint64_t voice, AudioClipPtr clip, float volume, bool loop) {
+    // Outside the lock: the callback must not wait for a file to be decoded.
+    if (clip) clip->EnsureDecoded();
     DeviceLock lock(device_);
     mixer_.StartVoice(voice, std::move(clip), volume, loop);
 }

@@ -1,3 +1,4 @@
+// AudioDevice: the SDL audio device and the mixer behind its lock.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -1,3 +1,4 @@
+// DrawListRenderer: draws a frame's draw list on an SDL renderer.
 #pragma once
 #include <string>
 #include <vector>

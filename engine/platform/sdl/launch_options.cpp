@@ -1,3 +1,4 @@
+// The command line: parsing the options and the usage text.
 #include "engine/platform/sdl/launch_options.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// LaunchOptions: what the command line asks of a run.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,3 +1,4 @@
+// RenderTarget: a window or an off-screen surface, and screenshots of it.
 #include "engine/platform/sdl/render_target.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// RenderTarget: where frames are drawn.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,3 +1,8 @@
+// The SDL platform's run loop. It implements: a window or an off-screen target drawn with SDL_Renderer
+// (pictures through SDL_image, text through SDL_ttf), mouse, touch and keys (Escape is the back key), sound
+// through SDL's audio device, screenshots, and the script and tour runners on a fixed step. Not yet:
+// opening web addresses (OpenURL only logs), real ad networks (the ads SDK is our own placeholder), and
+// mobile or web builds (the platform always reports Desktop).
 #include "engine/platform/sdl/sdl_app.h"
 
 #include <SDL.h>
@@ -20,6 +25,9 @@
 #include "engine/platform/sdl/sdl_session.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/canvas.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/browser_app.h"
+#endif
 
 namespace engine::sdl {
 
@@ -146,14 +154,21 @@ int RunScript(SdlRun& run, const std::string& source) {
 }  // namespace
 
 int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firstScene, const std::string& assetFolder) {
-    SdlSession session(!options.headless);
-    if (!session.ok()) return 1;
+    auto session = std::make_unique<SdlSession>(!options.headless);
+    if (!session->ok()) return 1;
     auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)
                                    : RenderTarget::OpenWindow(options.width, options.height, "abjad");
     if (!target) return 1;
-    SdlRun run(engine, std::move(target), assetFolder);
+    auto owned = std::make_unique<SdlRun>(engine, std::move(target), assetFolder);
+    SdlRun& run = *owned;
+#ifdef __EMSCRIPTEN__
+    if (!options.headless) {
+        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned));
+        return 0;
+    }
+#endif
     std::unique_ptr<AudioDevice> audio;
-    if (!options.headless && session.audio()) {
+    if (!options.headless && session->audio()) {
         audio = std::make_unique<AudioDevice>();
         if (audio->open()) Audio::SetBackend(audio->backend());
     }

@@ -1,3 +1,4 @@
+// RunApp: runs the engine on SDL as the launch options ask.
 #pragma once
 #include <string>
 

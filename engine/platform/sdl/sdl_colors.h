@@ -1,3 +1,4 @@
+// Engine colours as SDL colours.
 #pragma once
 #include <SDL.h>
 

@@ -1,3 +1,4 @@
+// SdlInput: SDL mouse, finger and key events as the engine's input.
 #include "engine/platform/sdl/sdl_input.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SdlInput: turns SDL events into the engine's input.
 #pragma once
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SdlSession: starting and stopping SDL, SDL_image and SDL_ttf.
 #include "engine/platform/sdl/sdl_session.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SdlSession: SDL and its picture and font libraries for the life of the object.
 #pragma once
 
 namespace engine::sdl {

@@ -1,3 +1,4 @@
+// Reading the declared width and height of an SVG document.
 #include "engine/platform/sdl/svg_size.h"
 
 #include <cmath>

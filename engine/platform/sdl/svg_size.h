@@ -1,3 +1,4 @@
+// SvgDeclaredSize and SvgFileSize: the width and height an SVG document declares, in pixels.
 #pragma once
 #include <optional>
 #include <string>

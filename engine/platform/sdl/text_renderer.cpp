@@ -1,3 +1,4 @@
+// TextRenderer: text commands drawn with SDL_ttf, rendered lines cached.
 #include "engine/platform/sdl/text_renderer.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// TextRenderer: draws the draw list's text commands.
 #pragma once
 #include <cstdint>
 #include <map>

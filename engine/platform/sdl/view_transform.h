@@ -1,3 +1,4 @@
+// ViewTransform: world units of a draw list's view to pixels of a target.
 #pragma once
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"

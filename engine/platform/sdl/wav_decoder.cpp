@@ -1,9 +1,14 @@
+// Reading WAV files with SDL, and the quick header read that lets decoding wait.
 #include "engine/platform/sdl/wav_decoder.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -38,6 +43,72 @@ AudioClipPtr DecodeWav(const std::string& path, const std::string& name) {
     clip->sampleRate = wavFormat.freq;
     clip->samples.resize(static_cast<std::size_t>(bytes) / sizeof(float));
     std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
+    return clip;
+}
+
+namespace {
+
+std::uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+struct WavHeader {
+    int rate = 0;
+    std::size_t frames = 0;
+};
+
+// Walks the RIFF chunks to "fmt " and "data"; the data size is trusted only as far as the file goes.
+std::optional<WavHeader> ReadHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    int channels = 0, bits = 0, rate = 0, format = 0;
+    std::uint64_t at = 12;
+    for (int chunks = 0; chunks < 64 && at + 8 <= fileSize; ++chunks) {
+        unsigned char head[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return std::nullopt;
+        const std::uint64_t size = Le32(head + 4);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            format = Le16(fmt);
+            channels = Le16(fmt + 2);
+            rate = static_cast<int>(Le32(fmt + 4));
+            bits = Le16(fmt + 14);
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            // PCM, IEEE floats, or the extensible form of either.
+            if ((format != 1 && format != 3 && format != 0xFFFE) || channels <= 0 || rate <= 0 || bits <= 0 || bits % 8)
+                return std::nullopt;
+            const std::uint64_t bytes = std::min(size, fileSize - (at + 8));
+            return WavHeader{rate, static_cast<std::size_t>(bytes / (static_cast<std::uint64_t>(channels) * (bits / 8)))};
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+AudioClipPtr OpenWav(const std::string& path, const std::string& name) {
+    auto header = ReadHeader(path);
+    if (!header) {
+        Debug::LogWarning("Missing or broken sound \"" + name + "\" (not a WAV file we can read); playing silence");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = header->rate;
+    clip->declaredSamples = header->frames;
+    clip->decoder = [path, name] {
+        AudioClipPtr decoded = DecodeWav(path, name);
+        return decoded ? std::move(decoded->samples) : std::vector<float>{};
+    };
     return clip;
 }
 

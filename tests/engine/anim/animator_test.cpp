@@ -1,3 +1,4 @@
+// Tests of the animator: states, triggers, bools, clips and clip events.
 #include <gtest/gtest.h>
 
 #include <memory>

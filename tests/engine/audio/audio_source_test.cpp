@@ -1,3 +1,4 @@
+// Tests of audio sources on the recording backend.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of the mixer: ramps, resampling, summed volumes, fading stops.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests of 2D colliders, ray tests and point tests.
 #include <gtest/gtest.h>
 
 #include <string>

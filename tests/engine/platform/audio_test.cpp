@@ -83,6 +83,61 @@ TEST(WavDecoder, AMonoFileKeepsEverySampleAndNonsenseGivesNothingWithOneWarning)
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
 }
 
+TEST(WavDecoder, OpeningReadsOnlyTheHeaderAndTheFirstPlayDecodesTheSameSamples) {
+    fs::path path = WriteWav("lazy.wav", 8000, 2, {16384, 16384, -16384, -16384, 16384, -16384, 0, 0});
+    AudioClipPtr eager = DecodeWav(path.string(), "lazy");
+    AudioClipPtr lazy = OpenWav(path.string(), "lazy");
+    ASSERT_TRUE(eager && lazy);
+    EXPECT_TRUE(lazy->samples.empty());
+    EXPECT_EQ(lazy->sampleRate, 8000);
+    EXPECT_FLOAT_EQ(lazy->length(), eager->length());
+    fs::remove(path);  // nothing is read again until the clip plays... which now finds no file
+    LogRecorder log;
+    lazy->EnsureDecoded();
+    EXPECT_TRUE(lazy->samples.empty()) << "a file gone since the start plays silence";
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+
+    path = WriteWav("lazy.wav", 8000, 2, {16384, 16384, -16384, -16384, 16384, -16384, 0, 0});
+    AudioClipPtr again = OpenWav(path.string(), "lazy");
+    DeviceMixer mixer;  // starting a voice decodes it
+    mixer.StartVoice(1, again, 1.0f, false);
+    fs::remove(path);
+    EXPECT_EQ(again->samples, eager->samples);
+    EXPECT_FLOAT_EQ(again->length(), eager->length());
+}
+
+TEST(WavDecoder, HeadersThatLieOrAreNotWavAreCaughtWhenOpened) {
+    fs::path good = WriteWav("header.wav", 22050, 1, {1, 2, 3, 4, 5, 6});
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::remove(good);
+    auto withBytes = [&](const std::string& name, const std::string& content) {
+        fs::path p = fs::temp_directory_path() / ("abjad_wav_" + std::to_string(getpid()) + "_" + name);
+        std::ofstream(p, std::ios::binary) << content;
+        return p;
+    };
+    // The data chunk claims far more than the file holds: the length is what is really there.
+    std::string longer = bytes;
+    const std::size_t dataSize = bytes.find("data") + 4;
+    for (int i = 0; i < 4; ++i) longer[dataSize + i] = '\xff';
+    fs::path p = withBytes("long.wav", longer);
+    AudioClipPtr clip = OpenWav(p.string(), "long");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 6.0f / 22050);
+    fs::remove(p);
+
+    LogRecorder log;
+    for (const std::string& junk : {std::string(""), std::string("RIFF"), bytes.substr(0, 30), std::string("RIFF\0\0\0\0WAVEjunk")}) {
+        fs::path j = withBytes("junk.wav", junk);
+        EXPECT_FALSE(OpenWav(j.string(), "junk"));
+        fs::remove(j);
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 4);
+}
+
 TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = 48000;

@@ -193,7 +193,9 @@ TEST_F(HeadlessRender, LoadsSvgPicturesAtTheirOwnSizeAndListsAFolder) {
                f);
     std::fclose(f);
     WritePicture("pictures/A.png", 8, 8, 1, 2, 3);
+    const std::size_t texturesBefore = textures_->size();
     SpritePtr s = LoadSprite("pictures/Box.svg");
+    EXPECT_EQ(textures_->size(), texturesBefore) << "not rasterised before it is drawn";
     EXPECT_FALSE(s->placeholder);
     EXPECT_EQ(s->name, "Box");
     EXPECT_EQ(s->width, 120);
@@ -205,7 +207,10 @@ TEST_F(HeadlessRender, LoadsSvgPicturesAtTheirOwnSizeAndListsAFolder) {
     EXPECT_EQ(half->height, 80);
     int w = 0, h = 0;
     SDL_QueryTexture(textures_->Get("pictures/Box.svg").texture, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 120);  // the first load, at full scale, is the one kept
+    EXPECT_EQ(w, 60);  // rasterised when first drawn, at the scale of that moment
+    textures_->SetRasterScale(1.0f);
+    SDL_QueryTexture(textures_->Get("pictures/Box.svg").texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 60) << "and only once";
     textures_->SetRasterScale(0.5f);
     std::FILE* g = std::fopen((folder_ / "pictures/Box2.svg").string().c_str(), "w");
     std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\"><rect width=\"120\" "

@@ -1,3 +1,4 @@
+// Tests of the command line: options, values and bad arguments.
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/launch_options.h"

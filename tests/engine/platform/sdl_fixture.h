@@ -1,3 +1,4 @@
+// The fixture of the SDL drawing tests: an off-screen target, its own asset folder, pixels read back.
 #pragma once
 #include <gtest/gtest.h>
 

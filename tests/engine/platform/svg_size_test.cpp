@@ -1,3 +1,4 @@
+// Tests of reading the declared size of an SVG document.
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/svg_size.h"

@@ -1,3 +1,4 @@
+// Tests of the camera's view and its screen-to-world conversion.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of sprites, lines and particles as draw commands.
 #include <gtest/gtest.h>
 
 #include <memory>

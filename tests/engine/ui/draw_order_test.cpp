@@ -1,3 +1,4 @@
+// Tests of the UI's drawing order across and inside canvases.
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"

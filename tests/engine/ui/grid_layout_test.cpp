@@ -1,3 +1,4 @@
+// Tests of the grid layout and the content size fitter.
 #include <gtest/gtest.h>
 
 #include "engine/ui/content_size_fitter.h"

@@ -1,3 +1,4 @@
+// Tests of images: simple, filled and radial.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of pointer events: press, click, drag, drop, enter and leave.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"

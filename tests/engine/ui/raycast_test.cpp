@@ -1,3 +1,4 @@
+// Tests of UI ray tests: order, targets, groups and masks.
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"

@@ -1,3 +1,4 @@
+// Tests of rectangle layout by anchors, pivot and size.
 #include <gtest/gtest.h>
 
 #include "ui_fixture.h"

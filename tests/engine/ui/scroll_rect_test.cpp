@@ -1,3 +1,4 @@
+// Tests of the scroll view: drag, inertia and ends.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"

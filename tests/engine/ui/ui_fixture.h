@@ -1,3 +1,4 @@
+// The fixture of the UI tests: a canvas on the headless platform.
 #pragma once
 #include <gtest/gtest.h>
 

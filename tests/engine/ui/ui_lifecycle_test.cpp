@@ -1,3 +1,4 @@
+// Tests of UI components through activation and destruction.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"

@@ -1,3 +1,4 @@
+// The fixture of the balloon tests: the real balloon scene and the scenes it leads to.
 #pragma once
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of what each balloon question value asks.
 #include <gtest/gtest.h>
 
 #include "games/balloon/balloon_question.h"

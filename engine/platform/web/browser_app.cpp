@@ -1,0 +1,174 @@
+#include "engine/platform/web/browser_app.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/audio/audio_service.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/script/scene_query.h"
+#include "engine/platform/script/script_runner.h"
+#include "engine/platform/sdl/audio_device.h"
+#include "engine/platform/web/page_bridge.h"
+
+namespace engine::web {
+
+namespace {
+
+// Frames are fixed steps; a slow or fast display runs as many as real time asks, a few at most.
+constexpr int kMostStepsPerCallback = 4;
+
+struct BrowserApp {
+    BrowserApp(Engine& e, std::string scene, std::unique_ptr<sdl::SdlSession> s, std::unique_ptr<ScriptHost> h)
+        : engine(e), firstScene(std::move(scene)), session(std::move(s)), host(std::move(h)) {}
+
+    Engine& engine;
+    std::string firstScene;
+    std::unique_ptr<sdl::SdlSession> session;
+    std::unique_ptr<ScriptHost> host;
+    std::unique_ptr<sdl::AudioDevice> audio;
+    bool started = false;
+    bool ended = false;
+    double lastSeconds = 0;
+    double owed = 0;
+    std::uint64_t savesSynced = 0;
+    bool frameSignalled = false;
+    bool backReleasePending = false;
+
+    void Back() {
+        if (!started || ended || backReleasePending) return;
+        engine.input().Queue({InputEvent::Kind::KeyDown, {}, 0, KeyCode::Escape});
+        backReleasePending = true;
+    }
+
+    void Start() {
+        if (started || ended) return;
+        started = true;
+        if (session->audio()) {
+            audio = std::make_unique<sdl::AudioDevice>();
+            if (audio->open()) Audio::SetBackend(audio->backend());
+        }
+        engine.Boot(firstScene);
+        lastSeconds = emscripten_get_now() / 1000.0;
+        owed = host->step();
+    }
+
+    void Tick() {
+        if (!started || ended) return;
+        double now = emscripten_get_now() / 1000.0;
+        // A hidden tab gets no frames; coming back does not replay the time it was away.
+        owed = std::min(owed + (now - lastSeconds), kMostStepsPerCallback * static_cast<double>(host->step()));
+        lastSeconds = now;
+        while (owed >= host->step() * 0.999 && !engine.quitRequested()) {
+            host->RunFrame();
+            owed -= host->step();
+            // The back button's key goes up one frame after it went down, as a key's does.
+            if (backReleasePending) {
+                backReleasePending = false;
+                engine.input().Queue({InputEvent::Kind::KeyUp, {}, 0, KeyCode::Escape});
+            }
+        }
+        AfterFrames();
+    }
+
+    void AfterFrames() {
+        if (!frameSignalled) {
+            frameSignalled = true;
+            SignalPage("frame");
+        }
+        if (engine.prefs().savedCount() != savesSynced) {
+            savesSynced = engine.prefs().savedCount();
+            SyncDataFolder();
+        }
+        if (engine.quitRequested()) {
+            ended = true;
+            engine.prefs().Flush();
+            if (engine.prefs().savedCount() != savesSynced) SyncDataFolder();
+            emscripten_cancel_main_loop();
+            SignalPage("ended");
+        }
+    }
+
+    // Position of an object's centre in CSS pixels from the top left, as the page's touches use.
+    std::string Where(const GameObject& go) const {
+        Vector2 screen = SceneQuery::ScreenCentre(go);
+        double cssWidth = 0, cssHeight = 0;
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+        double toCss = engine.screenWidth() > 0 ? cssWidth / engine.screenWidth() : 1.0;
+        std::ostringstream out;
+        out << "ok " << screen.x * toCss << " " << cssHeight - screen.y * toCss;
+        return out.str();
+    }
+
+    // Questions from the page's tests; nothing here changes the game.
+    std::string Probe(const std::string& line) {
+        std::istringstream in(line);
+        std::string command, rest;
+        in >> command;
+        std::getline(in >> std::ws, rest);
+        if (command == "where" || command == "where-sprite") {
+            GameObject* go = command == "where" ? SceneQuery::FindActive(rest) : SceneQuery::FindShowingSprite(rest);
+            return go ? Where(*go) : "error: nothing active named " + rest;
+        }
+        if (command == "heap") {
+            struct mallinfo info = mallinfo();
+            std::ostringstream out;
+            out << "ok " << EM_ASM_DOUBLE({ return HEAP8.length; }) << " " << info.uordblks;
+            return out.str();
+        }
+        // The script commands that only read; the ones that run frames would stall the page.
+        if (command == "scene" || command == "pref" || command == "text" || command == "active") {
+            HeadlessScriptHost reader(engine);
+            return ScriptRunner(reader).Execute(line);
+        }
+        return "error: the page asks only where, where-sprite, heap, scene, pref, text and active";
+    }
+};
+
+// The one running app of the page, reached from the page's calls below.
+BrowserApp* g_app = nullptr;
+
+void TickApp(void* app) { static_cast<BrowserApp*>(app)->Tick(); }
+
+}  // namespace
+
+void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
+                  std::unique_ptr<ScriptHost> host) {
+    engine.appHooks().openURL = OpenInNewTab;
+    // Every load, also of the scene already shown (the menu reloads itself after a choice).
+    SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
+    ads::Sdk().SetMode(ads::AdsMode::Off);
+    // Lives as long as the page: nothing after the page closes needs it back.
+    g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host));
+    SignalPage("ready");
+    // Unwinds out of main on purpose; the frames run from the browser's animation callback.
+    emscripten_set_main_loop_arg(TickApp, g_app, 0, 1);
+}
+
+}  // namespace engine::web
+
+extern "C" {
+
+// The page's "tap to start": runs inside the tap, where the browser lets sound begin.
+EMSCRIPTEN_KEEPALIVE void abjad_web_start() {
+    if (engine::web::g_app) engine::web::g_app->Start();
+}
+
+// The browser's back button: the same as the back key.
+EMSCRIPTEN_KEEPALIVE void abjad_web_back() {
+    if (engine::web::g_app) engine::web::g_app->Back();
+}
+
+// Answers one probe line for the page's tests; the text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* abjad_web_probe(const char* line) {
+    static std::string answer;
+    answer = engine::web::g_app ? engine::web::g_app->Probe(line ? line : "") : "error: not running";
+    return answer.c_str();
+}
+
+}

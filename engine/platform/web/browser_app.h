@@ -1,0 +1,18 @@
+// The app's life in a browser tab: the page's frames drive the engine, its first tap starts it.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/platform/script/script_host.h"
+#include "engine/platform/sdl/sdl_session.h"
+
+namespace engine::web {
+
+// Hands the run over to the browser and returns at once; the browser then calls back every frame
+// for as long as the page is open. The engine must outlive the page (main never returns).
+// The first scene boots on the page's "tap to start" (abjad_web_start), where browsers allow sound.
+void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
+                  std::unique_ptr<ScriptHost> host);
+
+}  // namespace engine::web

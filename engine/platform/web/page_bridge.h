@@ -1,0 +1,15 @@
+// The C++ side of the web page's script (shell.html): the signals tests and the page wait on, saving to IndexedDB, new tabs.
+#pragma once
+#include <string>
+
+namespace engine::web {
+
+// Tells the page that something happened: "ready", "frame", "scene" (detail: its name),
+// "saved", "ended". The page records each with its time (window.abjadPage.signals).
+void SignalPage(const std::string& what, const std::string& detail = "");
+// Copies the data folder to IndexedDB (data_folder.js queues a copy asked for while one runs).
+void SyncDataFolder();
+// Opens the address in a new browser tab; the address is only handed over.
+void OpenInNewTab(const std::string& url);
+
+}  // namespace engine::web

@@ -1,0 +1,189 @@
+// Whole games of the matching scene, walked in from the game selection: ten levels of three pairs
+// drawn by dragging, the score, best score and stars, and the ways out.
+#include <gtest/gtest.h>
+
+#include "core/object_names.h"
+#include "engine/anim/animator.h"
+#include "matching/game_manager2.h"
+#include "matching/menjodohkan_game_controller.h"
+#include "matching/shape2.h"
+#include "menu_play_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct MatchingPlay : MenuPlay {
+    // The game selection, then the matching card, with a seeded question order.
+    void Enter(std::uint32_t seed) {
+        Open("PilihPermainan");
+        engine.random().Seed(seed);
+        ASSERT_TRUE(Tap("MenjodohkanPress"));
+        ASSERT_TRUE(WaitForLevel());
+    }
+    MenjodohkanGameController& ctrl() { return *FindObjectOfType<MenjodohkanGameController>(); }
+
+    // Runs until a fresh level (a new engine object) is on screen and uncovered.
+    bool WaitForLevel(GameManager2* old = nullptr, float limitSeconds = 6) {
+        Ref<GameManager2> previous(old);
+        const int frames = static_cast<int>(limitSeconds / platform.step());
+        for (int i = 0; i < frames; ++i) {
+            platform.Frames(1);
+            auto* fader = SceneFader::instance();
+            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
+            GameManager2* now = GameManager2::instance();
+            if (now && !previous && !covered && active() == "GameMenjodohkan") {
+                platform.Frames(1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The picture card whose object starts with the letter card's letter.
+    std::string PartnerOf(const std::string& kiri) {
+        const std::string letter = TextOf(kiri).substr(0, 1);
+        for (int no = 0; no < 3; ++no) {
+            const std::string kanan = "kanan" + std::to_string(no);
+            auto* shown = GameObject::Find(kanan)->transform().Find("Picture");
+            auto* image = shown ? shown->GetComponent<Image>() : nullptr;
+            SpritePtr picture = image ? image->sprite : nullptr;
+            if (picture && app::ObjectIndex(picture->name) == app::LetterIndex(letter)) return kanan;
+        }
+        return "";
+    }
+    std::string NotPartnerOf(const std::string& kiri) {
+        const std::string right = PartnerOf(kiri);
+        return right == "kanan0" ? "kanan1" : "kanan0";
+    }
+    void DragCards(const std::string& from, const std::string& to) {
+        ASSERT_NE(GameObject::Find(from), nullptr) << from;
+        ASSERT_NE(GameObject::Find(to), nullptr) << "'" << to << "'";
+        platform.Drag(ScreenPointOf(*GameObject::Find(from)), ScreenPointOf(*GameObject::Find(to)), 0.3f);
+        platform.Frames(2);
+    }
+    // One level: optionally a wrong move first, then each letter to its picture.
+    void PlayLevel(bool wrongFirst) {
+        if (wrongFirst) DragCards("kiri0", NotPartnerOf("kiri0"));
+        for (int no = 0; no < 3; ++no) {
+            const std::string kiri = "kiri" + std::to_string(no);
+            const std::string kanan = PartnerOf(kiri);
+            ASSERT_FALSE(kanan.empty()) << kiri << " shows " << TextOf(kiri);
+            DragCards(kiri, kanan);
+        }
+    }
+};
+
+struct GameCase {
+    bool wrongEachLevel;
+    int score;
+    const char* stars;
+};
+
+class MatchingGame : public MatchingPlay, public testing::TestWithParam<GameCase> {};
+
+TEST_P(MatchingGame, TenLevelsToTheEndBox) {
+    const GameCase c = GetParam();
+    Enter(4321);
+    engine.prefs().DeleteKey("BestScoreMenjodohkan");
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(ctrl().lvShow->text, "Level " + std::to_string(level));
+        for (int d = 0; d < 10; ++d) EXPECT_EQ(ctrl().buletanObject[d]->activeSelf(), d < level) << "dot " << d;
+        // The cards show this level's window of the order, one pair for each letter.
+        const int first = (*root().noAcakGambar)[level * 3 - 3];
+        for (int no = 0; no < 3; ++no)
+            EXPECT_EQ(TextOf("kiri" + std::to_string(no)), Shape2::LabelTable()[first + no]);
+        GameManager2* gm = GameManager2::instance();
+        PlayLevel(c.wrongEachLevel);
+        ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 3u);
+        if (level < 10) {
+            ASSERT_TRUE(WaitForLevel(gm)) << "level " << level + 1 << " did not come";
+        }
+    }
+    platform.Seconds(2);
+    EXPECT_TRUE(ctrl().EndBox->activeSelf());
+    EXPECT_EQ(root().tingkat, 11);
+    EXPECT_EQ(root().kesalahan, c.wrongEachLevel ? 10 : 0);
+    EXPECT_EQ(TextOf("EndScore"), " " + std::to_string(c.score));
+    EXPECT_EQ(TextOf("EndBest"), " " + std::to_string(c.score));
+    EXPECT_EQ(ctrl().Bintang->currentState(), c.stars);
+    EXPECT_EQ(engine.prefs().GetInt("BestScoreMenjodohkan", -1), c.score);
+    EXPECT_EQ(audio().StartCount("menjodohkan"), 1) << "the introduction plays once a game";
+    // The end box stays: nothing reloads after the tenth level.
+    platform.Seconds(3);
+    EXPECT_TRUE(ctrl().EndBox->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MatchingGame,
+                         testing::Values(GameCase{false, 100, "Bintang3"}, GameCase{true, 80, "Bintang3"}));
+
+TEST(MatchingPlayScreen, CardsAreBigAndTheColumnsApart) {
+    MatchingPlay f;
+    f.Enter(5);
+    for (const char* name : {"kiri0", "kanan2"}) {
+        auto* rect = dynamic_cast<RectTransform*>(&GameObject::Find(name)->transform());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_GE(rect->sizeDelta.x, 200) << name;
+        EXPECT_GE(rect->sizeDelta.y, 200) << name;
+    }
+    const float gap = MenuPlay::ScreenPointOf(*GameObject::Find("kanan0")).x -
+                      MenuPlay::ScreenPointOf(*GameObject::Find("kiri0")).x;
+    EXPECT_GT(gap, Screen::width() * 0.35f);
+}
+
+TEST(MatchingPlayScreen, AReleaseInTheGapCountsNothingAndLeavesNoArrow) {
+    MatchingPlay f;
+    f.Enter(6);
+    const Vector2 from = MenuPlay::ScreenPointOf(*GameObject::Find("kiri1"));
+    f.platform.Drag(from, {Screen::width() * 0.5f, from.y + 40}, 0.3f);
+    f.platform.Seconds(1.5f);
+    EXPECT_EQ(f.root().kesalahan, 0);
+    EXPECT_FALSE(f.Shown("LineArrow"));
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Line").empty());
+}
+
+TEST(MatchingPlayScreen, TrashAndRestartClearTheBoard) {
+    MatchingPlay f;
+    f.Enter(8);
+    f.DragCards("kiri0", f.PartnerOf("kiri0"));
+    ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
+    ASSERT_TRUE(f.Tap("ShowTrashConfirmDialog"));
+    f.platform.Frames(20);
+    ASSERT_TRUE(f.Tap("NoButton"));
+    f.platform.Frames(20);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
+    ASSERT_TRUE(f.Tap("ShowTrashConfirmDialog"));
+    f.platform.Frames(20);
+    ASSERT_TRUE(f.Tap("YesButton"));
+    f.platform.Frames(20);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Line").empty());
+    EXPECT_FALSE(f.Shown("YesButton"));
+    // The board takes pairs again, and restart brings the same level back.
+    f.DragCards("kiri2", f.PartnerOf("kiri2"));
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
+    GameManager2* gm = GameManager2::instance();
+    ASSERT_TRUE(f.Tap("RestartClickEvent"));
+    ASSERT_TRUE(f.WaitForLevel(gm));
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Line").empty());
+    EXPECT_EQ(f.TextOf("lvShow"), "Level 1");
+}
+
+TEST(MatchingPlayScreen, BackReturnsToTheGameSelectionAndANewGameIntroducesItselfAgain) {
+    MatchingPlay f;
+    f.Enter(9);
+    f.PlayLevel(true);
+    ASSERT_TRUE(f.WaitForLevel(GameManager2::instance()));
+    ASSERT_EQ(f.root().tingkat, 2);
+    ASSERT_TRUE(f.Tap("BackPress"));
+    ASSERT_TRUE(f.WaitFor("PilihPermainan"));
+    EXPECT_EQ(f.root().tingkat, 1);
+    EXPECT_EQ(f.root().kesalahan, 0);
+    EXPECT_TRUE(f.MusicIs("music/menu.wav"));
+    ASSERT_TRUE(f.Tap("MenjodohkanPress"));
+    ASSERT_TRUE(f.WaitForLevel());
+    EXPECT_EQ(f.audio().StartCount("menjodohkan"), 2);
+    EXPECT_EQ(f.TextOf("lvShow"), "Level 1");
+}
+
+}  // namespace

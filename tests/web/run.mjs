@@ -1,0 +1,102 @@
+// The web build played in headless Chromium with touch, on a desktop-sized and a phone-sized
+// screen: start, menu, the balloon game's first question, saved data across a reload, the back key.
+// Usage: node run.mjs SITE_FOLDER SCREENSHOT_FOLDER
+import { mkdir } from "node:fs/promises";
+import { AppPage, launch, screens, serve } from "./harness.mjs";
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error("usage: node run.mjs SITE_FOLDER SCREENSHOT_FOLDER");
+  process.exit(2);
+}
+await mkdir(shots, { recursive: true });
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The letter the balloon game asks for, from its question text.
+async function askedLetter(app) {
+  const question = await app.until("text soalShow", "answer.startsWith('ok Yang Manakah Huruf')");
+  return question.match(/Huruf (\S+)\?/)[1];
+}
+
+async function playScreen(browser, url, screen) {
+  const name = screen.name;
+  const app = await AppPage.open(browser, screen, url);
+  const page = app.page;
+  try {
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    await app.tapStart();
+    await app.scene("Menu");
+    // A first run asks for consent before anything else.
+    await app.until("active AgreeBtn", "answer === 'ok true'");
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+    });
+    check(canvas.cssW === screen.viewport.width && canvas.cssH === screen.viewport.height,
+      `${name}: the canvas fills the window (${canvas.cssW}x${canvas.cssH})`);
+    check(canvas.w === Math.round(canvas.cssW * ratio) && canvas.h === Math.round(canvas.cssH * ratio),
+      `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
+    await page.screenshot({ path: `${shots}/${name}_consent.png` });
+
+    let mark = await app.mark();
+    await app.tap("AgreeBtn");
+    await app.signal("saved", null, mark);
+    await app.scene("Menu", mark);
+    check((await app.probe("active AgreeBtn")) === "ok false", `${name}: consent given by touch and saved`);
+    await page.screenshot({ path: `${shots}/${name}_menu.png` });
+
+    // Into the balloon game by touch, and its first question answered right.
+    mark = await app.mark();
+    await app.tap("GamePress");
+    await app.scene("PilihPermainan", mark);
+    mark = await app.mark();
+    await app.tap("BalonPress");
+    await app.scene("GameBalonHuruf", mark);
+    const letter = await askedLetter(app);
+    await app.until(`where-sprite Balon_${letter}`, "answer.startsWith('ok')");
+    await page.screenshot({ path: `${shots}/${name}_balloon.png` });
+    await app.tap(`where-sprite Balon_${letter}`);
+    const right = await app.until("text benarShow", "answer !== 'ok Benar : 0'");
+    check(right === "ok Benar : 1", `${name}: the right balloon counts (${right.slice(3)})`);
+    await page.screenshot({ path: `${shots}/${name}_balloon_right.png` });
+
+    // The browser's back button leaves the game as the back key does; Escape is the back key too.
+    mark = await app.mark();
+    await page.evaluate(() => history.back());
+    await app.scene("PilihPermainan", mark);
+    check(true, `${name}: the browser's back button leaves the game`);
+    mark = await app.mark();
+    await page.keyboard.press("Escape");
+    await app.scene("Menu", mark);
+    check(true, `${name}: Escape goes back to the menu`);
+
+    // After a reload the consent is remembered: the menu comes without the consent box.
+    await app.reload();
+    await app.tapStart();
+    await app.scene("Menu");
+    check((await app.probe("pref GDPR")) === "ok 123", `${name}: the consent survives a reload`);
+    check((await app.probe("active AgreeBtn")) === "ok false", `${name}: no consent box after the reload`);
+    await page.screenshot({ path: `${shots}/${name}_menu_after_reload.png` });
+  } catch (e) {
+    check(false, `${name}: ${e.message.split("\n")[0]}`);
+    await page.screenshot({ path: `${shots}/${name}_failure.png` }).catch(() => {});
+  }
+  check(app.problems.length === 0, `${name}: no errors in the console${app.problems.length ? ": " + app.problems.join("; ") : ""}`);
+  await app.close();
+}
+
+const server = await serve(site);
+const browser = await launch();
+try {
+  for (const screen of screens) await playScreen(browser, server.url, screen);
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(failures.length ? `web tests: ${failures.length} failed` : "web tests: all passed");
+process.exit(failures.length ? 1 : 0);

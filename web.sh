@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The app in a web browser: installs what is missing, builds build/web/ (the page, its script, the
+# wasm and the assets package), and with --serve serves it, with --test runs the browser tests.
+#   ./web.sh            build
+#   ./web.sh --serve    build, then serve build/web/ on 127.0.0.1 (PORT, default 8080)
+#   ./web.sh --test     build, then play it in headless Chromium (tests/web/)
+#   ./web.sh --figures  build, then print its download sizes, load times and heap
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+mode=${1:-build}
+case "$mode" in build | --serve | --test | --figures) ;; *) echo "usage: $0 [--serve|--test|--figures]" >&2; exit 2 ;; esac
+
+./tools/deps.sh       # the asset generators
+./tools/web/deps.sh   # Emscripten, Chromium, Debian sources
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+
+./tools/web/build_deps.sh "$root/build/web-deps"
+# Exceptions are off by default in Emscripten; the coroutine warning is about the toolchain, not us.
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DABJAD_TESTS=OFF \
+  -DABJAD_WEB_DEPS="$root/build/web-deps/prefix" \
+  -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" -DCMAKE_EXE_LINKER_FLAGS=-fexceptions >/dev/null
+cmake --build build/web-cmake -j "$jobs" --target abjad
+
+out=build/web
+mkdir -p "$out"
+bin=build/web-cmake/bin
+cp "$bin/abjad.html" "$out/index.html"
+cp "$bin/abjad.js" "$bin/abjad.wasm" "$out/"
+# The app's font travels with the assets: a browser has no /usr/share/fonts.
+font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf
+python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" --preload "$bin/assets@/assets" \
+  "$font@/assets/fonts/Andika-Regular.ttf" \
+  --exclude '*/tour' --js-output="$out/assets.js" --no-node 2>&1 | grep -v "Remember to build the main file" || true
+echo "web: $out/ ($(du -sh "$out" | cut -f1))"
+
+case "$mode" in
+  --serve)
+    port=${PORT:-8080}
+    echo "Serving $out/ at http://127.0.0.1:$port/ (Ctrl-C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$out" "$port"
+    ;;
+  --test | --figures)
+    cd tests/web
+    # Only the locked versions, and no browser download: the tests drive Debian's Chromium.
+    if ! cmp -s package-lock.json node_modules/.abjad-lock 2>/dev/null; then
+      PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+      cp package-lock.json node_modules/.abjad-lock
+    fi
+    if [ "$mode" = --test ]; then exec node run.mjs "$root/$out" "$root/out/web"; fi
+    exec node figures.mjs "$root/$out"
+    ;;
+esac
