@@ -37,9 +37,34 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     return entries_.emplace(key, Load(key)).first->second;
 }
 
+void TextureCache::Define(const std::string& key, std::string svg) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        if (it->second.texture && it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+    defined_[key] = std::move(svg);
+}
+
+SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = nullptr;
+    if ((declared = SvgDeclaredSize(svg))) {
+        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    } else {
+        surface = IMG_LoadSVG_RW(rw);
+    }
+    SDL_RWclose(rw);
+    return surface;
+}
+
 std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string& key) {
     if (auto it = entries_.find(key); it != entries_.end())
         return it->second.placeholder ? std::nullopt : std::make_optional(std::make_pair(it->second.width, it->second.height));
+    if (auto source = defined_.find(key); source != defined_.end()) return SvgDeclaredSize(source->second);
     if (!IsSvg(key)) return std::nullopt;
     return SvgFileSize(folder_ + "/" + key);
 }
@@ -52,7 +77,9 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::string path = folder_ + "/" + key;
     SDL_Surface* surface = nullptr;
     std::optional<std::pair<int, int>> declared;
-    if (IsSvg(key) && rasterScale_ != 1 && (declared = SvgFileSize(path))) {
+    if (auto source = defined_.find(key); source != defined_.end()) {
+        surface = LoadSvgText(source->second, declared);
+    } else if (IsSvg(key) && rasterScale_ != 1 && (declared = SvgFileSize(path))) {
         if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
             int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
             int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
