@@ -27,7 +27,7 @@ for (const name of (await readdir(site)).sort()) {
 console.log(`  ${"all".padEnd(12)} ${mb(total).padStart(9)} / ${mb(totalGz).padStart(9)}`);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const server = await serve(site);
+const server = await serve(site, { cache: true });
 const browser = await launch();
 try {
   const runs = { ready: [], frame: [], menu: [], "reload ready": [], "reload frame": [], "reload menu": [] };
@@ -49,7 +49,7 @@ try {
   for (const [k, v] of Object.entries(runs))
     console.log(`  ${k.padEnd(12)} ${median(v).toFixed(0).padStart(6)}   (${v.map((x) => x.toFixed(0)).join(", ")})`);
   console.log("  (ready: the start button can be tapped; frame: the first frame, after the tap; menu: the menu");
-  console.log("  scene loaded, after the splash; reload: the same page loaded again)");
+  console.log("  scene loaded, after the splash; reload: the same page loaded again, its files cached)");
 
   const app = await AppPage.open(browser, screens[0], server.url);
   await app.tapStart();
