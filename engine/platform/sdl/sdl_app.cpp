@@ -47,6 +47,7 @@ public:
           text_(target_->renderer(), assetFolder),
           drawer_(target_->renderer(), textures_, text_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         Resized();
         // Canvas units are the pictures' own pixels: draw them at the screen's pixels per unit.
         textures_.SetRasterScale(std::min(target_->width() / Canvas::kReferenceWidth, target_->height() / Canvas::kReferenceHeight));

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/platform/sdl/raster_cache.h"
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -34,6 +36,8 @@ public:
     // screen's pixels per canvas unit), so they are sharp on big screens and cheap on small ones.
     // Their sprites keep the declared size. Applies to pictures loaded from then on.
     void SetRasterScale(float scale);
+    // A folder where drawn SVG pictures are kept between runs (empty: none).
+    void SetRasterCache(const std::string& folder) { rasters_ = RasterCache(folder); }
     const std::string& assetFolder() const { return folder_; }
     std::size_t size() const { return entries_.size(); }
 
@@ -46,6 +50,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     SDL_Texture* placeholder_ = nullptr;
     float rasterScale_ = 1;
+    RasterCache rasters_;
 };
 
 }  // namespace engine::sdl
