@@ -49,7 +49,9 @@ TEST_F(ControllerFixture, ShuffleKeepsThePicturesGivesEveryOrderAboutAsOftenAndR
     };
     engine.random().Seed(77);
     std::map<std::string, int> seen;
-    for (int i = 0; i < 6000; ++i) {
+    // Enough draws that a biased shuffle (one that picks from the whole list at every step is off
+    // by about a tenth for some orders) falls well outside the margin.
+    for (int i = 0; i < 60000; ++i) {
         auto list = three;
         game().Shuffle(list);
         std::string order = names(list);
@@ -58,7 +60,7 @@ TEST_F(ControllerFixture, ShuffleKeepsThePicturesGivesEveryOrderAboutAsOftenAndR
         ASSERT_EQ(order, "abc") << "a shuffle keeps every picture once";
     }
     EXPECT_EQ(seen.size(), 6u);
-    for (auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150) << order;
+    for (auto& [order, count] : seen) EXPECT_NEAR(count, 10000, 400) << order;
 
     auto first = three, again = three;
     engine.random().Seed(5);
