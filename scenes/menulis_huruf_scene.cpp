@@ -282,8 +282,10 @@ ResetBox BuildResetConfirmDialog(GameObject& layer, UIEvents& events) {
     message.tag = "Message";
     kit::Label(message, "", 70);
     engine::Ref<UIEvents> handler(events);
+    // A plain reference for the lambda: clang 14 cannot capture structured bindings.
+    auto& panelArea = panel;
     auto answer = [&](const char* name, const char* picture, float x) -> engine::Text& {
-        auto& button = kit::PictureButton(name, panel, picture, kit::kBottom, {x, 200}, {180, 180}, {});
+        auto& button = kit::PictureButton(name, panelArea, picture, kit::kBottom, {x, 200}, {180, 180}, {});
         engine::Ref<GameObject> self(button.gameObject());
         button.onClick.AddListener([handler, self] {
             if (handler && self) handler->ResetConfirmDialogEvent(self.get());
