@@ -3,25 +3,24 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
-#include "scenes/scene_names.h"
 
 LetterMenu::LetterMenu(bool greets) : greets_(greets) { Expose("BackPress", [this] { BackPress(); }); }
+
+void LetterMenu::Awake() {
+    if (!greets_) return;
+    if (Root* root = Root::instance()) menus::DestroyShapeManager(*root);
+}
 
 void LetterMenu::Start() {
     Root* root = menus::RootOrWarn("LetterMenu");
     if (!root) return;
     root->RequestBannerAd();
-    if (!greets_) return;
-    menus::DestroyShapeManager(*root);
-    root->playSfx("pilih huruf");
+    if (greets_) root->playSfx("pilih huruf");
 }
 
 void LetterMenu::BackPress() {
     Root* root = menus::RootOrWarn("LetterMenu");
     if (!root) return;
     menus::DestroyShapeManager(*root);
-    root->playSfx("button");
-    root->NormalizeVar();
-    menus::ChangeScene(scenes::kPilihPermainan);
-    root->ChangeMusic(Root::kMenuMusic);
+    menus::HomeToGameSelection(*root);
 }

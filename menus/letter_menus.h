@@ -1,15 +1,18 @@
-// The letter menus of the tracing albums.
+// The letter menus of the tracing albums (no scene uses them yet: the albums are being built).
 #pragma once
 #include "engine/core/component.h"
 
 // The letter menus of the tracing area: their back button returns to the game selection screen.
-// PilihHurufMenu and PilihAngkaMenu also greet with "pilih huruf" and drop the old catalogue on start.
+// PilihHurufMenu and PilihAngkaMenu also greet with "pilih huruf" on start, and drop the catalogue
+// of an earlier visit when they wake: the album builds them before its own catalogue, which wakes
+// after them and so stays.
 class LetterMenu : public engine::Behaviour {
 public:
     void BackPress();
 
 protected:
     explicit LetterMenu(bool greets);
+    void Awake() override;
     void Start() override;
 
 private:

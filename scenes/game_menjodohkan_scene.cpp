@@ -56,6 +56,7 @@ constexpr float kColumnX = 430;
 constexpr std::array<float, kPairs> kCardY{230, 0, -230};
 constexpr Vector2 kCardSize{340, 210};
 constexpr float kPictureSize = 180;
+constexpr Vector2 kFrameInset{36, 31};  // the fill's edges and corners end under the frame's band
 constexpr int kLetterSize = 120;
 constexpr int kPictureCount = Shape2::kLabelCount;  // the 26 objects, then A..G again
 
@@ -98,10 +99,13 @@ void Forward(engine::EventTrigger& trigger, engine::EventTriggerType type, Shape
     });
 }
 
+// A card: a clear hit area, a cream fill inside the frame, the label or the picture, the frame on
+// top. The picture is the first picture inside the card, so scripts read it by the card's name.
 Shape2& Card(const std::string& jenis, int no, GameObject& group, float x,
              const std::vector<engine::SpritePtr>& pictures) {
     auto& card = Ui(jenis + std::to_string(no), group, kCentre, {x, kCardY[static_cast<std::size_t>(no)]}, kCardSize);
-    Picture(card, "ui/card_wide.svg", kit::kWhite, true).preserveAspect = false;
+    Picture(card, "", Color::clear(), true);
+    Picture(Ui("Fill", card, kCentre, {}, {kCardSize.x - kFrameInset.x, kCardSize.y - kFrameInset.y}), "", kit::kCream);
     auto& shape = card.AddComponent<Shape2>();
     shape.jenis = jenis;
     shape.no = no;
@@ -113,6 +117,7 @@ Shape2& Card(const std::string& jenis, int no, GameObject& group, float x,
         Picture(picture, "");
         shape.imageShow = picture;
     }
+    Picture(Stretched("Border", card), "ui/card_ring.svg").preserveAspect = false;
     auto& trigger = card.AddComponent<engine::EventTrigger>();
     Forward(trigger, engine::EventTriggerType::PointerDown, shape, &Shape2::OnShapeClickDownEvent);
     Forward(trigger, engine::EventTriggerType::PointerEnter, shape, &Shape2::OnShapeClickEnterEvent);

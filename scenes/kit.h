@@ -31,6 +31,8 @@ inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
 // A picture tinted with it becomes its dark shadow.
 inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
+// A lighter shadow, for a small picture of the shadow game on its card.
+inline constexpr engine::Color kCardShadow{0.15f, 0.12f, 0.25f, 0.75f};
 // Dark tiles that white and red letters both stand out on.
 inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
 inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};
@@ -41,6 +43,8 @@ inline constexpr engine::Color kWrongInk{0.75f, 0.2f, 0.15f, 1};
 inline constexpr engine::Color kGroundShadow{0.2f, 0.3f, 0.45f, 0.35f};
 inline constexpr engine::Color kGlass{1, 1, 1, 0.35f};
 inline constexpr engine::Color kClear{1, 1, 1, 0};
+// White that lets a little of the background through (a strip over the picture).
+inline constexpr engine::Color kMilk{1, 1, 1, 0.85f};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);

@@ -1,3 +1,4 @@
+// The screen parts of the quiz games, built and named as the controllers' fields expect.
 #include "scenes/quiz_kit.h"
 
 #include <memory>

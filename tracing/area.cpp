@@ -2,6 +2,7 @@
 #include "tracing/area.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 
 namespace {
 struct AreaSlot : engine::Service {

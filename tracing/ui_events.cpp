@@ -10,14 +10,37 @@
 #include "navigation/scene_loader.h"
 #include "tracing/data_manager.h"
 #include "tracing/game_manager.h"
+#include "tracing/group.h"
 #include "tracing/pencil.h"
+#include "tracing/pointer.h"
+#include "tracing/scroll_slider.h"
 #include "tracing/shape.h"
+#include "tracing/shapes_manager.h"
+#include "tracing/table_shape.h"
 
 UIEvents* UIEvents::instance() { return app::InstanceOf<UIEvents>().get(); }
 
 void UIEvents::Awake() {
     auto& live = app::InstanceOf<UIEvents>();
     if (!live) live = this;
+}
+
+void UIEvents::AlbumShapeEvent(TableShape* tableShape) {
+    ShapesManager* catalogue = ShapesManager::instance();
+    if (!tableShape || !catalogue) return;
+    const int id = tableShape->ID;
+    if (id < 0 || id >= static_cast<int>(catalogue->shapes.size())) return;
+    if (catalogue->shapes[static_cast<std::size_t>(id)].isLocked) return;
+    ShapesManager::Shape::selectedShapeID() = id;
+    StartCoroutine(SceneLoader::LoadSceneAsync(GameName));
+}
+
+void UIEvents::PointerButtonEvent(Pointer* pointer) {
+    ScrollSlider* slider = ScrollSlider::instance();
+    if (!pointer || !pointer->group || !slider) return;
+    slider->DisableCurrentPointer();
+    slider->currentGroupIndex = pointer->group->Index;
+    slider->GoToCurrentGroup();
 }
 
 void UIEvents::LoadGameScene() { StartCoroutine(SceneLoader::LoadSceneAsync(GameName)); }

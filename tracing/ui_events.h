@@ -6,9 +6,11 @@
 #include "engine/core/game_object.h"
 
 class Pencil;
+class Pointer;
+class TableShape;
 
 // The handlers of the tracing screens' buttons: they forward to the tracing engine or change
-// scene. Buttons bind them directly; the album's letter and page handlers join them later.
+// scene. Buttons bind them directly; the album's letter buttons and page pointers bind theirs in code.
 class UIEvents : public engine::Behaviour {
 public:
     // The live event object of this engine, or null.
@@ -17,7 +19,11 @@ public:
     std::string SelectionName;  // the album scene
     std::string GameName;       // the tracing scene
 
+    // An album letter: an unlocked one becomes the chosen letter and opens the tracing scene.
+    void AlbumShapeEvent(TableShape* tableShape);
     void LoadGameScene();
+    // An album page pointer: the scroller goes to its page.
+    void PointerButtonEvent(Pointer* pointer);
     // Drops the live catalogue (a fresh one takes over in the album) and opens the album.
     void LoadAlbumScene();
     void NextClickEvent();

@@ -25,6 +25,14 @@ SpritePtr Assets::Sprite(const std::string& key) {
     return s;
 }
 
+void Assets::DefinePicture(const std::string& key, const std::string& svg) {
+    auto it = defined_.find(key);
+    if (it != defined_.end() && it->second == svg) return;
+    defined_[key] = svg;
+    sprites_.erase(key);
+    if (loader_) loader_->DefinePicture(key, svg);
+}
+
 AudioClipPtr Assets::Clip(const std::string& key) {
     auto it = clips_.find(key);
     if (it != clips_.end()) return it->second;
@@ -36,5 +44,8 @@ AudioClipPtr Assets::Clip(const std::string& key) {
 
 SpritePtr LoadSprite(const std::string& key) { return Engine::current().service<Assets>().Sprite(key); }
 AudioClipPtr LoadClip(const std::string& key) { return Engine::current().service<Assets>().Clip(key); }
+void DefinePicture(const std::string& key, const std::string& svg) {
+    Engine::current().service<Assets>().DefinePicture(key, svg);
+}
 
 }  // namespace engine

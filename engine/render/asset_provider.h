@@ -1,6 +1,7 @@
 // LoadSprite, LoadClip and the Assets service behind them.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     virtual AudioClipPtr LoadClip(const std::string& key) = 0;
     // The keys of the files in a folder ("pictures" gives "pictures/Alpukat.svg", ...), sorted.
     virtual std::vector<std::string> List(const std::string& folder) { (void)folder; return {}; }
+    // The whole text of a content file by key ("letters/capitals.txt"); nothing when unreadable.
+    virtual std::optional<std::string> ReadText(const std::string& key) { (void)key; return std::nullopt; }
+    // A picture made in memory: from now on `key` loads this SVG document instead of a file.
+    virtual void DefinePicture(const std::string& key, const std::string& svg) { (void)key, (void)svg; }
 };
 
 class Assets : public Service {
@@ -29,16 +34,21 @@ public:
 
     // Cached per key: the same key gives the same object.
     SpritePtr Sprite(const std::string& key);
+    // Gives `key` an SVG document made by the app (a picture drawn from data). Defining a key again
+    // with the same text keeps what was loaded; with another text the picture is made anew.
+    void DefinePicture(const std::string& key, const std::string& svg);
     AudioClipPtr Clip(const std::string& key);
 
 private:
     std::shared_ptr<AssetLoader> loader_;
     std::unordered_map<std::string, SpritePtr> sprites_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
+    std::unordered_map<std::string, std::string> defined_;
 };
 
 // Shorthands on the current engine.
 SpritePtr LoadSprite(const std::string& key);
 AudioClipPtr LoadClip(const std::string& key);
+void DefinePicture(const std::string& key, const std::string& svg);
 
 }  // namespace engine

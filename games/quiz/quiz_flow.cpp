@@ -1,3 +1,4 @@
+// The shared quiz flow: counting finished questions, the ways out of a game, the spoken question.
 #include "games/quiz/quiz_flow.h"
 
 #include "core/root.h"
@@ -16,18 +17,18 @@ void LeaveToGameSelection(Root& root, const QuizScreen& screen) {
     root.playSfx("button");
     root.NormalizeVar();
     screen.FadeTo(scenes::kPilihPermainan);
-    root.ChangeMusic(0);
+    root.ChangeMusic(Root::kMenuMusic);
 }
 
 void EndToGameSelection(Root& root, const QuizScreen& screen) {
     root.NormalizeVar();
     root.playSfx("button");
     screen.FadeTo(scenes::kPilihPermainan);
-    root.ChangeMusic(0);
+    root.ChangeMusic(Root::kMenuMusic);
 }
 
 void StartNewGame(Root& root, const QuizScreen& screen, const std::string& scene) {
-    root.RandomGenerator(2);
+    root.RandomGenerator(Root::kQuestionOrderGames);
     root.NormalizeVar();
     root.playSfx("button");
     screen.FadeTo(scene);
@@ -48,7 +49,7 @@ engine::Routine PlayQuestionSound(bool& busy, QuestionSound sound, std::function
     }
     busy = true;
     // Both voice languages share the one recording; any other language only keeps the pauses.
-    if (root->noBahasa == 1 || root->noBahasa == 2) root->playSfx(sound.prompt);
+    if (root->noBahasa == Root::kIndonesian || root->noBahasa == Root::kEnglish) root->playSfx(sound.prompt);
     co_await engine::WaitForSeconds(sound.promptSeconds);
     if ((root = Root::instance())) root->playNamaHuruf(letter());
     co_await engine::WaitForSeconds(0.5f);

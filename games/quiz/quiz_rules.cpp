@@ -1,3 +1,4 @@
+// The shared quiz scores, stars and best score.
 #include "games/quiz/quiz_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shared quiz screen parts; a widget the scene did not set is skipped with a warning.
 #include "games/quiz/quiz_screen.h"
 
 #include <algorithm>
@@ -56,8 +57,10 @@ void QuizScreen::Blink(const engine::Ref<engine::GameObject>& blinkBox,
 
 void QuizScreen::BeginPraise(const engine::Ref<engine::GameObject>& animBox, Placement placement) const {
     if (Root* root = Root::instance()) {
-        if (root->noBahasa == 1) root->pujianSfx(engine::Random::Range(1, 5));
-        if (root->noBahasa == 2) root->pujianSfx(engine::Random::Range(5, 9));
+        const int first = root->noBahasa == Root::kIndonesian ? Root::kFirstPraise
+                          : root->noBahasa == Root::kEnglish  ? Root::kFirstEnglishPraise
+                                                              : 0;
+        if (first) root->pujianSfx(engine::Random::Range(first, first + Root::kPraisePerLanguage));
     }
     Show(animBox, "AnimBox", true, placement);
 }

@@ -1,3 +1,4 @@
+// The shadow game's controller: the question, its sound, wrong drops, praise, end panel and buttons.
 #include "games/shadow/jigsaw_game_controller.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 
 JigsawGameController::JigsawGameController() : screen_("JigsawGameController") {
     for (int k = 0; k < static_cast<int>(kumpulanNama_.size()); ++k) kumpulanNama_[k] = shadow::LetterOf(k);
-    Expose("TambahKesalahan", [this] { TambahKesalahan(); });
-    Expose("ShowEndBox", [this] { ShowEndBox(); });
-    ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
-    ExposeRoutine("PlayQuestionSounds", [this] { return PlayQuestionSounds(); });
 }
 
 void JigsawGameController::Start() {

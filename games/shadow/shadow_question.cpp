@@ -1,3 +1,4 @@
+// The shadow game's question table.
 #include "games/shadow/shadow_question.h"
 
 namespace shadow {

@@ -1,3 +1,4 @@
+// The shadow game's drag state machine and its UI ray tests.
 #include "games/shadow/ui_element_dragger_jigsaw.h"
 
 #include "core/root.h"

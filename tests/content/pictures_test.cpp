@@ -172,7 +172,9 @@ std::vector<Picture> allPictures() {
   std::vector<Picture> out;
   for (const char* name : {"Alpukat", "Belimbing", "Ceri", "Delima", "Ember", "Fosil", "Gurita", "Hiu", "Ikan",
                            "Jeruk", "Kupu-kupu", "Leci", "Mangga", "Nanas", "Obeng", "Pisang", "Quince", "Rambutan",
-                           "Stroberi", "Teripang", "Udang", "Vas", "Wereng", "Xilofon", "Yoyo", "Zebra"})
+                           "Stroberi", "Teripang", "Udang", "Vas", "Wereng", "Xilofon", "Yoyo", "Zebra",
+                           // six more of A..F for the shadow game's last answer windows
+                           "Apel", "Bola", "Cangkir", "Daun", "Es-krim", "Flamingo"})
     out.push_back({std::string("pictures/") + name + ".svg", 512, 512});
   for (const char* name :
        {"btn_play", "btn_back", "btn_home", "btn_speaker", "btn_help", "btn_next", "btn_prev", "btn_close",

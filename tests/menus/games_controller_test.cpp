@@ -161,13 +161,21 @@ TEST_F(GameSelection, ThreeGameStartsBringTheFullScreenAdOnTheNextReturnInDemoMo
 namespace {
 
 struct LetterMenus : MenusFixture, ::testing::Test {
+    // The album, entered with a catalogue left from an earlier screen: the menu, then the album's
+    // own catalogue ("AlbumCatalogue").
     template <typename T>
     void Boot() {
-        Scene("Album", [] { GameObject::Create("Menu").AddComponent<T>(); });
+        Scene("Earlier");
+        Scene("Album", [] {
+            GameObject::Create("Menu").AddComponent<T>();
+            DontDestroyOnLoad(GameObject::Create("AlbumCatalogue"));
+        });
         Scene("PilihPermainan");
-        engine.Boot("Album");
+        engine.Boot("Earlier");
+        GiveCatalogue();
+        SceneManager::LoadScene("Album");
     }
-    void GiveCatalogue() {
+    static void GiveCatalogue() {
         auto& catalogue = GameObject::Create("ShapesManager");
         DontDestroyOnLoad(catalogue);
         root().shapeManager = catalogue;
@@ -177,10 +185,10 @@ struct LetterMenus : MenusFixture, ::testing::Test {
 template <typename T>
 void CheckLetterMenu(LetterMenus& f, bool greets) {
     f.Boot<T>();
-    f.GiveCatalogue();
     f.platform.Frames(2);
     EXPECT_NE(RootInspector::banner(f.root()), nullptr) << "a banner was requested";
     EXPECT_EQ(static_cast<bool>(f.root().shapeManager), !greets);
+    EXPECT_NE(GameObject::Find("AlbumCatalogue"), nullptr) << "the album's own catalogue stays";
     EXPECT_EQ(f.IsPlaying("voice/pilih_huruf.wav"), greets);
 
     Root& r = f.root();

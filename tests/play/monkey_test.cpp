@@ -63,4 +63,5 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom,
-                         testing::Values("Menu", "Intro", "GameBalonHuruf", "GameBayanganHuruf", "GameMenjodohkan"));
+                         testing::Values("Menu", "Intro", "GameBalonHuruf", "GameBayanganHuruf", "GameMenjodohkan",
+                                         "MenulisHurufBesar", "MenulisHurufKecil"));

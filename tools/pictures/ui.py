@@ -216,10 +216,12 @@ def card_frame():
     return document(320, 400, items)
 
 
-def card_wide():
-    # The matching cards: wider than tall, so "B  b" fits on one line.
-    items = [paint(rect(8, 8, 404, 284, 40), "#ffb703", OUT, 6),
-             paint(rect(24, 24, 372, 252, 28), "#fffdf6"),
+def card_ring():
+    # The matching cards' frame: wider than tall, so "B  b" fits on one line, and open in the
+    # middle, so the card's fill and picture sit under it.
+    items = [paint(rect(16, 16, 388, 268, 32), "none", "#ffb703", 16),
+             paint(rect(8, 8, 404, 284, 40), "none", OUT, 6),
+             paint(rect(24, 24, 372, 252, 24), "none", OUT, 3),
              paint(rect(36, 36, 348, 228, 20), "none", "#ffe3a0", 4)]
     return document(420, 300, items)
 
@@ -401,7 +403,7 @@ def main():
         out["pencil_" + c] = pencil(v)
         out["balloon_" + c] = balloon(v)
     out["card_frame"] = card_frame()
-    out["card_wide"] = card_wide()
+    out["card_ring"] = card_ring()
     out["arrow_head"] = arrow_head()
     out["level_dot_on"] = level_dot(True)
     out["level_dot_off"] = level_dot(False)

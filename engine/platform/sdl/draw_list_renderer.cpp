@@ -25,6 +25,22 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
             {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
+// Whether the texture lies upright on the triangle: u grows with screen x and v with screen y.
+// SDL's software renderer draws two triangles in a row that make an upright rectangle as a plain
+// copy of the texture, which loses a turn or a flip of it; such triangles are drawn one at a time.
+bool Upright(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    float ex1 = b.position.x - a.position.x, ey1 = b.position.y - a.position.y;
+    float ex2 = c.position.x - a.position.x, ey2 = c.position.y - a.position.y;
+    float det = ex1 * ey2 - ey1 * ex2;
+    if (std::abs(det) < 1e-6f) return true;
+    float du1 = b.tex_coord.x - a.tex_coord.x, du2 = c.tex_coord.x - a.tex_coord.x;
+    float dv1 = b.tex_coord.y - a.tex_coord.y, dv2 = c.tex_coord.y - a.tex_coord.y;
+    float dudx = (du1 * ey2 - du2 * ey1) / det, dudy = (du2 * ex1 - du1 * ex2) / det;
+    float dvdx = (dv1 * ey2 - dv2 * ey1) / det, dvdy = (dv2 * ex1 - dv1 * ex2) / det;
+    constexpr float kSlack = 1e-3f;
+    return dudx > 0 && dvdy > 0 && std::abs(dudy) <= kSlack * dudx && std::abs(dvdx) <= kSlack * dvdy;
+}
+
 void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
     float minX = std::min({a.position.x, b.position.x, c.position.x}), maxX = std::max({a.position.x, b.position.x, c.position.x});
     float minY = std::min({a.position.y, b.position.y, c.position.y}), maxY = std::max({a.position.y, b.position.y, c.position.y});
@@ -91,9 +107,20 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
             return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
         };
         if (count == 6 && Blit(cmd, texture, vertex)) continue;
-        for (std::size_t i = 0; i < count; i += 3)
-            AppendSplit(scratch_, vertex(cmd.triangles[i]), vertex(cmd.triangles[i + 1]), vertex(cmd.triangles[i + 2]), 0);
-        SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        std::vector<SDL_Vertex> turned;
+        for (std::size_t i = 0; i < count; i += 3) {
+            SDL_Vertex a = vertex(cmd.triangles[i]), b = vertex(cmd.triangles[i + 1]), c = vertex(cmd.triangles[i + 2]);
+            if (!texture || Upright(a, b, c)) {
+                AppendSplit(scratch_, a, b, c, 0);
+                continue;
+            }
+            turned.clear();
+            AppendSplit(turned, a, b, c, 0);
+            for (std::size_t t = 0; t + 2 < turned.size(); t += 3)
+                SDL_RenderGeometry(renderer_, texture, turned.data() + t, 3, nullptr, 0);
+        }
+        if (!scratch_.empty())
+            SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
     }
     text_.EndFrame();
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/platform/sdl/wav_decoder.h"
 
@@ -31,6 +33,14 @@ SpritePtr SdlAssetLoader::LoadSprite(const std::string& key) {
 AudioClipPtr SdlAssetLoader::LoadClip(const std::string& key) {
     // Only the header now: 79 clips decoded before the first frame were a quarter of the start-up.
     return OpenWav(textures_.assetFolder() + "/" + key, fs::path(key).stem().string());
+}
+
+std::optional<std::string> SdlAssetLoader::ReadText(const std::string& key) {
+    std::ifstream in(fs::path(textures_.assetFolder()) / key, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::vector<std::string> SdlAssetLoader::List(const std::string& folder) {

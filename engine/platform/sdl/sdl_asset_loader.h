@@ -17,6 +17,8 @@ public:
     SpritePtr LoadSprite(const std::string& key) override;
     AudioClipPtr LoadClip(const std::string& key) override;
     std::vector<std::string> List(const std::string& folder) override;
+    std::optional<std::string> ReadText(const std::string& key) override;
+    void DefinePicture(const std::string& key, const std::string& svg) override { textures_.Define(key, svg); }
 
 private:
     TextureCache& textures_;

@@ -37,9 +37,32 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     return entries_.emplace(key, Load(key)).first->second;
 }
 
+void TextureCache::Define(const std::string& key, std::string svg) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        if (it->second.texture && it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+    defined_[key] = std::move(svg);
+}
+
+SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
+    // Our generated pictures always declare their size; a text without one is not a picture we
+    // made, and the SVG parser leaks on such junk, so it is refused before parsing.
+    if (!(declared = SvgDeclaredSize(svg))) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+    int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return surface;
+}
+
 std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string& key) {
     if (auto it = entries_.find(key); it != entries_.end())
         return it->second.placeholder ? std::nullopt : std::make_optional(std::make_pair(it->second.width, it->second.height));
+    if (auto source = defined_.find(key); source != defined_.end()) return SvgDeclaredSize(source->second);
     if (!IsSvg(key)) return std::nullopt;
     return SvgFileSize(folder_ + "/" + key);
 }
@@ -52,7 +75,9 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::string path = folder_ + "/" + key;
     SDL_Surface* surface = nullptr;
     std::optional<std::pair<int, int>> declared;
-    if (IsSvg(key) && (declared = SvgFileSize(path))) {
+    if (auto source = defined_.find(key); source != defined_.end()) {
+        surface = LoadSvgText(source->second, declared);
+    } else if (IsSvg(key) && (declared = SvgFileSize(path))) {
         int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
         int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
         // Drawing an SVG is the dearest part of a start: a picture drawn once at this size is kept.

@@ -2,12 +2,13 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/platform/sdl/raster_cache.h"
-#include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -29,6 +30,8 @@ public:
 
     // The texture, rasterised or loaded on the first call.
     const Entry& Get(const std::string& key);
+    // From now on `key` is this SVG document, not a file; a texture already made for it is dropped.
+    void Define(const std::string& key, std::string svg);
     // The size an SVG picture declares, read from its header without drawing it (none for other
     // pictures and SVGs without plain sizes). A picture already loaded answers with its entry's size.
     std::optional<std::pair<int, int>> DeclaredSize(const std::string& key);
@@ -43,11 +46,13 @@ public:
 
 private:
     Entry Load(const std::string& key);
+    SDL_Surface* LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const;
     SDL_Texture* Placeholder();
 
     SDL_Renderer* renderer_;
     std::string folder_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::string> defined_;
     SDL_Texture* placeholder_ = nullptr;
     float rasterScale_ = 1;
     RasterCache rasters_;

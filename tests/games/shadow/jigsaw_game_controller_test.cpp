@@ -174,3 +174,36 @@ TEST_F(JigsawFixture, AMissingOrderOrStrayValueIsReplacedWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that configured nothing: every use warns and is skipped, the play state still moves.
+TEST(JigsawBare, AnUnconfiguredScreenWarnsAndKeepsGoing) {
+    engine::Engine engine;
+    engine::HeadlessPlatform platform{engine};
+    engine::LogRecorder log;
+    engine::Debug::SetEcho(false);
+    engine.registry().Register("Bare", [](engine::Scene&) {
+        kit::Screen("", kit::kSky);
+        engine::GameObject::Create("Game").AddComponent<JigsawGameController>();
+        engine::GameObject::Create("Dragger").AddComponent<UIElementDraggerJigsaw>();
+    });
+    engine.Boot("Bare");
+    platform.Frames(1);
+    auto& game = *engine::FindObjectOfType<JigsawGameController>();
+    EXPECT_TRUE(log.Contains("JigsawGameController: SoalText is not set"));
+    EXPECT_TRUE(log.Contains("JigsawGameController: soalGambar has no entry 1"));
+    EXPECT_TRUE(log.Contains("JigsawGameController: dragObject0 is not set"));
+    EXPECT_EQ(game.askedLetter(), "B");
+
+    game.TambahKesalahan();
+    EXPECT_EQ(Root::instance()->kesalahan, 1);
+    game.ShowEndBox();
+    EXPECT_EQ(engine.prefs().GetInt("BestScoreBayanganHuruf", -1), 98);
+    platform.Tap({100, 100});
+    game.StartCoroutine(game.ShowAnimBox());
+    platform.Seconds(1.5f);
+    engine::Debug::SetEcho(true);
+}
+
+}  // namespace

@@ -18,8 +18,12 @@ TEST_F(JigsawFixture, AHeldPictureIsBigInFrontUnderTheFingerAndNoRayTarget) {
     auto& picture = Answer(2);
     const Vector3 start = picture.transform().position();
     const engine::Vector2 to = At(Shadow()) + engine::Vector2{30, 40};
-    platform.PointerDown(At(picture));
+    // Pressed off its centre, it jumps under the finger in the frame of the press.
+    const engine::Vector2 press = At(picture) + engine::Vector2{30, -25};
+    platform.PointerDown(press);
     platform.Frames(1);
+    EXPECT_NEAR(At(picture).x, press.x, 1.0f);
+    EXPECT_NEAR(At(picture).y, press.y, 1.0f);
     platform.PointerMove(to);
     platform.Frames(1);
 

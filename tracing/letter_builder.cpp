@@ -1,0 +1,252 @@
+// Builds the objects of a letter to trace from its strokes.
+#include "tracing/letter_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/render/asset_provider.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tracing/letter_frame.h"
+#include "tracing/letter_hint.h"
+#include "tracing/letter_pictures.h"
+#include "tracing/path.h"
+#include "tracing/shape.h"
+#include "tracing/stroke_fill_setup.h"
+#include "tracing/stroke_line.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Vector2;
+using TracingPackage::Path;
+
+constexpr float kRadToDeg = 57.29578f;
+constexpr Color kTrack{0.84f, 0.87f, 0.95f, 1};
+constexpr Color kCentreDots{0.58f, 0.65f, 0.82f, 1};
+constexpr Color kGuideStrong{0.55f, 0.70f, 0.95f, 0.9f};
+constexpr Color kGuideLight{0.75f, 0.83f, 0.97f, 0.8f};
+
+// A rectangle at `position` of its parent's centre.
+GameObject& Place(const std::string& name, GameObject& parent, Vector2 position, Vector2 size, float rotation = 0) {
+    auto& go = GameObject::Create(name, &parent.transform());
+    auto& rt = go.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    go.transform().localEulerAngles = {0, 0, rotation};
+    return go;
+}
+
+Image& Picture(GameObject& go, const std::string& key, Color colour) {
+    auto& image = go.AddComponent<Image>();
+    if (!key.empty()) image.sprite = engine::LoadSprite(key);
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+Vector2 Tangent(const LetterStroke& stroke, const LetterFrame& frame, float t) {
+    float a = std::clamp(t - 0.01f, 0.0f, 1.0f), b = std::clamp(t + 0.01f, 0.0f, 1.0f);
+    Vector2 d = frame.ToCanvas(stroke.PointAt(b)) - frame.ToCanvas(stroke.PointAt(a));
+    return d.sqrMagnitude() > 0 ? d.normalized() : Vector2{1, 0};
+}
+
+// The stroke's picture with its fill setup: a capsule, an arc or a dot.
+std::string StrokePicture(const LetterStroke& stroke, const StrokeFillSetup& s, float width) {
+    switch (stroke.kind) {
+    case StrokeKind::Line: return LetterPictures::Capsule(width, s.size.y);
+    case StrokeKind::Arc: return LetterPictures::Sector(s.radius, width, s.sweep, s.fillOrigin, s.clockwise);
+    case StrokeKind::Dot: return LetterPictures::Disc();
+    }
+    return {};
+}
+
+void BuildGuides(GameObject& root, const LetterSet& set, const LetterFrame& frame, float boxWidth, bool descends) {
+    auto& guides = Place("Guides", root, {}, {0, 0});
+    float span = boxWidth + frame.Length(set.strokeWidth) * 3;
+    auto line = [&](const char* name, float y, float thickness, Color colour) {
+        Picture(Place(name, guides, {0, frame.ToCanvas({0, y}).y}, {span, thickness}), "", colour);
+    };
+    line("Top", set.guides.top, 4, kGuideLight);
+    line("Mid", set.guides.mid, 3, kGuideLight);
+    line("Base", set.guides.base, 6, kGuideStrong);
+    if (descends) line("Descender", set.guides.descender, 3, kGuideLight);
+}
+
+// The pale letter under the fills, with dots along each centre line.
+void BuildTrack(GameObject& root, const Letter& letter, const LetterFrame& frame, float width,
+                const std::vector<StrokeFillSetup>& setups) {
+    auto& track = Place("Track", root, {}, {0, 0});
+    for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
+        const LetterStroke& stroke = letter.strokes[i];
+        const StrokeFillSetup& s = setups[i];
+        float turn = stroke.kind == StrokeKind::Arc ? s.fillRotation : s.rotation;
+        Picture(Place("Track-" + std::to_string(i), track, s.position, s.size, turn), StrokePicture(stroke, s, width),
+                kTrack);
+    }
+    const std::string disc = LetterPictures::Disc();
+    const float dot = width * 0.17f, spacing = width * 0.6f;
+    for (const LetterStroke& stroke : letter.strokes) {
+        if (stroke.kind == StrokeKind::Dot) continue;
+        int n = std::max(2, static_cast<int>(frame.Length(stroke.Length()) / spacing) + 1);
+        for (LetterPoint p : SampleStroke(stroke, n))
+            Picture(Place("Dot", track, frame.ToCanvas(p), {dot, dot}), disc, kCentreDots);
+    }
+}
+
+// The markers of a stroke: a start ring on its start, its number beside the start when it begins
+// after a lift, and an arrow a little way along it. They live in the stroke's own (turned) frame.
+void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
+                  float width, int number, const std::shared_ptr<engine::AnimatorController>& plain,
+                  const std::shared_ptr<engine::AnimatorController>& labelled) {
+    auto& numbers = Place("Numbers", stroke, {}, {0, 0});
+    const Vector2 start = frame.ToCanvas(data.Start());
+    auto marker = [&](const std::string& name, Vector2 at, float size, float turn, const std::string& picture,
+                      bool hasLabel) -> GameObject& {
+        auto& go = Place(name, numbers, ToLocal(at, s.position, s.rotation), {size, size}, turn - s.rotation);
+        go.tag = "Number";
+        Picture(go, picture, Color::white());
+        go.AddComponent<engine::Animator>().controller = hasLabel ? labelled : plain;
+        return go;
+    };
+    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), false);
+
+    const float length = frame.Length(data.Length());
+    if (data.kind != StrokeKind::Dot && length > width) {
+        float along = std::min(width * 1.7f, length * 0.5f);
+        float t = along / length;
+        Vector2 d = Tangent(data, frame, t);
+        marker("Arrow", frame.ToCanvas(data.PointAt(t)), width * 0.8f, std::atan2(d.y, d.x) * kRadToDeg,
+               LetterPictures::Arrow(), false);
+    }
+    if (number > 0) {
+        const float badge = width * 0.95f;
+        Vector2 back = data.kind == StrokeKind::Dot ? Vector2{-1, 0} : Tangent(data, frame, 0) * -1.0f;
+        Vector2 at = start + back * (width * 0.62f + badge * 0.5f + width * 0.1f);
+        auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), true);
+        auto& label = Place("Label", go, {0, width * 0.02f}, {badge, badge});
+        auto& text = label.AddComponent<engine::Text>();
+        text.text = std::to_string(number);
+        text.fontSize = static_cast<int>(badge * 0.68f);
+        text.color = Color::white();
+        text.raycastTarget = false;
+    }
+}
+
+// Circles along the centre line, close enough that their union is a corridor of even width.
+void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const LetterFrame& frame, float width) {
+    float reach = width * (stroke.kind == StrokeKind::Arc ? kArcReach : kLineReach);
+    float length = frame.Length(stroke.Length());
+    int n = std::max(2, static_cast<int>(std::ceil(length / (reach * 0.45f))) + 1);
+    if (stroke.kind == StrokeKind::Dot) n = 1;
+    for (LetterPoint p : SampleStroke(stroke, n)) {
+        auto& go = Place("Collider", holder, frame.ToCanvas(p), {0, 0});
+        go.tag = "Collider";
+        go.AddComponent<engine::CircleCollider2D>().radius = reach;
+    }
+}
+
+void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale) {
+    const LetterFrame frame = FrameOf(letter, set, scale);
+    const LetterBox box = BoxOf(letter, set);
+    const float width = frame.Length(set.strokeWidth);
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = {frame.Length(box.width()), frame.Length(box.height())};
+    auto& shape = root.AddComponent<Shape>();
+
+    std::vector<StrokeFillSetup> setups;
+    for (const LetterStroke& stroke : letter.strokes) setups.push_back(SetUpStrokeFill(stroke, frame, width));
+
+    BuildGuides(root, set, frame, frame.Length(box.width()), box.bottom < set.guides.base);
+    BuildTrack(root, letter, frame, width, setups);
+    auto& paths = Place("Paths", root, {}, {0, 0});
+    auto& colliders = Place("Collider", root, {}, {0, 0});
+
+    auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true);
+    std::vector<std::pair<GameObject*, float>> starts;
+    std::vector<HintStroke> hints;
+    int schoolStroke = 0;
+    for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
+        const LetterStroke& data = letter.strokes[i];
+        const StrokeFillSetup& s = setups[i];
+        const std::string name = "Path-" + std::to_string(data.from) + "-" + std::to_string(data.to);
+        auto& stroke = Place(name, paths, s.position, s.size, s.rotation);
+        stroke.tag = "Path";
+        auto& path = stroke.AddComponent<Path>();
+        path.fillMethod = s.method;
+        path.type = Path::ShapeType::Vertical;
+        path.completeOffset = s.completeOffset;
+        path.radialAngleOffset = s.radialAngleOffset;
+        auto& line = stroke.AddComponent<StrokeLine>();
+        line.stroke = data;
+        line.frame = frame;
+        line.space = paths.transform();
+
+        auto& fill = Place("Fill", stroke, {}, s.size, data.kind == StrokeKind::Arc ? s.fillRotation : 0);
+        fill.tag = "Fill";
+        auto& image = Picture(fill, StrokePicture(data, s, width), Color::white());
+        image.type = Image::Type::Filled;
+        switch (data.kind) {
+        case StrokeKind::Line:
+            image.fillMethod = Image::FillMethod::Vertical;
+            image.fillOrigin = Image::OriginVerticalTop;
+            break;
+        case StrokeKind::Arc:
+            image.fillMethod = Image::FillMethod::Radial360;
+            image.fillOrigin = s.fillOrigin;
+            image.fillClockwise = s.clockwise;
+            break;
+        case StrokeKind::Dot:
+            image.fillMethod = Image::FillMethod::Vertical;
+            image.fillOrigin = Image::OriginVerticalBottom;
+            break;
+        }
+        image.set_fillAmount(0);
+
+        auto& start = Place("Start", stroke, s.startLocal, {0, 0});
+        start.tag = "Start";
+        starts.emplace_back(&start, s.startRadius);
+
+        bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
+        if (afterLift) ++schoolStroke;
+        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled);
+        BuildBodyColliders(colliders, data, frame, width);
+        shape.paths.emplace_back(path);
+
+        HintStroke hint;
+        hint.parameter = letter.title + "-" + std::to_string(data.from) + "-" + std::to_string(data.to);
+        hint.points = line.FramePoints(data.kind == StrokeKind::Line ? 2 : 24);
+        hint.dot = data.kind == StrokeKind::Dot;
+        hints.push_back(std::move(hint));
+    }
+    // The start colliders come last, so a press on a start finds it over the bodies around it.
+    for (auto [start, radius] : starts) start->AddComponent<engine::CircleCollider2D>().radius = radius;
+
+    auto& hand = Place("TracingHand", root, hints.empty() || hints[0].points.empty() ? Vector2{} : hints[0].points[0],
+                       {width * 1.7f, width * 1.7f});
+    hand.GetComponent<RectTransform>()->pivot = {0.5f, 0.94f};
+    Picture(hand, "ui/hand.svg", Color::white()).preserveAspect = true;
+    hand.SetActive(false);
+    root.AddComponent<engine::Animator>().controller = LetterAnimator(root.name, hints, "TracingHand");
+}
+
+}  // namespace
+
+std::string LetterObjectName(const Letter& letter, const LetterSet& set) { return letter.title + "-" + set.word; }
+
+engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale) {
+    return {LetterObjectName(letter, set), [letter, set, scale](GameObject& root) { Build(root, letter, set, scale); }};
+}
+
+}  // namespace app

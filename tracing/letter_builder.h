@@ -1,0 +1,23 @@
+// Turns a letter of the stroke data into the tracing engine's letter template.
+#pragma once
+#include <string>
+
+#include "engine/core/template.h"
+#include "tracing/letter_data.h"
+
+namespace app {
+
+// The template "<title>-<word>" ("A-Besar"): a `Shape` with its animator, "Guides" and "Track" (the
+// pale letter with a dotted centre line), "Paths" with one stroke object "Path-<from>-<to>" per
+// stroke (`Path`, a rectangle, "Fill", "Start", "Numbers"), "Collider" with the body colliders of
+// every stroke, and "TracingHand". `scale` is canvas units a letter unit.
+engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale);
+
+// The letter object's name.
+std::string LetterObjectName(const Letter& letter, const LetterSet& set);
+
+// How far a body collider reaches from a stroke's centre line, in stroke widths.
+inline constexpr float kLineReach = 1.0f;
+inline constexpr float kArcReach = 1.15f;
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// The letter sets of the content, read once per run.
+#pragma once
+#include <string>
+
+#include "tracing/letter_data.h"
+
+namespace app {
+
+// The set in the content file `key` ("letters/capitals.txt"), read through the platform's assets
+// (else from the build's asset folder) the first time it is asked for in this engine. An
+// unreadable file gives an empty set and one warning.
+const LetterSet& LetterSetFile(const std::string& key);
+
+inline constexpr char kCapitalLetters[] = "letters/capitals.txt";
+inline constexpr char kSmallLetters[] = "letters/small.txt";
+
+}  // namespace app

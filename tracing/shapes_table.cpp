@@ -1,0 +1,212 @@
+// The album of letters.
+#include "tracing/shapes_table.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/root.h"
+#include "engine/anim/animator.h"
+#include "engine/core/debug.h"
+#include "engine/core/player_prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "tracing/common_util.h"
+#include "tracing/data_manager.h"
+#include "tracing/group.h"
+#include "tracing/pointer.h"
+#include "tracing/scroll_slider.h"
+#include "tracing/shape.h"
+#include "tracing/table_shape.h"
+#include "tracing/ui_events.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* ChildNamed(GameObject& parent, const std::string& name) {
+    engine::Transform* t = parent.transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+void Hide(GameObject* go) {
+    if (go) go->SetActive(false);
+}
+
+// The from and to numbers of a stroke named word-from-to.
+bool StrokeNumbers(const std::string& name, int& from, int& to) {
+    const auto a = name.find('-');
+    const auto b = a == std::string::npos ? a : name.find('-', a + 1);
+    if (b == std::string::npos) return false;
+    const auto c = name.find('-', b + 1);
+    const std::string first = name.substr(a + 1, b - a - 1);
+    const std::string second = name.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+    auto number = [](const std::string& text, int& out) {
+        if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+        out = std::stoi(text);
+        return true;
+    };
+    return number(first, from) && number(second, to);
+}
+
+}  // namespace
+
+ShapesTable::ShapesTable() {
+    ExposeWithArg("OnChangeGroup", [this](const std::any& arg) {
+        if (const int* group = std::any_cast<int>(&arg)) OnChangeGroup(*group);
+    });
+}
+
+void ShapesTable::Start() {
+    collectedStars = 0;
+    StartCoroutine(CreateShapes());
+}
+
+engine::Routine ShapesTable::CreateShapes() {
+    co_await engine::NextFrame{};
+    BuildAlbum();
+}
+
+void ShapesTable::BuildAlbum() {
+    if (pointersParent) pointersParent->SetActive(false);
+    if (groupsParent) groupsParent->SetActive(false);
+
+    ShapesManager* catalogue = ShapesManager::instance();
+    const int n = catalogue ? static_cast<int>(catalogue->shapes.size()) : 0;
+    const int perGroup = std::max(1, shapesPerGroup);
+    const bool canBuild = shapeTemplate && shapesGroupTemplate && groupsParent;
+    if (n > 0 && !canBuild)
+        engine::Debug::LogWarning("ShapesTable: the letter button or page template or the page container is missing");
+
+    GameObject* page = nullptr;
+    int groupIndex = 0;
+    for (int i = 0; canBuild && i < n; ++i) {
+        if (i % perGroup == 0) {
+            groupIndex = i / perGroup;
+            page = &Group::CreateGroup(shapesGroupTemplate, *groupsParent, groupIndex, columnsPerGroup);
+            if (!EnableGroupGridLayout)
+                if (auto* grid = page->GetComponent<engine::GridLayoutGroup>()) grid->set_enabled(false);
+            if (createGroupsPointers) Pointer::CreatePointer(groupIndex, page, pointerTemplate, pointersParent.get());
+        }
+        auto& button = engine::Instantiate(shapeTemplate, engine::Vector3{}, engine::Vector3{}, &page->transform());
+        auto* tableShape = button.GetComponent<TableShape>();
+        if (tableShape) tableShape->ID = i;
+        button.name = "Shape-" + std::to_string(i);
+        button.transform().localScale = {1, 1, 1};
+        button.transform().localPosition = {0, 0, 0};
+        if (auto* rect = button.GetComponent<engine::RectTransform>()) {
+            rect->set_offsetMin({});
+            rect->set_offsetMax({});
+        }
+
+        ShapesManager::Shape& record = catalogue->shapes[static_cast<std::size_t>(i)];
+        MakeStillCopy(record, button, i);
+
+        if (auto* press = button.GetComponent<engine::Button>())
+            press->onClick.AddListener([self = engine::Ref<TableShape>(tableShape)] {
+                if (UIEvents* events = UIEvents::instance()) events->AlbumShapeEvent(self.get());
+            });
+        SettingUpTableShape(record, tableShape, i, groupIndex);
+    }
+
+    if (collectedStarsText) collectedStarsText->text = std::to_string(collectedStars) + "/" + std::to_string(n * 3);
+    engine::Debug::Log(n > 0 ? "New shapes have been created" : "There are no Shapes found");
+
+    if (loading) loading->SetActive(false);
+    if (pointersParent) pointersParent->SetActive(true);
+    if (groupsParent) groupsParent->SetActive(true);
+    if (ScrollSlider* slider = ScrollSlider::instance()) slider->Init();
+}
+
+void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button, int ID) {
+    GameObject* content = ChildNamed(button, "Content");
+    if (!record.gameTemplate || !content) return;
+    auto& copy = engine::Instantiate(record.gameTemplate, engine::Vector3{}, engine::Vector3{}, &content->transform());
+
+    // Fit the copy into its holder: the templates are made at the tracing screen's size.
+    float s = 1;
+    auto* holder = content->GetComponent<engine::RectTransform>();
+    auto* rect = copy.GetComponent<engine::RectTransform>();
+    if (holder && rect) {
+        const engine::Rect box = holder->rect(), letter = rect->rect();
+        if (letter.width > 0 && letter.height > 0) s = std::min(box.width / letter.width, box.height / letter.height);
+        rect->anchoredPosition = {0, 0};
+    } else {
+        copy.transform().localPosition = {0, 0, 0};
+    }
+    // Depth kept at 1: a flat scale would leave the copy without an inverse for ray tests.
+    copy.transform().localScale = {s, s, 1};
+
+    if (auto* shape = copy.GetComponent<Shape>()) shape->set_enabled(false);
+    Hide(ChildNamed(copy, "TracingHand"));
+    Hide(ChildNamed(copy, "Collider"));
+    for (auto* animator : copy.GetComponentsInChildren<engine::Animator>(true)) animator->set_enabled(false);
+
+    GameObject* paths = ChildNamed(copy, "Paths");
+    for (GameObject* stroke : CommonUtil::FindChildrenByTag(paths, "Path")) {
+        int from = 0, to = 0;
+        if (!StrokeNumbers(stroke->name, from, to)) {
+            engine::Debug::LogWarning("ShapesTable: the stroke '" + stroke->name + "' has no from-to numbers");
+            continue;
+        }
+        Hide(ChildNamed(*stroke, "Start"));
+        GameObject* fill = CommonUtil::FindChildByTag(stroke, "Fill");
+        engine::Image* image = fill ? fill->GetComponent<engine::Image>() : nullptr;
+        if (!engine::PlayerPrefs::HasKey(DataManager::GetPathStrKey(ID, from, to))) continue;
+        if (GameObject* numbers = ChildNamed(*stroke, "Numbers"))
+            for (GameObject* marker : CommonUtil::FindChildrenByTag(numbers, "Number")) marker->SetActive(false);
+        if (image) {
+            image->set_fillAmount(1);
+            image->color = DataManager::GetShapePathColor(ID, from, to);
+        }
+    }
+}
+
+void ShapesTable::SettingUpTableShape(ShapesManager::Shape& shape, TableShape* tableShape, int ID, int groupIndex) {
+    if (!tableShape) return;
+    shape.isLocked = DataManager::IsShapeLocked(ID);
+    shape.starsNumber = DataManager::GetShapeStars(ID);
+    if (tableShape->ID == 0) shape.isLocked = false;
+
+    GameObject& button = tableShape->gameObject();
+    if (!shape.isLocked) {
+        Hide(ChildNamed(button, "Cover"));
+        Hide(ChildNamed(button, "Lock"));
+    } else {
+        Hide(ChildNamed(button, "Stars"));
+    }
+
+    if (!shape.isLocked) {
+        const bool opensHere = engine::PlayerPrefs::HasKey(DataManager::GetLockedStrKey(ID + 1))
+                                   ? DataManager::IsShapeLocked(ID + 1)
+                                   : !engine::PlayerPrefs::HasKey(DataManager::GetStarsStrKey(ID));
+        if (opensHere) SetSelectedGroup(groupIndex);
+    }
+
+    int lit = 0;
+    switch (shape.starsNumber) {
+    case StarsNumber::ONE: lit = 1; break;
+    case StarsNumber::TWO: lit = 2; break;
+    case StarsNumber::THREE: lit = 3; break;
+    default: lit = 0; break;
+    }
+    collectedStars += lit;
+    if (GameObject* stars = ChildNamed(button, "Stars")) {
+        const char* names[] = {"FirstStar", "SecondStar", "ThirdStar"};
+        for (int k = 0; k < 3; ++k)
+            if (GameObject* star = ChildNamed(*stars, names[k]))
+                if (auto* image = star->GetComponent<engine::Image>()) image->sprite = k < lit ? starOn : starOff;
+    }
+}
+
+void ShapesTable::SetSelectedGroup(int groupIndex) {
+    if (ScrollSlider* slider = ScrollSlider::instance()) slider->currentGroupIndex = groupIndex;
+}
+
+void ShapesTable::OnChangeGroup(int currentGroup) {
+    if (!saveLastSelectedGroup) return;
+    if (ShapesManager* catalogue = ShapesManager::instance()) catalogue->lastSelectedGroup = currentGroup;
+}

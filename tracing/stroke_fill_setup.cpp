@@ -1,0 +1,110 @@
+// Stroke geometry for the three fill methods of the tracing engine.
+#include "tracing/stroke_fill_setup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+using FillMethod = TracingPackage::Path::FillMethod;
+
+constexpr float kRadToDeg = 57.29578f;
+// A stroke counts as traced once the finger is this many stroke widths from its end, so it is
+// still on the next stroke's start when that one goes on from here.
+constexpr float kFinishShort = 0.35f;
+// The measured angle of a radial fill must stay below 360 this far past the finishing point.
+constexpr float kWrapMargin = 8;
+// Start colliders, in stroke widths: as generous as the stroke allows, never tighter than kStartLeast.
+constexpr float kStartReach = 1.3f, kStartLeast = 0.7f;
+// Degrees between the fill origin and the nearest edge of an arc's start collider.
+constexpr float kOriginClearance = 4;
+
+float Wrap360(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360 : d;
+}
+
+}  // namespace
+
+float OriginDirection(int fillOrigin) {
+    static constexpr float kDirections[4] = {270, 0, 90, 180};  // bottom, right, top, left
+    return kDirections[std::clamp(fillOrigin, 0, 3)];
+}
+
+engine::Vector2 ToLocal(engine::Vector2 point, engine::Vector2 position, float rotation) {
+    float r = -rotation / kRadToDeg;
+    engine::Vector2 d = point - position;
+    return {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+}
+
+StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& frame, float width) {
+    StrokeFillSetup s;
+    const engine::Vector2 start = frame.ToCanvas(stroke.Start());
+    switch (stroke.kind) {
+    case StrokeKind::Line: {
+        // A rectangle along the line, its top end (the fill's start) a half width before the
+        // line's start, so the vertical fill's front is where the finger is.
+        const engine::Vector2 end = frame.ToCanvas(stroke.End());
+        const float length = engine::Vector2::Distance(start, end);
+        s.method = FillMethod::Linear;
+        s.position = (start + end) * 0.5f;
+        engine::Vector2 up = start - s.position;
+        s.rotation = length > 0 ? std::atan2(-up.x, up.y) * kRadToDeg : 0;
+        s.size = {width, length + width};
+        s.completeOffset = std::min(0.97f, (length + width * (0.5f - kFinishShort)) / (length + width));
+        s.startLocal = {0, length / 2};
+        s.startRadius = kStartReach * width;
+        break;
+    }
+    case StrokeKind::Arc: {
+        s.method = FillMethod::Radial;
+        s.position = frame.ToCanvas(stroke.centre);
+        s.radius = frame.Length(stroke.radius);
+        s.sweep = std::clamp(stroke.sweep, 0.0f, 360.0f);
+        s.size = {2 * s.radius + width, 2 * s.radius + width};
+        s.clockwise = stroke.clockwise;
+        // The origin before the start in the fill's direction, so the traced range is measured
+        // from 0 up and stays below 360; and far enough before it that no point of the start
+        // collider lies behind the origin, where the angle would wrap round to nearly 360.
+        auto behind = [&](float reach) {
+            return s.radius > 0 ? std::asin(std::min(1.0f, reach / s.radius)) * kRadToDeg : 90.0f;
+        };
+        const float least = kOriginClearance + behind(kStartLeast * width);
+        float best = 720;
+        for (int origin = 0; origin < 4; ++origin) {
+            float ahead = s.clockwise ? Wrap360(OriginDirection(origin) - stroke.startAngle)
+                                      : Wrap360(stroke.startAngle - OriginDirection(origin));
+            if (ahead >= 359.99f) ahead = 0;
+            if (ahead < least) ahead += 360;
+            if (ahead < best) {
+                best = ahead;
+                s.fillOrigin = origin;
+            }
+        }
+        best = Wrap360(best);
+        s.radialAngleOffset = best;
+        s.fillRotation = s.clockwise ? -best : best;
+        float shortBy = s.radius > 0 ? kFinishShort * width / s.radius * kRadToDeg : 0;
+        float finish = std::min(s.sweep - shortBy, 360 - best - kWrapMargin);
+        finish = std::max(finish, s.sweep * 0.5f);
+        s.completeOffset = finish / 360;
+        s.startLocal = start - s.position;
+        s.startRadius = std::clamp(s.radius * std::sin((best - kOriginClearance) / kRadToDeg), kStartLeast * width,
+                                   kStartReach * width);
+        break;
+    }
+    case StrokeKind::Dot:
+        s.method = FillMethod::Point;
+        s.position = start;
+        s.size = {width * 1.5f, width * 1.5f};
+        s.completeOffset = 1;
+        s.startLocal = {};
+        s.startRadius = kStartReach * width;
+        break;
+    }
+    return s;
+}
+
+}  // namespace app
