@@ -37,7 +37,7 @@ using kit::kCentre;
 constexpr Vector2 kPagesAt{0, 10}, kPagesSize{1500, 700};
 constexpr int kColumns = 6;  // twelve letters a page in two rows: big enough to read on a phone
 constexpr Vector2 kButtonSize{220, 315}, kButtonGap{28, 40};
-constexpr Vector2 kContentAt{0, 28}, kContentSize{176, 176};
+constexpr Vector2 kContentAt{0, 34}, kContentSize{200, 214};
 constexpr float kStarsY = -112, kStarSize = 62, kStarStep = 64;
 constexpr float kLockSize = 96;
 constexpr float kDotsY = -440, kDotsWidth = 1200, kDotsHeight = 110;
