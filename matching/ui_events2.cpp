@@ -1,7 +1,6 @@
 // Restart and scene loads go through the canvas-fade loader; the trash dialog clears the board.
 #include "matching/ui_events2.h"
 
-#include <any>
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"

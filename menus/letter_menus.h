@@ -1,4 +1,4 @@
-// The letter menus of the tracing albums.
+// The letter menus of the tracing albums (no scene uses them yet: the albums are being built).
 #pragma once
 #include "engine/core/component.h"
 

@@ -67,7 +67,7 @@ void ScrollRectSnap::Init() {
         stepSize = RoundTwoDecimals(1.0f / static_cast<float>(screens - 1));
         for (int i = 0; i < screens; ++i) points.push_back(stepSize * static_cast<float>(i));
     }
-    pointsBuilt = true;
+    pointsBuilt_ = true;
 }
 
 int ScrollRectSnap::FindNearest(float f, const std::vector<float>& array) {
@@ -177,7 +177,7 @@ void ScrollRectSnap::RightArrowPressed() {
 
 void ScrollRectSnap::SnapToSelectedIndex(float index) {
     engine::Debug::Log(FloatText(index));
-    if (!pointsBuilt) Init();
+    if (!pointsBuilt_) Init();
     targetH = index;
     LerpV = false;
     LerpH = true;

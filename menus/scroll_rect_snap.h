@@ -56,7 +56,7 @@ private:
     void StepPage(int delta);
 
     std::vector<float> points;
-    bool pointsBuilt = false;
+    bool pointsBuilt_ = false;
     float stepSize = 0;
     engine::Ref<engine::ScrollRect> scroll;
     bool LerpH = false;

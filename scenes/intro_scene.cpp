@@ -21,6 +21,19 @@ namespace {
 
 using I = IntroController;
 
+// The screen's grid. The letter card on the left and the picture with its name on the right, at
+// the height of the arrows on the screen's edges; the strip along the bottom.
+constexpr Vector2 kCard{-400, 110}, kCardSize{640, 520};
+constexpr Vector2 kLetter{0, 20}, kLetterSize{620, 400};
+constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{150, 150};
+constexpr Vector2 kPicture{380, 170}, kPictureSize{560, 440};
+constexpr Vector2 kName{380, -120}, kNameSize{700, 130};
+constexpr float kArrowY = 110, kArrowInset = 130;
+constexpr Vector2 kArrowSize{180, 180};
+constexpr Vector2 kHome{120, -120}, kHomeSize{170, 170};
+// The strip: the full width less room for the arrows' reach, 30 above the bottom edge.
+constexpr Vector2 kStrip{0, 30}, kStripSizeDelta{-200, 210};
+
 constexpr int kLetters = 26;
 constexpr float kCell = 180, kButton = 150;
 // Space before the first and after the last button, so A and Z sit clear of the view's ends.
@@ -41,8 +54,8 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
-    rect.anchoredPosition = {0, 30};
-    rect.sizeDelta = {-200, 210};
+    rect.anchoredPosition = kStrip;
+    rect.sizeDelta = kStripSizeDelta;
     kit::Picture(view, "ui/panel.svg", {1, 1, 1, 0.85f}, true).preserveAspect = false;
     view.AddComponent<engine::RectMask2D>();
 
@@ -50,7 +63,7 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     auto& contentRect = content.AddComponent<engine::RectTransform>();
     contentRect.anchorMin = contentRect.anchorMax = {0, 0.5f};
     contentRect.pivot = {0, 0.5f};
-    contentRect.sizeDelta = {kLetters * kCell + 2 * kPad, 210};
+    contentRect.sizeDelta = {kLetters * kCell + 2 * kPad, kStripSizeDelta.y};
     for (int i = 0; i < kLetters; ++i) {
         auto& b = kit::PictureButton("ButtonScroll" + std::to_string(i), content, "", {0, 0.5f},
                                      {kPad + kCell * i + kCell / 2, 0}, {kButton, kButton},
@@ -88,22 +101,22 @@ void BuildIntroScene(engine::Scene&) {
         intro.GambarIntro.push_back(engine::LoadSprite(std::string("pictures/") + object + ".svg"));
 
     // The letter card on the left, the picture and its name on the right.
-    auto& card = kit::Ui("LetterCard", canvas, kit::kCentre, {-400, 110}, {640, 520});
+    auto& card = kit::Ui("LetterCard", canvas, kit::kCentre, kCard, kCardSize);
     kit::Picture(card, "ui/panel.svg").preserveAspect = false;
-    intro.namaHuruf = kit::Label(kit::Ui("namaHuruf", card, kit::kCentre, {0, 20}, {620, 400}), "", 250, kit::kRed);
-    kit::PictureButton("SpeakerPress", card, "ui/btn_speaker.svg", kit::kBottom, {0, -10}, {150, 150},
+    intro.namaHuruf = kit::Label(kit::Ui("namaHuruf", card, kit::kCentre, kLetter, kLetterSize), "", 250, kit::kRed);
+    kit::PictureButton("SpeakerPress", card, "ui/btn_speaker.svg", kit::kBottom, kSpeaker, kSpeakerSize,
                        kit::Call(intro, &I::SpeakerPress));
 
-    auto& shown = kit::Ui("GambarShow", canvas, kit::kCentre, {380, 170}, {560, 440});
+    auto& shown = kit::Ui("GambarShow", canvas, kit::kCentre, kPicture, kPictureSize);
     kit::Picture(kit::Stretched("Picture", shown), "");
     intro.GambarShow = shown;
-    intro.namaBenda = kit::Label(kit::Ui("namaBenda", canvas, kit::kCentre, {380, -120}, {700, 130}), "", 100);
+    intro.namaBenda = kit::Label(kit::Ui("namaBenda", canvas, kit::kCentre, kName, kNameSize), "", 100);
 
-    intro.BackBtn = kit::PictureButton("BackBtn", canvas, "ui/btn_prev.svg", kit::kLeft, {130, 110}, {180, 180},
+    intro.BackBtn = kit::PictureButton("BackBtn", canvas, "ui/btn_prev.svg", kit::kLeft, {kArrowInset, kArrowY}, kArrowSize,
                                        kit::Call(intro, &I::BackPress));
-    intro.NextBtn = kit::PictureButton("NextBtn", canvas, "ui/btn_next.svg", kit::kRight, {-130, 110}, {180, 180},
+    intro.NextBtn = kit::PictureButton("NextBtn", canvas, "ui/btn_next.svg", kit::kRight, {-kArrowInset, kArrowY}, kArrowSize,
                                        kit::Call(intro, &I::NextPress));
-    kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, {120, -120}, {170, 170},
+    kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, kHome, kHomeSize,
                        kit::Call(intro, &I::HomePress));
 
     StripView strip = BuildStrip(canvas, intro);

@@ -31,6 +31,8 @@ inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
 // A picture tinted with it becomes its dark shadow.
 inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
+// A lighter shadow, for a small picture of the shadow game on its card.
+inline constexpr engine::Color kCardShadow{0.15f, 0.12f, 0.25f, 0.75f};
 // Dark tiles that white and red letters both stand out on.
 inline constexpr engine::Color kNight{0.16f, 0.22f, 0.52f, 1};
 inline constexpr engine::Color kPlum{0.30f, 0.16f, 0.46f, 1};

@@ -20,6 +20,39 @@ namespace {
 
 using M = MenuController;
 
+// The screen's grid, in canvas units from the anchor each part is placed on.
+// The main box: the logo at the top, the letters card and the play button side by side under it,
+// options and credits in the bottom corners.
+constexpr Vector2 kLogo{0, -190}, kLogoSize{820, 295};
+constexpr float kMainColumnX = 330, kMainRowY = -110;
+constexpr Vector2 kPlaySize{380, 380}, kLettersCardSize{460, 300};
+constexpr float kCornerInset = 130;
+constexpr Vector2 kCornerButtonSize{170, 170};
+// The boxes: two choices side by side (flags, or the flag and the music switch); a question near
+// the top and a yes and a no button under it; the close button in the top right corner.
+constexpr float kChoiceX = 220;
+constexpr float kOptionsRowY = -15;
+constexpr Vector2 kOptionsSize{980, 600};
+constexpr Vector2 kFlagButtonSize{340, 260}, kFlagSize{300, 200};
+constexpr Vector2 kMusicButtonSize{260, 260}, kSpeakerSize{220, 220};
+constexpr Vector2 kClose{-20, -20}, kCloseSize{140, 140};
+constexpr Vector2 kQuestionBoxSize{980, 520}, kQuestionSize{900, 150};
+constexpr Vector2 kFirstFlagSize{330, 220};
+constexpr float kAnswerX = 200;
+constexpr Vector2 kAnswerSize{180, 180};
+constexpr float kLinkAnswerY = 150;
+// The exit question's answers are a little bigger and carry their word under them.
+constexpr Vector2 kExitSize{980, 560};
+constexpr float kExitAnswerY = 250;
+constexpr Vector2 kExitAnswerSize{190, 190};
+constexpr Vector2 kAnswerLabel{0, -40}, kAnswerLabelSize{260, 80};
+// The consent box for the grown-up: title, words, the privacy link, agree and disagree.
+constexpr Vector2 kConsentSize{1200, 720};
+constexpr Vector2 kConsentTitle{0, -90}, kConsentTitleSize{1100, 100};
+constexpr Vector2 kConsentBody{0, -250}, kConsentBodySize{1080, 200};
+constexpr Vector2 kConsentLink{0, 330}, kConsentLinkSize{560, 130};
+constexpr float kConsentAnswerX = 230, kConsentAnswerY = 140;
+
 // A rounded coloured back for a button whose picture is a child.
 void Tile(engine::Button& button, engine::Color colour) {
     auto* image = button.GetComponent<engine::Image>();
@@ -31,22 +64,22 @@ void Tile(engine::Button& button, engine::Color colour) {
 // The main box: logo, play, letters, options and credits.
 GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     auto& box = kit::Stretched("MenuBox", canvas);
-    auto& logo = kit::Ui("Logo", box, kit::kTop, {0, -190}, {820, 295});
+    auto& logo = kit::Ui("Logo", box, kit::kTop, kLogo, kLogoSize);
     kit::Picture(logo, "ui/logo.svg");
 
-    kit::PictureButton("GamePress", box, "ui/btn_play.svg", kit::kCentre, {330, -110}, {380, 380},
+    kit::PictureButton("GamePress", box, "ui/btn_play.svg", kit::kCentre, {kMainColumnX, kMainRowY}, kPlaySize,
                        kit::Call(menu, &M::GamePress));
 
     // The letters card: the way into the alphabet.
-    auto& intro = kit::PictureButton("IntroPress", box, "ui/panel.svg", kit::kCentre, {-330, -110},
-                                     {460, 300}, kit::Call(menu, &M::IntroPress));
+    auto& intro = kit::PictureButton("IntroPress", box, "ui/panel.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
+                                     kLettersCardSize, kit::Call(menu, &M::IntroPress));
     intro.GetComponent<engine::Image>()->preserveAspect = false;
     intro.GetComponent<engine::Image>()->color = kit::kOrange;
     kit::LabelIn(intro.gameObject(), "Label", "A B C", 110, kit::kWhite);
 
-    kit::PictureButton("OptionsPress", box, "ui/music_on.svg", kit::kBottomLeft, {130, 130}, {170, 170},
+    kit::PictureButton("OptionsPress", box, "ui/music_on.svg", kit::kBottomLeft, {kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::OptionsPress));
-    kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-130, 130}, {170, 170},
+    kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::CreditsPress));
     box.SetActive(false);
     return box;
@@ -60,27 +93,27 @@ struct OptionsView {
 
 // The options: the voice language's flag and the music switch.
 OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
-    auto [options, box] = kit::Panel("OptionsBox", canvas, {980, 600}, true);
+    auto [options, box] = kit::Panel("OptionsBox", canvas, kOptionsSize, true);
 
-    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-220, -15}, {340, 260},
+    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-kChoiceX, kOptionsRowY}, kFlagButtonSize,
                                     kit::Call(menu, &M::FlagPress));
     Tile(flag, kit::kBlue);
-    auto& flagPicture = kit::Ui("OptionsChangeFlag", flag.gameObject(), kit::kCentre, {}, {300, 200});
+    auto& flagPicture = kit::Ui("OptionsChangeFlag", flag.gameObject(), kit::kCentre, {}, kFlagSize);
     kit::Picture(flagPicture, "ui/flag_id.svg");
     auto& flagSwitch = flagPicture.AddComponent<ChangeSprite>();
     flagSwitch.indoSprite = engine::LoadSprite("ui/flag_id.svg");
     flagSwitch.engSprite = engine::LoadSprite("ui/flag_en.svg");
 
-    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {220, -15}, {260, 260},
+    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {kChoiceX, kOptionsRowY}, kMusicButtonSize,
                                      kit::Call(menu, &M::MusicButton));
     Tile(music, kit::kGreen);
-    auto& speaker = kit::Ui("OptionsChangeSpeaker", music.gameObject(), kit::kCentre, {}, {220, 220});
+    auto& speaker = kit::Ui("OptionsChangeSpeaker", music.gameObject(), kit::kCentre, {}, kSpeakerSize);
     kit::Picture(speaker, "ui/music_on.svg");
     auto& speakerSwitch = speaker.AddComponent<ChangeSpeaker>();
     speakerSwitch.onSprite = engine::LoadSprite("ui/music_on.svg");
     speakerSwitch.offSprite = engine::LoadSprite("ui/music_off.svg");
 
-    kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, {-20, -20}, {140, 140},
+    kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::CloseButton));
     options.SetActive(false);
     return {options, flagSwitch, speakerSwitch};
@@ -95,17 +128,17 @@ struct ExitView {
 
 // The question before leaving the app; its words are the controller's.
 ExitView BuildExitBox(GameObject& canvas, M& menu) {
-    auto [exit, box] = kit::Panel("ExitBox", canvas, {980, 560}, true);
-    auto& question = kit::Ui("exitText", box, kit::kTop, {0, -120}, {900, 150});
+    auto [exit, box] = kit::Panel("ExitBox", canvas, kExitSize, true);
+    auto& question = kit::Ui("exitText", box, kit::kTop, {0, -120}, kQuestionSize);
     auto& questionText = kit::Label(question, "", 76);
 
-    auto& yes = kit::PictureButton("ExitYes", box, "ui/btn_yes.svg", kit::kBottom, {-200, 250}, {190, 190},
+    auto& yes = kit::PictureButton("ExitYes", box, "ui/btn_yes.svg", kit::kBottom, {-kAnswerX, kExitAnswerY}, kExitAnswerSize,
                                    kit::Call(menu, &M::ExitYes));
-    auto& yesLabel = kit::Ui("yesText", yes.gameObject(), kit::kBottom, {0, -40}, {260, 80});
+    auto& yesLabel = kit::Ui("yesText", yes.gameObject(), kit::kBottom, kAnswerLabel, kAnswerLabelSize);
     auto& yesText = kit::Label(yesLabel, "", 60);
-    auto& no = kit::PictureButton("ExitNo", box, "ui/btn_no.svg", kit::kBottom, {200, 250}, {190, 190},
+    auto& no = kit::PictureButton("ExitNo", box, "ui/btn_no.svg", kit::kBottom, {kAnswerX, kExitAnswerY}, kExitAnswerSize,
                                   kit::Call(menu, &M::ExitNo));
-    auto& noLabel = kit::Ui("noText", no.gameObject(), kit::kBottom, {0, -40}, {260, 80});
+    auto& noLabel = kit::Ui("noText", no.gameObject(), kit::kBottom, kAnswerLabel, kAnswerLabelSize);
     auto& noText = kit::Label(noLabel, "", 60);
     exit.SetActive(false);
     return {exit, questionText, yesText, noText};
@@ -113,10 +146,10 @@ ExitView BuildExitBox(GameObject& canvas, M& menu) {
 
 // The first choice of language, by flag.
 GameObject& BuildFirstBox(GameObject& canvas, M& menu) {
-    auto [first, box] = kit::Panel("FirstBox", canvas, {980, 520}, true);
-    kit::PictureButton("FirstFlagPress1", box, "ui/flag_id.svg", kit::kCentre, {-220, 0}, {330, 220},
+    auto [first, box] = kit::Panel("FirstBox", canvas, kQuestionBoxSize, true);
+    kit::PictureButton("FirstFlagPress1", box, "ui/flag_id.svg", kit::kCentre, {-kChoiceX, 0}, kFirstFlagSize,
                        kit::Call(menu, &M::FirstFlagPress, 1));
-    kit::PictureButton("FirstFlagPress2", box, "ui/flag_en.svg", kit::kCentre, {220, 0}, {330, 220},
+    kit::PictureButton("FirstFlagPress2", box, "ui/flag_en.svg", kit::kCentre, {kChoiceX, 0}, kFirstFlagSize,
                        kit::Call(menu, &M::FirstFlagPress, 2));
     // Shown by no code path; kept for a scene that wants a first choice of language.
     first.SetActive(false);
@@ -125,19 +158,19 @@ GameObject& BuildFirstBox(GameObject& canvas, M& menu) {
 
 // Words for the grown-up who agrees; the child never needs to read them.
 GameObject& BuildConsent(GameObject& canvas, M& menu) {
-    auto [consent, box] = kit::Panel("GDPR", canvas, {1200, 720}, true);
-    auto& title = kit::Ui("Title", box, kit::kTop, {0, -90}, {1100, 100});
+    auto [consent, box] = kit::Panel("GDPR", canvas, kConsentSize, true);
+    auto& title = kit::Ui("Title", box, kit::kTop, kConsentTitle, kConsentTitleSize);
     kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
-    auto& body = kit::Ui("Body", box, kit::kTop, {0, -250}, {1080, 200});
+    auto& body = kit::Ui("Body", box, kit::kTop, kConsentBody, kConsentBodySize);
     kit::Label(body, "Aplikasi ini tidak meminta data pribadi anak.\nTekan setuju untuk mulai bermain.", 44);
-    auto& link = kit::PictureButton("LinkBtn", box, "ui/panel.svg", kit::kBottom, {0, 330}, {560, 130},
+    auto& link = kit::PictureButton("LinkBtn", box, "ui/panel.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
                                     kit::Call(menu, &M::LinkBtn));
     link.GetComponent<engine::Image>()->preserveAspect = false;
     link.GetComponent<engine::Image>()->color = kit::kPurple;
     kit::LabelIn(link.gameObject(), "Label", "Kebijakan Privasi", 44, kit::kWhite);
-    kit::PictureButton("AgreeBtn", box, "ui/btn_yes.svg", kit::kBottom, {-230, 140}, {180, 180},
+    kit::PictureButton("AgreeBtn", box, "ui/btn_yes.svg", kit::kBottom, {-kConsentAnswerX, kConsentAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::AgreeBtn));
-    kit::PictureButton("DisagreeBtn", box, "ui/btn_no.svg", kit::kBottom, {230, 140}, {180, 180},
+    kit::PictureButton("DisagreeBtn", box, "ui/btn_no.svg", kit::kBottom, {kConsentAnswerX, kConsentAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::DisagreeBtn));
     // Shown until agreed once.
     consent.SetActive(!engine::PlayerPrefs::HasKey("GDPR"));
@@ -146,12 +179,12 @@ GameObject& BuildConsent(GameObject& canvas, M& menu) {
 
 // The question before the privacy page opens in the browser.
 GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
-    auto [ask, box] = kit::Panel("OpenLink", canvas, {980, 520}, true);
-    auto& question = kit::Ui("Question", box, kit::kTop, {0, -130}, {900, 150});
+    auto [ask, box] = kit::Panel("OpenLink", canvas, kQuestionBoxSize, true);
+    auto& question = kit::Ui("Question", box, kit::kTop, {0, -130}, kQuestionSize);
     kit::Label(question, "Buka halaman kebijakan privasi?", 56);
-    kit::PictureButton("yesLinkBtn", box, "ui/btn_yes.svg", kit::kBottom, {-200, 150}, {180, 180},
+    kit::PictureButton("yesLinkBtn", box, "ui/btn_yes.svg", kit::kBottom, {-kAnswerX, kLinkAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::yesLinkBtn));
-    kit::PictureButton("noLinkBtn", box, "ui/btn_no.svg", kit::kBottom, {200, 150}, {180, 180},
+    kit::PictureButton("noLinkBtn", box, "ui/btn_no.svg", kit::kBottom, {kAnswerX, kLinkAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::noLinkBtn));
     ask.SetActive(false);
     return ask;

@@ -14,10 +14,17 @@ namespace {
 
 using G = GamesController;
 
+// The screen's grid, from the centre: two rows of three cards, the home button in the top left.
+constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 170, kLower = -210;
+constexpr Vector2 kCardSize{480, 300};
+constexpr Vector2 kLetterSize{260, 260};
+constexpr Vector2 kHome{120, -120};
+constexpr Vector2 kHomeSize{170, 170};
+
 // A coloured card with room for its pictures.
 GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
                  std::function<void()> onClick) {
-    auto& button = kit::PictureButton(handler, canvas, "ui/panel.svg", kit::kCentre, position, {480, 300},
+    auto& button = kit::PictureButton(handler, canvas, "ui/panel.svg", kit::kCentre, position, kCardSize,
                                       std::move(onClick));
     auto* image = button.GetComponent<engine::Image>();
     image->preserveAspect = false;
@@ -31,7 +38,7 @@ void Art(GameObject& card, const std::string& name, const std::string& picture, 
 }
 
 void Letter(GameObject& card, const std::string& name, const std::string& text, Vector2 position, int size) {
-    kit::Label(kit::Ui(name, card, kit::kCentre, position, {260, 260}), text, size, kit::kWhite);
+    kit::Label(kit::Ui(name, card, kit::kCentre, position, kLetterSize), text, size, kit::kWhite);
 }
 
 }  // namespace
@@ -40,8 +47,6 @@ void BuildPilihPermainanScene(engine::Scene&) {
     auto& canvas = kit::Screen("ui/bg_games.svg", kit::kSky);
     auto& controller = GameObject::Create("GamesController");
     auto& games = controller.AddComponent<GamesController>();
-
-    constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 170, kLower = -210;
 
     auto& intro = Card("IntroPress", canvas, {kLeft, kUpper}, kit::kOrange, kit::Call(games, &G::IntroPress));
     kit::LabelIn(intro, "Label", "A B C", 120, kit::kWhite);
@@ -60,7 +65,7 @@ void BuildPilihPermainanScene(engine::Scene&) {
     Art(balloons, "Balloon3", "ui/balloon_blue.svg", {110, 0}, {150, 240});
 
     auto& shadow = Card("BayanganPress", canvas, {kMid, kLower}, kit::kYellow, kit::Call(games, &G::BayanganPress));
-    Art(shadow, "Shadow", "pictures/Ikan.svg", {90, 0}, {200, 200}, {0.15f, 0.12f, 0.25f, 0.75f});
+    Art(shadow, "Shadow", "pictures/Ikan.svg", {90, 0}, {200, 200}, kit::kCardShadow);
     Art(shadow, "Picture", "pictures/Ikan.svg", {-100, 0}, {200, 200});
 
     auto& matching = Card("MenjodohkanPress", canvas, {kRight, kLower}, kit::kRed,
@@ -74,6 +79,6 @@ void BuildPilihPermainanScene(engine::Scene&) {
     auto& line = kit::Ui("Line", matching, kit::kCentre, {0, 0}, {60, 14});
     kit::Picture(line, "", kit::kInk);
 
-    kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, {120, -120}, {170, 170},
+    kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, kHome, kHomeSize,
                        kit::Call(games, &G::HomePress));
 }

@@ -64,12 +64,14 @@ TEST_F(RootQuestions, TwoDrawsDifferAndTheSameSeedGivesTheSameOrder) {
 
 TEST_F(RootQuestions, ShuffleGivesEveryOrderOfThreeAboutAsOften) {
     std::map<std::vector<int>, int> seen;
-    for (int i = 0; i < 6000; ++i) {
+    // Enough draws that a biased shuffle (one that picks from the whole list at every step is off
+    // by about a tenth for some orders) falls well outside the margin.
+    for (int i = 0; i < 60000; ++i) {
         root.RandomGenerator(1);
         ++seen[*root.noAcakGambar];
     }
     ASSERT_EQ(seen.size(), 6u);
-    for (auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
+    for (auto& [order, count] : seen) EXPECT_NEAR(count, 10000, 400);
 }
 
 TEST_F(RootQuestions, AnotherKindKeepsTheOldList) {

@@ -46,13 +46,14 @@ function chromiumPath() {
   throw new Error("no Chromium found: install Debian's chromium (tools/web/deps.sh) or set CHROMIUM");
 }
 
-export async function launch() {
+// Extra arguments, such as --disable-webgl, go after ours.
+export async function launch(extra = []) {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
     // This machine's network is closed: no background connections, no component updates.
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-      "--no-first-run", "--autoplay-policy=user-gesture-required"],
+      "--no-first-run", "--autoplay-policy=user-gesture-required", ...extra],
   });
 }
 
@@ -65,6 +66,9 @@ export const screens = [
 export class AppPage {
   static async open(browser, screen, url, context) {
     const ctx = context || (await browser.newContext({ ...screen, hasTouch: true }));
+    // Nothing leaves this machine: addresses elsewhere get a blank page of their own.
+    await ctx.route((u) => !u.href.startsWith(url), (route) =>
+      route.fulfill({ status: 200, contentType: "text/html", body: "<!doctype html><title>elsewhere</title>" }));
     const page = await ctx.newPage();
     const app = new AppPage(ctx, page, url);
     await app.load();

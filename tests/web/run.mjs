@@ -31,6 +31,9 @@ async function playScreen(browser, url, screen) {
     const ratio = await page.evaluate(() => devicePixelRatio);
     await app.tapStart();
     await app.scene("Menu");
+    // The tap opened the sound: browsers let it run only after a gesture.
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === "running", `${name}: sound runs after the start tap (${audio})`);
     // A first run asks for consent before anything else.
     await app.until("active AgreeBtn", "answer === 'ok true'");
     const canvas = await page.evaluate(() => {
@@ -39,8 +42,18 @@ async function playScreen(browser, url, screen) {
     });
     check(canvas.cssW === screen.viewport.width && canvas.cssH === screen.viewport.height,
       `${name}: the canvas fills the window (${canvas.cssW}x${canvas.cssH})`);
-    check(canvas.w === Math.round(canvas.cssW * ratio) && canvas.h === Math.round(canvas.cssH * ratio),
-      `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
+    if (screen.webgl === false) {
+      // SDL's software frame covers the canvas at CSS pixels; the far corner is drawn too.
+      const corner = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return c.getContext("2d").getImageData(c.width - 2, c.height - 2, 1, 1).data[3];
+      });
+      check(canvas.w === canvas.cssW && canvas.h === canvas.cssH && corner === 255,
+        `${name}: without WebGL the frame fills the canvas at CSS pixels (${canvas.w}x${canvas.h}, corner alpha ${corner})`);
+    } else {
+      check(canvas.w === Math.round(canvas.cssW * ratio) && canvas.h === Math.round(canvas.cssH * ratio),
+        `${name}: the canvas draws every device pixel (${canvas.w}x${canvas.h} at ratio ${ratio})`);
+    }
     await page.screenshot({ path: `${shots}/${name}_consent.png` });
 
     let mark = await app.mark();
@@ -75,6 +88,13 @@ async function playScreen(browser, url, screen) {
     await app.scene("Menu", mark);
     check(true, `${name}: Escape goes back to the menu`);
 
+    // An address the app opens comes up in a tab of its own; this page stays.
+    const privacy = "https://example.org/privacy";
+    const [tab] = await Promise.all([app.context.waitForEvent("page"), app.probeOk(`open-url ${privacy}`)]);
+    await tab.waitForURL(privacy);
+    check(tab !== page && page.url().startsWith(app.url), `${name}: the privacy address opens in a new tab`);
+    await tab.close();
+
     // After a reload the consent is remembered: the menu comes without the consent box.
     await app.reload();
     await app.tapStart();
@@ -82,6 +102,29 @@ async function playScreen(browser, url, screen) {
     check((await app.probe("pref GDPR")) === "ok 123", `${name}: the consent survives a reload`);
     check((await app.probe("active AgreeBtn")) === "ok false", `${name}: no consent box after the reload`);
     await page.screenshot({ path: `${shots}/${name}_menu_after_reload.png` });
+
+    // Turned sideways: the canvas follows and touches still land on what they touch.
+    const { width, height } = screen.viewport;
+    await page.setViewportSize({ width: height, height: width });
+    await page.waitForFunction((w) => document.getElementById("canvas").clientWidth === w, height);
+    await app.frames(3);
+    const [x, y] = (await app.probeOk("where GamePress")).split(" ").map(Number);
+    check(x > 0 && x < height && y > 0 && y < width, `${name}: turned sideways, the play button is on screen at ${x.toFixed(0)},${y.toFixed(0)}`);
+    await page.screenshot({ path: `${shots}/${name}_sideways.png` });
+    mark = await app.mark();
+    await app.tap("GamePress");
+    await app.scene("PilihPermainan", mark);
+    mark = await app.mark();
+    await page.keyboard.press("Escape");
+    await app.scene("Menu", mark);
+
+    // Leaving the app from its exit question ends the run; the start button then starts anew.
+    await page.keyboard.press("Escape");
+    await app.until("active ExitYes", "answer === 'ok true'");
+    mark = await app.mark();
+    await app.tap("ExitYes");
+    await app.signal("ended", null, mark);
+    check(await page.isVisible("#start"), `${name}: after the exit the start button is back`);
   } catch (e) {
     check(false, `${name}: ${e.message.split("\n")[0]}`);
     await page.screenshot({ path: `${shots}/${name}_failure.png` }).catch(() => {});
@@ -91,11 +134,15 @@ async function playScreen(browser, url, screen) {
 }
 
 const server = await serve(site);
-const browser = await launch();
 try {
+  const browser = await launch();
   for (const screen of screens) await playScreen(browser, server.url, screen);
-} finally {
   await browser.close();
+  // A browser without WebGL: SDL falls back to its software renderer.
+  const plain = await launch(["--disable-webgl", "--disable-webgl2"]);
+  await playScreen(plain, server.url, { ...screens[1], name: "phone-without-webgl", webgl: false });
+  await plain.close();
+} finally {
   await server.close();
 }
 console.log(failures.length ? `web tests: ${failures.length} failed` : "web tests: all passed");

@@ -19,7 +19,20 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, co
         return nullptr;
     }
     t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!t->renderer_) t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!t->renderer_) {
+#ifdef __EMSCRIPTEN__
+        // A browser without WebGL shows SDL's software frame at the window's size in points, in one
+        // corner of a high-DPI canvas: draw at CSS pixels there instead.
+        SDL_DestroyWindow(t->window_);
+        t->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      SDL_WINDOW_RESIZABLE);
+        if (!t->window_) {
+            Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+            return nullptr;
+        }
+#endif
+        t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!t->renderer_) {
         Debug::LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
         return nullptr;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/platform/ads/ads_sdk.h"
@@ -121,12 +122,18 @@ struct BrowserApp {
             out << "ok " << EM_ASM_DOUBLE({ return HEAP8.length; }) << " " << info.uordblks;
             return out.str();
         }
+        // Opens an address as the app does (Application::OpenURL), to test the new tab.
+        if (command == "open-url") {
+            if (rest.empty()) return "error: open-url needs an address";
+            Application::OpenURL(rest);
+            return "ok";
+        }
         // The script commands that only read; the ones that run frames would stall the page.
         if (command == "scene" || command == "pref" || command == "text" || command == "active") {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, heap, scene, pref, text and active";
+        return "error: the page asks only where, where-sprite, heap, open-url, scene, pref, text and active";
     }
 };
 
