@@ -113,11 +113,11 @@ TEST_F(RootQuestions, BackKeyOfTheSelectionScreenOnlyFadesToTheMenu) {
     screen.jenis = 1;
     platform.Key(KeyCode::Escape);
     platform.Frames(1);
+    EXPECT_EQ(Playing(root), std::vector<std::string>{"game"}) << "no click for the back key";
     EXPECT_EQ(root.tingkat, 6);
     EXPECT_EQ(RootInspector::music(root)->clip->name, "game");
     platform.Seconds(1.05f);
     EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
-    EXPECT_FALSE(log.Contains("button"));
 }
 
 TEST_F(RootQuestions, BackKeyOfAnyOtherKindDoesNothing) {
