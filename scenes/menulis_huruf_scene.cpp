@@ -17,6 +17,7 @@
 #include "menus/letter_menus.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
+#include "scenes/letter_catalogue.h"
 #include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
@@ -49,11 +50,11 @@ using kit::kTopLeft;
 
 // Canvas units of the 1920 x 1080 reference.
 constexpr Vector2 kLetterCentre{-20, -45};
-constexpr float kLetterMaxHeight = 760, kCapitalHeight = 660;
 constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
 constexpr float kBarY = -95;
+constexpr Vector2 kDialogCentre{-20, 10};
 
 struct SetInfo {
     const char* letters;    // the content file
@@ -119,20 +120,6 @@ engine::Template StarBurstTemplate() {
                 burst.sortingOrder = 60;
                 engine::Destroy(go, 1.5f);
             }};
-}
-
-void BuildCatalogue(const app::LetterSet& set) {
-    auto& catalogue = GameObject::Create("ShapesManager").AddComponent<ShapesManager>();
-    const float scale = app::LetterScale(set, kLetterMaxHeight, kCapitalHeight);
-    for (const app::Letter& letter : set.letters) {
-        ShapesManager::Shape record;
-        record.gameTemplate = app::LetterTemplate(letter, set, scale);
-        // Small letters are spoken by the same names as the capitals.
-        std::string name = letter.title;
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        record.clip = engine::LoadClip("voice/huruf_" + name + ".wav");
-        catalogue.shapes.push_back(std::move(record));
-    }
 }
 
 // Six pencils down the left side, lying with their tips toward the letter.
@@ -218,11 +205,11 @@ Buttons BuildButtons(GameObject& hud, UIEvents& events) {
 void BuildArea(GameObject& layer) {
     auto& area = kit::Stretched("Area", layer);
     auto& dim = kit::Stretched("Dim", area);
-    kit::Picture(dim, "", Color{0.05f, 0.05f, 0.15f, 0.4f}, true);
+    kit::Picture(dim, "", Color{0.05f, 0.05f, 0.15f, 0.3f}, true);
     dim.SetActive(false);
     AnimationClip hidden, shown;
     hidden.Active("Dim", {{0, 0}});
-    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, 0.4f}});
+    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, 0.3f}});
     area.AddComponent<engine::Animator>().controller = Switch("Running", std::move(hidden), std::move(shown));
     area.AddComponent<Area>();
 }
@@ -241,21 +228,27 @@ void BuildDialogStar(GameObject& row, const std::string& name, float x, float y,
     slot.AddComponent<StarsEffect>().starsEffectTemplate = StarBurstTemplate();
 }
 
+// The completion dialog: its panel, title and stars are its direct children, shown together.
 WinDialog& BuildWinDialog(GameObject& layer) {
     auto& dialog = kit::Stretched("WinDialog", layer);
-    auto& panel = kit::Ui("Panel", dialog, kCentre, {-20, 10}, {900, 440});
+    auto& panel = kit::Ui("Panel", dialog, kCentre, kDialogCentre, {780, 300});
     kit::Picture(panel, "ui/panel.svg").preserveAspect = false;
-    kit::Label(kit::Ui("Level", panel, kTop, {0, -70}, {800, 90}), "", 60);
-    auto& stars = kit::Ui("Stars", panel, kCentre, {0, -20}, {800, 300});
-    BuildDialogStar(stars, "FirstStarFading", -250, -20, 200);
-    BuildDialogStar(stars, "SecondStarFading", 0, 20, 250);
-    BuildDialogStar(stars, "ThirdStarFading", 250, -20, 200);
-    panel.SetActive(false);
+    auto& level = kit::Ui("Level", dialog, kCentre, kDialogCentre + Vector2{0, 110}, {700, 80});
+    kit::Label(level, "", 60);
+    auto& stars = kit::Ui("Stars", dialog, kCentre, kDialogCentre + Vector2{0, -10}, {800, 300});
+    BuildDialogStar(stars, "FirstStarFading", -225, -10, 175);
+    BuildDialogStar(stars, "SecondStarFading", 0, 15, 215);
+    BuildDialogStar(stars, "ThirdStarFading", 225, -10, 175);
     AnimationClip closed, open;
-    closed.Active("Panel", {{0, 0}});
-    open.Active("Panel", {{0, 1}})
-        .Scale("Panel", {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.06f, 1.06f, 1}}, {0.35f, {1, 1, 1}}})
-        .AddEvent(0.35f, "FadeStars");
+    const std::vector<engine::Keyframe> pop{{0, 0.2f}, {0.25f, 1.06f}, {0.35f, 1}};
+    for (const char* part : {"Panel", "Level", "Stars"}) {
+        closed.Active(part, {{0, 0}});
+        open.Active(part, {{0, 1}})
+            .Track(part, engine::AnimatedProperty::ScaleX, pop)
+            .Track(part, engine::AnimatedProperty::ScaleY, pop);
+    }
+    open.AddEvent(0.35f, "FadeStars");
+    for (GameObject* part : {&panel, &level, &stars}) part->SetActive(false);
     dialog.AddComponent<engine::Animator>().controller = Switch("Running", std::move(closed), std::move(open));
     auto& win = dialog.AddComponent<WinDialog>();
     win.starSoundEffect = engine::LoadClip("sfx/star.wav");
@@ -331,7 +324,7 @@ void BuildTracingScene(const SetInfo& info) {
     managers.values = {AudioSourcesTemplate()};
     managers.InitManagers();
     GameObject::Create("TracingSet").AddComponent<TracingSet>().jenis = set.jenis;
-    BuildCatalogue(set);
+    BuildLetterCatalogue(set);
 
     auto& events = GameObject::Create("UIEvents").AddComponent<UIEvents>();
     events.SelectionName = info.album;

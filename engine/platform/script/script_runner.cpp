@@ -347,6 +347,17 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
         if (auto* f = std::get_if<float>(&it->second)) return "ok " + FormatFloat(*f);
         return "ok " + std::get<std::string>(it->second);
     }
+    if (command == "set-pref") {
+        // A value that reads as a whole number is stored as one, anything else as text.
+        auto space = rest.find_first_of(" \t");
+        if (rest.empty() || space == std::string::npos) return Error("set-pref needs KEY VALUE");
+        std::string key = rest.substr(0, space), value = TrimText(rest.substr(space));
+        if (auto i = ParseInt(value))
+            engine.prefs().SetInt(key, *i);
+        else
+            engine.prefs().SetString(key, value);
+        return "ok";
+    }
     if (command == "shot") {
         if (rest.empty()) return Error("shot needs a file name");
         std::string why;

@@ -17,7 +17,7 @@ namespace engine {
 //   drag NAME NAME SECONDS | drag-at X1 Y1 X2 Y2 SECONDS | key escape|left|right|up|down
 //   press-at X Y | move-to X Y SECONDS | release
 //   text NAME | active NAME | where NAME | children NAME | path NAME K | sprite NAME
-//   scene | load SCENE | pref KEY | shot FILE.png | quit
+//   scene | load SCENE | pref KEY | set-pref KEY VALUE | shot FILE.png | quit
 //
 // When the app quits by itself the run stops after one line saying so.
 //

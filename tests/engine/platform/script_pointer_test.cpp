@@ -150,6 +150,16 @@ TEST_F(ScriptPointerTest, QueriesAnswerInCanvasUnitsAndWalkTheSubtree) {
     EXPECT_EQ(runner.errorCount(), 0);
 }
 
+TEST_F(ScriptPointerTest, SetPrefStoresNumbersAsNumbersAndTheRestAsText) {
+    EXPECT_EQ(Run("set-pref Shape-angka3-isLocked 0"), "ok");
+    EXPECT_EQ(Run("set-pref Shape-angka0-Path-1-2 1,0.5,0,1"), "ok");
+    EXPECT_EQ(Run("set-pref Name two words"), "ok");
+    EXPECT_EQ(PlayerPrefs::GetInt("Shape-angka3-isLocked", 7), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("Shape-angka0-Path-1-2"), "1,0.5,0,1");
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "two words");
+    EXPECT_EQ(Run("set-pref Lonely").rfind("error: ", 0), 0u);
+}
+
 TEST_F(ScriptPointerTest, BadQueriesAndMovesAreErrorsThatRunNoFrame) {
     const char* bad[] = {"press-at 1",   "press-at x 2",     "move-to 1 2",     "move-to 1 2 -1", "move-to 1 2 z",
                          "release now",  "release",          "where",           "where Nothing",  "where Hidden",
