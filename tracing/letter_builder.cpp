@@ -106,10 +106,26 @@ void BuildTrack(GameObject& root, const Letter& letter, const LetterFrame& frame
 
 // The markers of a stroke: a start ring on its start, its number beside the start when it begins
 // after a lift, and an arrow a little way along it. They live in the stroke's own (turned) frame.
+// Where a stroke's number goes: just behind its start, or beside it (on the side away from the
+// letter's middle) when behind would leave the letter's box between its top and bottom lines.
+Vector2 BadgePlace(const LetterStroke& data, const LetterFrame& frame, float width, float badge, float top, float bottom) {
+    const Vector2 start = frame.ToCanvas(data.Start());
+    const float away = width * 0.62f + badge * 0.5f + width * 0.1f;
+    Vector2 ahead = data.kind == StrokeKind::Dot ? Vector2{1, 0} : Tangent(data, frame, 0);
+    Vector2 side{-ahead.y, ahead.x};
+    if (Vector2::Dot(side, start) < 0) side = side * -1.0f;
+    const float slack = width * 0.6f;
+    for (Vector2 d : {ahead * -1.0f, side, side * -1.0f}) {
+        Vector2 at = start + d * away;
+        if (at.y <= top + slack && at.y >= bottom - slack) return at;
+    }
+    return start - ahead * away;
+}
+
 void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
                   float width, int number, const std::shared_ptr<engine::AnimatorController>& plain,
                   const std::shared_ptr<engine::AnimatorController>& labelled,
-                  const std::shared_ptr<engine::AnimatorController>& hidden) {
+                  const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom) {
     auto& numbers = Place("Numbers", stroke, {}, {0, 0});
     const Vector2 start = frame.ToCanvas(data.Start());
     auto marker = [&](const std::string& name, Vector2 at, float size, float turn, const std::string& picture,
@@ -134,8 +150,7 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
     }
     if (number > 0) {
         const float badge = width * 0.95f;
-        Vector2 back = data.kind == StrokeKind::Dot ? Vector2{-1, 0} : Tangent(data, frame, 0) * -1.0f;
-        Vector2 at = start + back * (width * 0.62f + badge * 0.5f + width * 0.1f);
+        Vector2 at = BadgePlace(data, frame, width, badge, top, bottom);
         auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), labelled);
         auto& label = Place("Label", go, {0, width * 0.02f}, {badge, badge});
         auto& text = label.AddComponent<engine::Text>();
@@ -223,7 +238,8 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
-        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden);
+        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden,
+                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y);
         BuildBodyColliders(colliders, data, frame, width);
         shape.paths.emplace_back(path);
 
