@@ -47,6 +47,8 @@ void TextureCache::Define(const std::string& key, std::string svg) {
 }
 
 SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
+    // Text that is no SVG document at all is not handed to the loader.
+    if (svg.find("<svg") == std::string::npos) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = nullptr;
