@@ -47,18 +47,14 @@ void TextureCache::Define(const std::string& key, std::string svg) {
 }
 
 SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
-    // Text that is no SVG document at all is not handed to the loader.
-    if (svg.find("<svg") == std::string::npos) return nullptr;
+    // Our generated pictures always declare their size; a text without one is not a picture we
+    // made, and the SVG parser leaks on such junk, so it is refused before parsing.
+    if (!(declared = SvgDeclaredSize(svg))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = nullptr;
-    if ((declared = SvgDeclaredSize(svg))) {
-        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    } else {
-        surface = IMG_LoadSVG_RW(rw);
-    }
+    int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+    int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return surface;
 }
