@@ -144,13 +144,16 @@ TEST_F(TracingScreen, ResetAsksFirstOnlyWhileALetterIsInProgress) {
     EXPECT_EQ(engine.prefs().GetInt("Shape-huruf0-Stars"), 3);
 }
 
-TEST_F(TracingScreen, TheWaysOutAreTheGameSelectionAndTheAlbum) {
+TEST_F(TracingScreen, TheWaysOutAreTheAlbumAndTheGameSelection) {
     Open("MenulisHurufBesar");
+    GameObject* catalogue = &ShapesManager::instance()->gameObject();
+    engine::Ref<GameObject> old(*catalogue);
     ASSERT_TRUE(Tap("LoadAlbumScene"));
     platform.Frames(3);
-    // The album is not built yet: the load is refused with a logged error and the screen stays.
-    EXPECT_EQ(active(), "MenulisHurufBesar");
-    EXPECT_FALSE(ShapesManager::instance());
+    EXPECT_EQ(active(), "PilihHurufBesar");
+    EXPECT_FALSE(old);  // the album makes a catalogue of its own
+
+    Open("MenulisHurufKecil");
     ASSERT_TRUE(Tap("MenulisHurufMenu"));
     platform.Seconds(2.5f);
     EXPECT_EQ(active(), "PilihPermainan");
