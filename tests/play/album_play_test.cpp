@@ -167,6 +167,29 @@ TEST_P(AlbumLoop, TheBackButtonAndTheBackKeyReturnToTheGameSelectionWithTheMenuM
     }
 }
 
+TEST_P(AlbumLoop, NextAfterTheLastLetterReturnsToTheAlbumOnItsLastPage) {
+    const SetCase& c = GetParam();
+    engine.prefs().SetInt("GDPR", 123);
+    engine.prefs().SetInt("Shape-" + std::string(c.jenis) + "25-isLocked", 0);
+    engine.Boot(c.album);
+    platform.Frames(4);
+    ASSERT_TRUE(Tap("Pointer-03"));
+    platform.Seconds(1);
+    ASSERT_TRUE(Tap("Shape-25"));
+    ASSERT_TRUE(WaitFor(c.tracing));
+    ASSERT_EQ(LetterID(), 25);
+    std::string why;
+    EXPECT_EQ(TraceLetter(&why), static_cast<int>(Strokes().size())) << why;
+    platform.Seconds(2);
+    ASSERT_TRUE(shape()->completed);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitFor(c.album));
+    EXPECT_EQ(TextOf("collectedStarsText"), "3/78");
+    ASSERT_TRUE(Tap("Pointer-03"));
+    platform.Seconds(1);
+    EXPECT_EQ(LitStars("Shape-25"), 3);
+}
+
 TEST_P(AlbumLoop, ASwipeAcrossThePagesTurnsOnePageAndTheDotsFollow) {
     const SetCase& c = GetParam();
     engine.prefs().SetInt("GDPR", 123);
