@@ -77,12 +77,17 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::optional<std::pair<int, int>> declared;
     if (auto source = defined_.find(key); source != defined_.end()) {
         surface = LoadSvgText(source->second, declared);
-    } else if (IsSvg(key) && rasterScale_ != 1 && (declared = SvgFileSize(path))) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-            int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
+    } else if (IsSvg(key) && (declared = SvgFileSize(path))) {
+        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+        // Drawing an SVG is the dearest part of a start: a picture drawn once at this size is kept.
+        surface = rasters_.Load(path, w, h);
+        if (!surface) {
+            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+            }
+            rasters_.Store(path, surface);
         }
     } else {
         surface = IMG_Load(path.c_str());
