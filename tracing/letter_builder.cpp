@@ -132,8 +132,11 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
                       const std::shared_ptr<engine::AnimatorController>& animation) -> GameObject& {
         auto& go = Place(name, numbers, ToLocal(at, s.position, s.rotation), {size, size}, turn - s.rotation);
         go.tag = "Number";
-        Picture(go, picture, Color::white());
+        // Faint until the screen lights the current stroke's markers; a copy that never runs
+        // (the album's) keeps them faint.
+        Picture(go, picture, Color{1, 1, 1, 0.3f});
         go.AddComponent<engine::Animator>().controller = animation;
+        if (animation == hidden) go.transform().localScale = {0, 0, 1};
         return go;
     };
     // The start ring of a stroke that goes on from the one before shows only while it is current:
