@@ -52,7 +52,7 @@ constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
 constexpr float kBarY = -82;
-constexpr Vector2 kDialogCentre{-20, 10};
+constexpr Vector2 kDialogCentre{-20, -330};
 constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
 struct SetInfo {
