@@ -36,6 +36,13 @@ struct LogSink {
     }
 };
 
+// $XDG_CACHE_HOME/abjad, else ~/.cache/abjad, else none.
+std::string DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/abjad";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/abjad";
+    return "";
+}
+
 // $XDG_DATA_HOME/abjad, else ~/.local/share/abjad, else a folder in the current directory.
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/abjad";
@@ -88,6 +95,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) engine::Debug::LogWarning("Cannot make the data folder " + dataDir + ": " + ec.message());
     engine.appHooks().dataPath = dataDir;
+    engine.appHooks().cachePath = DefaultCacheDir();
     // A second copy on the same folder would undo the first one's saves: it plays without saving.
     engine::DataFolderLock dataLock(dataDir);
     auto access = engine::Preferences::Access::ReadWrite;

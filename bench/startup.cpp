@@ -1,6 +1,7 @@
 // Start-up of the abjad app: time from starting the process to its first presented frame, and the
-// peak resident memory of the run; headless, and in a window when there is a display (run under
-// xvfb-run for a virtual one). The app binary is the one next to this program.
+// peak resident memory of the run, each against the bare SDL floor (startup_floor); headless, and in
+// a window when there is a display (run under xvfb-run for a virtual one).
+//   startup [APP [PAIRS]]   (default: the abjad next to this program, 9 pairs)
 #include <signal.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -68,41 +69,67 @@ Sample RunOnce(const std::string& app, std::vector<std::string> args) {
     return s;
 }
 
-void Report(const char* mode, const std::string& app, const std::vector<std::string>& args, int runs) {
-    std::vector<double> times;
-    long peak = 0;
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs the app and the floor program in turns, so that both see the same machine at the same time,
+// and reports the app's time as a multiple of the floor's, pair by pair.
+// Warm: the app's cache of drawn pictures is filled by an untimed first run, as on every start after
+// the first. Cold: an empty cache each run, as on the very first start.
+void Report(const char* mode, bool cold, const std::string& app, const std::vector<std::string>& args,
+            const std::string& floor, const std::vector<std::string>& floorArgs, int runs) {
+    namespace fs = std::filesystem;
+    const fs::path cache = fs::temp_directory_path() / ("abjad_startup_cache_" + std::to_string(getpid()));
+    fs::remove_all(cache);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    if (!cold) RunOnce(app, args);
+    std::vector<double> appMs, floorMs, ratios;
+    long appPeak = 0, floorPeak = 0;
     for (int i = 0; i < runs; ++i) {
-        Sample s = RunOnce(app, args);
-        if (!s.ok) {
-            std::printf("%-9s run %d failed\n", mode, i + 1);
+        if (cold) fs::remove_all(cache);
+        Sample a = RunOnce(app, args);
+        Sample f = RunOnce(floor, floorArgs);
+        if (!a.ok || !f.ok) {
+            std::printf("%-9s run %d failed (%s)\n", mode, i + 1, a.ok ? "floor" : "app");
+            fs::remove_all(cache);
             return;
         }
-        times.push_back(s.firstFrameMs);
-        peak = std::max(peak, s.peakKb);
+        appMs.push_back(a.firstFrameMs);
+        floorMs.push_back(f.firstFrameMs);
+        ratios.push_back(a.firstFrameMs / f.firstFrameMs);
+        appPeak = std::max(appPeak, a.peakKb);
+        floorPeak = std::max(floorPeak, f.peakKb);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%-9s first frame: median %.1f ms, best %.1f ms, worst %.1f ms (%d runs); peak memory %.1f MB\n", mode,
-                times[times.size() / 2], times.front(), times.back(), runs, peak / 1024.0);
+    fs::remove_all(cache);
+    std::printf("%-9s %s first frame: app %.1f ms, floor %.1f ms, app/floor %.2f (median of %d pairs; ratios %.2f to %.2f); "
+                "peak memory app %.1f MB, floor %.1f MB\n",
+                mode, cold ? "cold" : "warm", Median(appMs), Median(floorMs), Median(ratios), runs, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), appPeak / 1024.0, floorPeak / 1024.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    std::string app = (fs::path(argv[0]).parent_path() / "abjad").string();
+    const fs::path here = fs::path(argv[0]).parent_path();
+    std::string app = (here / "abjad").string();
+    const std::string floor = (here / "startup_floor").string();
     if (argc > 1) app = argv[1];
-    if (!fs::exists(app)) {
-        std::fprintf(stderr, "startup: no app at %s\n", app.c_str());
+    if (!fs::exists(app) || !fs::exists(floor)) {
+        std::fprintf(stderr, "startup: no app at %s or no floor program at %s\n", app.c_str(), floor.c_str());
         return 1;
     }
-    const int runs = 7;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     std::string data = (fs::temp_directory_path() / "abjad_startup_bench").string();
-    std::printf("startup of %s\n", app.c_str());
-    Report("headless", app, {"--headless", "--seconds", "0.05", "--data-dir", data}, runs);
+    std::printf("startup of %s against %s\n", app.c_str(), floor.c_str());
     const char* display = std::getenv("DISPLAY");
-    if (display && *display)
-        Report("window", app, {"--seconds", "0.05", "--data-dir", data}, runs);
-    else
+    for (bool cold : {false, true}) {
+        Report("headless", cold, app, {"--headless", "--seconds", "0.05", "--data-dir", data}, floor, {}, runs);
+        if (display && *display) Report("window", cold, app, {"--seconds", "0.05", "--data-dir", data}, floor, {"--window"}, runs);
+    }
+    if (!display || !*display)
         std::printf("window    skipped: no DISPLAY (run under xvfb-run for a virtual one)\n");
     return 0;
 }

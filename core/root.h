@@ -37,21 +37,13 @@ public:
     std::string interstitialAdUnitId;
 
     // Named values of the integer codes the operations below take.
-    // Voice languages (`noBahasa`).
-    static constexpr int kIndonesian = 1;
-    static constexpr int kEnglish = 2;
-    // Music tracks (`ChangeMusic`, the index into `musicClip`).
-    static constexpr int kMenuMusic = 0;
-    static constexpr int kGameMusic = 1;
-    // Kinds of question order (`RandomGenerator`): the numbers 1..3, 1..30 or 1..10, shuffled.
-    // The games read the order of 30.
-    static constexpr int kQuestionOrderThree = 1;
-    static constexpr int kQuestionOrderGames = 2;
-    static constexpr int kQuestionOrderTen = 3;
-    // Where the back key leads (`AndroidBackPress`): the main menu, or the game selection (with the
-    // menu music and the play state reset).
-    static constexpr int kBackToMenu = 1;
-    static constexpr int kBackToGameSelection = 2;
+    enum Language : int { kIndonesian = 1, kEnglish = 2 };  // `noBahasa`
+    enum MusicTrack : int { kMenuMusic = 0, kGameMusic = 1 };  // `ChangeMusic`: the index into `musicClip`
+    // `RandomGenerator`: the numbers 1..3, 1..30 or 1..10, shuffled; the games read the order of 30.
+    enum QuestionOrder : int { kQuestionOrderThree = 1, kQuestionOrderGames = 2, kQuestionOrderTen = 3 };
+    // `AndroidBackPress`: back to the main menu, or to the game selection (with the menu music and
+    // the play state reset).
+    enum BackTarget : int { kBackToMenu = 1, kBackToGameSelection = 2 };
     // Praise clips (`pujianSfx`): 1..4 in Indonesian, 5..8 in English.
     static constexpr int kFirstPraise = 1;
     static constexpr int kFirstEnglishPraise = 5;

@@ -8,6 +8,10 @@
 #include "navigation/scene_fader.h"
 #include "scenes/scene_names.h"
 
+namespace {
+std::string FirstLevel() { return std::string(scenes::kGamePrefix) + "1"; }
+}  // namespace
+
 GameController::GameController() {
     Expose("TambahKesalahan", [this] { TambahKesalahan(); });
     ExposeRoutine("ShowAnimBox", [this] { return ShowAnimBox(); });
@@ -39,7 +43,7 @@ engine::Routine GameController::ShowAnimBox() {
     if (Root* root = Root::instance()) root->playSfx("win");
     if (AnimBox) AnimBox->SetActive(true);
     co_await engine::WaitForSeconds{2.0f};
-    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut(std::string(scenes::kGamePrefix) + "1"));
+    if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut(FirstLevel()));
 }
 
 void GameController::ShowEndBox() {
@@ -59,7 +63,7 @@ void GameController::EndBoxContinuePress() {
     if (!root) return;
     root->NormalizeVar();
     root->playSfx("button");
-    menus::ChangeScene("Game1");
+    menus::ChangeScene(FirstLevel());
 }
 
 void GameController::EndBoxMenuPress() {

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
 #include "menus/scroll_rect_snap.h"
-#include "scenes/scene_names.h"
 
 namespace {
 constexpr int kLetters = 26;
@@ -143,10 +142,5 @@ void IntroController::ButtonInsideScrollPress(int nomor) {
 void IntroController::SpeakerPress() { StartCoroutine(PlaySounds()); }
 
 void IntroController::HomePress() {
-    Root* root = menus::RootOrWarn("IntroController");
-    if (!root) return;
-    root->playSfx("button");
-    root->NormalizeVar();
-    menus::ChangeScene(scenes::kPilihPermainan);
-    root->ChangeMusic(Root::kMenuMusic);
+    if (Root* root = menus::RootOrWarn("IntroController")) menus::HomeToGameSelection(*root);
 }

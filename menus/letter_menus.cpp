@@ -3,7 +3,6 @@
 
 #include "core/root.h"
 #include "menus/screen_actions.h"
-#include "scenes/scene_names.h"
 
 LetterMenu::LetterMenu(bool greets) : greets_(greets) { Expose("BackPress", [this] { BackPress(); }); }
 
@@ -23,8 +22,5 @@ void LetterMenu::BackPress() {
     Root* root = menus::RootOrWarn("LetterMenu");
     if (!root) return;
     menus::DestroyShapeManager(*root);
-    root->playSfx("button");
-    root->NormalizeVar();
-    menus::ChangeScene(scenes::kPilihPermainan);
-    root->ChangeMusic(Root::kMenuMusic);
+    menus::HomeToGameSelection(*root);
 }

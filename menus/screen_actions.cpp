@@ -5,6 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "navigation/scene_fader.h"
+#include "scenes/scene_names.h"
 
 namespace menus {
 
@@ -23,6 +24,13 @@ void ChangeScene(const std::string& scene) {
 
 void DestroyShapeManager(Root& root) {
     if (root.shapeManager) engine::Destroy(*root.shapeManager);
+}
+
+void HomeToGameSelection(Root& root) {
+    root.playSfx("button");
+    root.NormalizeVar();
+    ChangeScene(scenes::kPilihPermainan);
+    root.ChangeMusic(Root::kMenuMusic);
 }
 
 }  // namespace menus

@@ -12,5 +12,7 @@ Root* RootOrWarn(const char* who);
 void ChangeScene(const std::string& scene);
 // Destroys the tracing catalogue object the application object names, if any.
 void DestroyShapeManager(Root& root);
+// A home button's way back: the click, the play state reset, the game selection with the menu music.
+void HomeToGameSelection(Root& root);
 
 }  // namespace menus

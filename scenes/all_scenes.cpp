@@ -12,6 +12,8 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kCredits, BuildCreditsScene);
     registry.Register(scenes::kIntro, BuildIntroScene);
     registry.Register(scenes::kGameBalonHuruf, BuildGameBalonHurufScene);
+    registry.Register(scenes::kPilihHurufBesar, BuildPilihHurufBesarScene);
+    registry.Register(scenes::kPilihHurufKecil, BuildPilihHurufKecilScene);
     registry.Register(scenes::kMenulisHurufBesar, BuildMenulisHurufBesarScene);
     registry.Register(scenes::kMenulisHurufKecil, BuildMenulisHurufKecilScene);
     registry.Register(scenes::kGameBayanganHuruf, BuildGameBayanganHurufScene);

@@ -14,6 +14,8 @@ void BuildMenuScene(engine::Scene& scene);
 void BuildPilihPermainanScene(engine::Scene& scene);
 void BuildCreditsScene(engine::Scene& scene);
 void BuildIntroScene(engine::Scene& scene);
+void BuildPilihHurufBesarScene(engine::Scene& scene);
+void BuildPilihHurufKecilScene(engine::Scene& scene);
 void BuildMenulisHurufBesarScene(engine::Scene& scene);
 void BuildMenulisHurufKecilScene(engine::Scene& scene);
 void BuildGameBayanganHurufScene(engine::Scene& scene);

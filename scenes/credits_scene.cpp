@@ -16,7 +16,20 @@ using engine::Vector2;
 
 namespace {
 
+// The screen's grid: the pages a little above the centre with the step arrows beside them, the
+// page dots along the bottom, the back button in the top left.
 constexpr float kPageWidth = 1240, kPageHeight = 700;
+constexpr Vector2 kPageSize{kPageWidth, kPageHeight};
+constexpr float kPagesY = 40;
+constexpr float kArrowGap = 105;
+constexpr Vector2 kArrowSize{150, 150};
+constexpr Vector2 kTitle{0, -110}, kTitleSize{1100, 120};
+constexpr Vector2 kPicture{0, 30}, kPictureSize{520, 230};
+constexpr Vector2 kBody{0, 140}, kBodySize{1100, 170};
+constexpr Vector2 kDots{0, 70}, kDotsSize{300, 80};
+constexpr float kDotSpacing = 100;
+constexpr Vector2 kDotSize{64, 64};
+constexpr Vector2 kBack{120, -120}, kBackSize{170, 170};
 
 struct Page {
     const char* title;
@@ -37,17 +50,17 @@ void BuildCreditsScene(engine::Scene&) {
     auto& controller = GameObject::Create("CreditsController");
     auto& credits = controller.AddComponent<CreditsController>();
 
-    auto& view = kit::Ui("ScrollSnapRect", canvas, kit::kCentre, {0, 40}, {kPageWidth, kPageHeight});
+    auto& view = kit::Ui("ScrollSnapRect", canvas, kit::kCentre, {0, kPagesY}, kPageSize);
     view.SetActive(false);
     kit::Picture(view, "ui/panel.svg", kit::kWhite, true).preserveAspect = false;
     view.AddComponent<engine::RectMask2D>();
-    auto& content = kit::Ui("Content", view, kit::kCentre, {}, {kPageWidth, kPageHeight});
+    auto& content = kit::Ui("Content", view, kit::kCentre, {}, kPageSize);
     int index = 0;
     for (const Page& p : kPages) {
-        auto& page = kit::Ui("Page" + std::to_string(index++), content, kit::kCentre, {}, {kPageWidth, kPageHeight});
-        kit::Label(kit::Ui("Title", page, kit::kTop, {0, -110}, {1100, 120}), p.title, 80, kit::kBlue);
-        kit::Picture(kit::Ui("Picture", page, kit::kCentre, {0, 30}, {520, 230}), p.picture);
-        kit::Label(kit::Ui("Body", page, kit::kBottom, {0, 140}, {1100, 170}), p.body, 46);
+        auto& page = kit::Ui("Page" + std::to_string(index++), content, kit::kCentre, {}, kPageSize);
+        kit::Label(kit::Ui("Title", page, kit::kTop, kTitle, kTitleSize), p.title, 80, kit::kBlue);
+        kit::Picture(kit::Ui("Picture", page, kit::kCentre, kPicture, kPictureSize), p.picture);
+        kit::Label(kit::Ui("Body", page, kit::kBottom, kBody, kBodySize), p.body, 46);
     }
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.content = content.GetComponent<engine::RectTransform>();
@@ -59,22 +72,22 @@ void BuildCreditsScene(engine::Scene&) {
     auto& snap = view.AddComponent<ScrollSnapRect>();
     snap.fastSwipeThresholdDistance = 100;
     snap.prevButton = kit::PictureButton("PreviousScreen", canvas, "ui/btn_prev.svg", kit::kCentre,
-                                         {-kPageWidth / 2 - 105, 40}, {150, 150}, {})
+                                         {-kPageWidth / 2 - kArrowGap, kPagesY}, kArrowSize, {})
                           .gameObject();
     snap.nextButton = kit::PictureButton("NextScreen", canvas, "ui/btn_next.svg", kit::kCentre,
-                                         {kPageWidth / 2 + 105, 40}, {150, 150}, {})
+                                         {kPageWidth / 2 + kArrowGap, kPagesY}, kArrowSize, {})
                           .gameObject();
     snap.unselectedPage = engine::LoadSprite("ui/level_dot_off.svg");
     snap.selectedPage = engine::LoadSprite("ui/level_dot_on.svg");
-    auto& icons = kit::Ui("pageSelectionIcons", canvas, kit::kBottom, {0, 70}, {300, 80});
+    auto& icons = kit::Ui("pageSelectionIcons", canvas, kit::kBottom, kDots, kDotsSize);
     for (int i = 0; i < 3; ++i) {
-        auto& icon = kit::Ui("Icon" + std::to_string(i), icons, kit::kCentre, {(i - 1) * 100.0f, 0}, {64, 64});
+        auto& icon = kit::Ui("Icon" + std::to_string(i), icons, kit::kCentre, {(i - 1) * kDotSpacing, 0}, kDotSize);
         kit::Picture(icon, "ui/level_dot_on.svg");
         snap.angkaSprites.push_back(engine::LoadSprite("ui/level_dot_on.svg"));
     }
     snap.pageSelectionIcons = icons;
     view.SetActive(true);
 
-    kit::PictureButton("BackPress", canvas, "ui/btn_back.svg", kit::kTopLeft, {120, -120}, {170, 170},
+    kit::PictureButton("BackPress", canvas, "ui/btn_back.svg", kit::kTopLeft, kBack, kBackSize,
                        kit::Call(credits, &CreditsController::BackPress));
 }

@@ -56,7 +56,7 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     rect.pivot = {0.5f, 0};
     rect.anchoredPosition = kStrip;
     rect.sizeDelta = kStripSizeDelta;
-    kit::Picture(view, "ui/panel.svg", {1, 1, 1, 0.85f}, true).preserveAspect = false;
+    kit::Picture(view, "ui/panel.svg", kit::kMilk, true).preserveAspect = false;
     view.AddComponent<engine::RectMask2D>();
 
     auto& content = GameObject::Create("Content", &view.transform());

@@ -43,6 +43,8 @@ inline constexpr engine::Color kWrongInk{0.75f, 0.2f, 0.15f, 1};
 inline constexpr engine::Color kGroundShadow{0.2f, 0.3f, 0.45f, 0.35f};
 inline constexpr engine::Color kGlass{1, 1, 1, 0.35f};
 inline constexpr engine::Color kClear{1, 1, 1, 0};
+// White that lets a little of the background through (a strip over the picture).
+inline constexpr engine::Color kMilk{1, 1, 1, 0.85f};
 // Pale colours behind the backgrounds (what shows at the edges while a picture loads).
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 248, 225);
 inline constexpr engine::Color kSky = engine::Color::FromBytes(225, 245, 255);

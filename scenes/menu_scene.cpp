@@ -85,6 +85,18 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     return box;
 }
 
+// One of the two choices of the options: a coloured tile with a picture on it that shows the
+// choice's state. Returns the picture, for the component that switches it.
+GameObject& ChoicePicture(GameObject& box, const std::string& handler, float x, Vector2 tileSize, engine::Color tile,
+                          const std::string& pictureName, Vector2 pictureSize, const std::string& picture,
+                          std::function<void()> onClick) {
+    auto& button = kit::PictureButton(handler, box, "", kit::kCentre, {x, kOptionsRowY}, tileSize, std::move(onClick));
+    Tile(button, tile);
+    auto& shown = kit::Ui(pictureName, button.gameObject(), kit::kCentre, {}, pictureSize);
+    kit::Picture(shown, picture);
+    return shown;
+}
+
 struct OptionsView {
     GameObject& box;
     ChangeSprite& flag;
@@ -95,21 +107,16 @@ struct OptionsView {
 OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
     auto [options, box] = kit::Panel("OptionsBox", canvas, kOptionsSize, true);
 
-    auto& flag = kit::PictureButton("FlagPress", box, "", kit::kCentre, {-kChoiceX, kOptionsRowY}, kFlagButtonSize,
-                                    kit::Call(menu, &M::FlagPress));
-    Tile(flag, kit::kBlue);
-    auto& flagPicture = kit::Ui("OptionsChangeFlag", flag.gameObject(), kit::kCentre, {}, kFlagSize);
-    kit::Picture(flagPicture, "ui/flag_id.svg");
-    auto& flagSwitch = flagPicture.AddComponent<ChangeSprite>();
+    auto& flagSwitch = ChoicePicture(box, "FlagPress", -kChoiceX, kFlagButtonSize, kit::kBlue, "OptionsChangeFlag",
+                                     kFlagSize, "ui/flag_id.svg", kit::Call(menu, &M::FlagPress))
+                           .AddComponent<ChangeSprite>();
     flagSwitch.indoSprite = engine::LoadSprite("ui/flag_id.svg");
     flagSwitch.engSprite = engine::LoadSprite("ui/flag_en.svg");
 
-    auto& music = kit::PictureButton("MusicButton", box, "", kit::kCentre, {kChoiceX, kOptionsRowY}, kMusicButtonSize,
-                                     kit::Call(menu, &M::MusicButton));
-    Tile(music, kit::kGreen);
-    auto& speaker = kit::Ui("OptionsChangeSpeaker", music.gameObject(), kit::kCentre, {}, kSpeakerSize);
-    kit::Picture(speaker, "ui/music_on.svg");
-    auto& speakerSwitch = speaker.AddComponent<ChangeSpeaker>();
+    auto& speakerSwitch = ChoicePicture(box, "MusicButton", kChoiceX, kMusicButtonSize, kit::kGreen,
+                                        "OptionsChangeSpeaker", kSpeakerSize, "ui/music_on.svg",
+                                        kit::Call(menu, &M::MusicButton))
+                              .AddComponent<ChangeSpeaker>();
     speakerSwitch.onSprite = engine::LoadSprite("ui/music_on.svg");
     speakerSwitch.offSprite = engine::LoadSprite("ui/music_off.svg");
 

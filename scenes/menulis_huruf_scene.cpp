@@ -17,6 +17,7 @@
 #include "menus/letter_menus.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
+#include "scenes/letter_catalogue.h"
 #include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
@@ -49,7 +50,6 @@ using kit::kTopLeft;
 
 // Canvas units of the 1920 x 1080 reference.
 constexpr Vector2 kLetterCentre{-20, -45};
-constexpr float kLetterMaxHeight = 760, kCapitalHeight = 660;
 constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
@@ -120,20 +120,6 @@ engine::Template StarBurstTemplate() {
                 burst.sortingOrder = 60;
                 engine::Destroy(go, 1.5f);
             }};
-}
-
-void BuildCatalogue(const app::LetterSet& set) {
-    auto& catalogue = GameObject::Create("ShapesManager").AddComponent<ShapesManager>();
-    const float scale = app::LetterScale(set, kLetterMaxHeight, kCapitalHeight);
-    for (const app::Letter& letter : set.letters) {
-        ShapesManager::Shape record;
-        record.gameTemplate = app::LetterTemplate(letter, set, scale);
-        // Small letters are spoken by the same names as the capitals.
-        std::string name = letter.title;
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        record.clip = engine::LoadClip("voice/huruf_" + name + ".wav");
-        catalogue.shapes.push_back(std::move(record));
-    }
 }
 
 // Six pencils down the left side, lying with their tips toward the letter.
@@ -338,7 +324,7 @@ void BuildTracingScene(const SetInfo& info) {
     managers.values = {AudioSourcesTemplate()};
     managers.InitManagers();
     GameObject::Create("TracingSet").AddComponent<TracingSet>().jenis = set.jenis;
-    BuildCatalogue(set);
+    BuildLetterCatalogue(set);
 
     auto& events = GameObject::Create("UIEvents").AddComponent<UIEvents>();
     events.SelectionName = info.album;

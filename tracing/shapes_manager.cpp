@@ -23,7 +23,8 @@ void ShapesManager::Awake() {
     // Every catalogue names itself, also one about to go: the menus destroy the object named here.
     if (Root* root = Root::instance()) root->shapeManager = gameObject();
     auto& live = app::InstanceOf<ShapesManager>();
-    if (live && live.get() != this) {
+    // A live catalogue being destroyed this frame (a menu dropped it as this scene woke) gives way.
+    if (live && live.get() != this && !live->gameObject().destroyPending()) {
         engine::Destroy(gameObject());
         return;
     }

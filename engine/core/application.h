@@ -24,6 +24,8 @@ struct ApplicationHooks {
     std::function<void(const std::string&)> openURL;
     RuntimePlatform platform = RuntimePlatform::Desktop;
     std::string dataPath;
+    // Where the platform may keep files it can always make again (pictures drawn at a size); empty: nowhere.
+    std::string cachePath;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct DrawVertex {
     Vector2 position;
     Vector2 uv;
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // One thing to draw: textured or plain triangles, or a line of text in a world rectangle.
@@ -37,6 +38,7 @@ struct DrawCommand {
 
     int sortingOrder = 0;
     std::string source;  // the object it came from, for tests and debugging
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // What one frame shows: the main camera's view and the commands in drawing order (back to front).
@@ -46,6 +48,8 @@ struct DrawList {
     float aspect = 16.0f / 9.0f;
     Color clearColor{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
+    // Equal lists show the same picture: the window need not draw it again.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

@@ -64,12 +64,14 @@ TEST_F(RootQuestions, TwoDrawsDifferAndTheSameSeedGivesTheSameOrder) {
 
 TEST_F(RootQuestions, ShuffleGivesEveryOrderOfThreeAboutAsOften) {
     std::map<std::vector<int>, int> seen;
-    for (int i = 0; i < 6000; ++i) {
+    // Enough draws that a biased shuffle (one that picks from the whole list at every step is off
+    // by about a tenth for some orders) falls well outside the margin.
+    for (int i = 0; i < 60000; ++i) {
         root.RandomGenerator(1);
         ++seen[*root.noAcakGambar];
     }
     ASSERT_EQ(seen.size(), 6u);
-    for (auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
+    for (auto& [order, count] : seen) EXPECT_NEAR(count, 10000, 400);
 }
 
 TEST_F(RootQuestions, AnotherKindKeepsTheOldList) {
@@ -111,11 +113,11 @@ TEST_F(RootQuestions, BackKeyOfTheSelectionScreenOnlyFadesToTheMenu) {
     screen.jenis = 1;
     platform.Key(KeyCode::Escape);
     platform.Frames(1);
+    EXPECT_EQ(Playing(root), std::vector<std::string>{"game"}) << "no click for the back key";
     EXPECT_EQ(root.tingkat, 6);
     EXPECT_EQ(RootInspector::music(root)->clip->name, "game");
     platform.Seconds(1.05f);
     EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
-    EXPECT_FALSE(log.Contains("button"));
 }
 
 TEST_F(RootQuestions, BackKeyOfAnyOtherKindDoesNothing) {

@@ -64,4 +64,4 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MonkeyFrom,
                          testing::Values("Menu", "Intro", "GameBalonHuruf", "GameBayanganHuruf", "GameMenjodohkan",
-                                         "MenulisHurufBesar", "MenulisHurufKecil"));
+                                         "PilihHurufBesar", "PilihHurufKecil", "MenulisHurufBesar", "MenulisHurufKecil"));

@@ -1,6 +1,8 @@
 // A small album built in code: a canvas with the scroller, the page and pointer rows, and a
 // catalogue of plain two-stroke letters.
 #pragma once
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "core/root.h"

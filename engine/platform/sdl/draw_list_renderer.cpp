@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/sdl/quad_blit.h"
 #include "engine/platform/sdl/sdl_colors.h"
 #include "engine/platform/sdl/view_transform.h"
 
@@ -56,6 +57,34 @@ void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
 
 }  // namespace
 
+// Most commands are whole pictures in unrotated rectangles: a blit draws them many times faster
+// than the software renderer's triangles (the splash's first frame went from about 30 ms to a few).
+template <typename ToVertex>
+bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex) {
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = vertex(cmd.triangles[static_cast<std::size_t>(i)]);
+    int tw = 0, th = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    auto quad = AsQuadBlit(v, texture ? tw : 0, texture ? th : 0);
+    if (!quad) return false;
+    // The pixels whose centres lie inside, as the triangles would cover them.
+    auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
+    const int x0 = edge(quad->dst.x), y0 = edge(quad->dst.y);
+    const SDL_Rect dst{x0, y0, edge(quad->dst.x + quad->dst.w) - x0, edge(quad->dst.y + quad->dst.h) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
+        return SDL_RenderFillRect(renderer_, &dst) == 0;
+    }
+    SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
+    SDL_SetTextureAlphaMod(texture, quad->color.a);
+    bool ok = (quad->flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, texture, &quad->src, &dst)
+                                           : SDL_RenderCopyEx(renderer_, texture, &quad->src, &dst, 0, nullptr, quad->flip)) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return ok;
+}
+
 void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     SDL_Color clear = ToSdlColor(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -77,6 +106,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
             Vector2 p = view.ToPixels(v.position);
             return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
         };
+        if (count == 6 && Blit(cmd, texture, vertex)) continue;
         std::vector<SDL_Vertex> turned;
         for (std::size_t i = 0; i < count; i += 3) {
             SDL_Vertex a = vertex(cmd.triangles[i]), b = vertex(cmd.triangles[i + 1]), c = vertex(cmd.triangles[i + 2]);

@@ -22,6 +22,9 @@ public:
     void Render(const DrawList& list, int width, int height);
 
 private:
+    template <typename ToVertex>
+    bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex);
+
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& text_;

@@ -73,6 +73,12 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
         {"--script", text(o.script)},
         {"--tour", text(o.tour)},
         {"--log", text(o.log)},
+        {"--renderer", [&](const std::string& v) -> std::string {
+             if (v != "auto" && v != "software" && v != "accelerated")
+                 return "--renderer needs auto, software or accelerated, not \"" + v + "\"";
+             o.renderer = v;
+             return "";
+         }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -128,6 +134,7 @@ std::string LaunchUsage(const std::string& program) {
            "  --script FILE|-        run commands from a file or standard input, one a line\n"
            "  --tour DIR             headless tour: one screenshot per step and tour.log into DIR\n"
            "  --log FILE             write every console line to FILE\n"
+           "  --renderer R           auto (default), software or accelerated drawing in a window\n"
            "  --help                 show this text\n";
 }
 

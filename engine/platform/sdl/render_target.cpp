@@ -4,13 +4,53 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/debug.h"
 
 namespace engine::sdl {
 
-std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, const std::string& title) {
+namespace {
+
+// Why the GL here can only be a software one, before any GL library is loaded (which alone costs
+// tens of megabytes); empty when there may be a GPU.
+std::string NoGpuReason() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string(forced) != "0")
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    std::error_code ec;
+    if (!std::filesystem::exists("/dev/dri", ec)) return "there is no GPU device";
+#endif
+    return "";
+}
+
+// The GL renderer's own name when it is a software rasteriser (llvmpipe, softpipe, swrast), else empty.
+std::string SoftwareGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* gl = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!gl) return "";
+    const std::string glName = reinterpret_cast<const char*>(gl);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glName.find(soft) != std::string::npos) return glName;
+    return "";
+}
+
+SDL_Renderer* CreateSoftware(SDL_Window* window) {
+    // Straight into the window's own surface, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, const std::string& title, Renderer choice) {
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -18,7 +58,23 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, co
         Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why;
+    if (choice == Renderer::Software) {
+        why = "asked for";
+    } else if (choice == Renderer::Auto) {
+        why = NoGpuReason();
+    }
+    if (why.empty()) {
+        t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (t->renderer_ && choice == Renderer::Auto) {
+            if (std::string soft = SoftwareGlName(t->renderer_); !soft.empty()) {
+                SDL_DestroyRenderer(t->renderer_);
+                t->renderer_ = nullptr;
+                why = "the GL driver is a software rasteriser (" + soft + ")";
+            }
+        }
+        if (!t->renderer_ && why.empty()) why = "no accelerated renderer could start";
+    }
     if (!t->renderer_) {
 #ifdef __EMSCRIPTEN__
         // A browser without WebGL shows SDL's software frame at the window's size in points, in one
@@ -31,12 +87,16 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, co
             return nullptr;
         }
 #endif
-        t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+        t->renderer_ = CreateSoftware(t->window_);
     }
     if (!t->renderer_) {
         Debug::LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(t->renderer_, &info);
+    const std::string name = info.name ? info.name : "unknown";
+    Debug::Log("Renderer: " + name + (why.empty() ? std::string(" (accelerated)") : " (" + why + ")"));
     t->Refresh();
     return t;
 }

@@ -13,7 +13,12 @@ namespace engine::sdl {
 // the software renderer (no display needed).
 class RenderTarget {
 public:
-    static std::unique_ptr<RenderTarget> OpenWindow(int width, int height, const std::string& title);
+    // Auto draws with the GPU unless the only GL there is a software rasteriser: then SDL's own
+    // software renderer is lighter and as fast.
+    enum class Renderer { Auto, Software, Accelerated };
+
+    static std::unique_ptr<RenderTarget> OpenWindow(int width, int height, const std::string& title,
+                                                    Renderer choice = Renderer::Auto);
     static std::unique_ptr<RenderTarget> OpenOffscreen(int width, int height);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;

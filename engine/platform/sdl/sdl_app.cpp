@@ -19,6 +19,7 @@
 #include "engine/platform/script/tour_runner.h"
 #include "engine/platform/sdl/audio_device.h"
 #include "engine/platform/sdl/draw_list_renderer.h"
+#include "engine/platform/sdl/frame_pacer.h"
 #include "engine/platform/sdl/render_target.h"
 #include "engine/platform/sdl/sdl_asset_loader.h"
 #include "engine/platform/sdl/sdl_input.h"
@@ -46,6 +47,7 @@ public:
           text_(target_->renderer(), assetFolder),
           drawer_(target_->renderer(), textures_, text_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         Resized();
         // Canvas units are the pictures' own pixels: draw them at the screen's pixels per unit.
         textures_.SetRasterScale(std::min(target_->width() / Canvas::kReferenceWidth, target_->height() / Canvas::kReferenceHeight));
@@ -77,6 +79,8 @@ public:
             if (e.type == SDL_WINDOWEVENT &&
                 (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
                 Resized();
+            if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+                pacer_.Invalidate();
             if (input_.Handle(e, engine_)) engine_.RequestQuit();
         }
     }
@@ -91,12 +95,16 @@ public:
             PumpEvents();
             if (engine_.quitRequested()) break;
             engine_.Frame(dt);
-            Show();
+            ShowIfChanged();
             elapsed += dt;
             if (seconds && elapsed >= *seconds) break;
             Uint64 now = SDL_GetPerformanceCounter();
             double spent = static_cast<double>(now - last) / frequency;
-            if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
+            // A still screen sleeps until input arrives (or a little while, for timers).
+            if (pacer_.idle())
+                SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs);
+            else if (spent < kStep)
+                SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
             now = SDL_GetPerformanceCounter();
             dt = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
@@ -118,13 +126,26 @@ private:
 
     void Draw() { drawer_.Render(engine_.service<DrawListBuilder>().Build(), target_->width(), target_->height()); }
 
-    void Show() {
-        Draw();
+    // Draws and presents only when the picture changed since the last one shown.
+    void ShowIfChanged() {
+        if (!pacer_.ShouldDraw(engine_.service<DrawListBuilder>().Build())) return;
+        drawer_.Render(pacer_.onScreen(), target_->width(), target_->height());
         target_->Present();
+        NoteFirstFrame();
+    }
+
+    void NoteFirstFrame() {
         if (!firstShown_) {
             firstShown_ = true;
             Debug::Log("First frame presented");
         }
+    }
+
+    void Show() {
+        Draw();
+        target_->Present();
+        pacer_.Invalidate();
+        NoteFirstFrame();
     }
 
     Engine& engine_;
@@ -133,8 +154,15 @@ private:
     TextRenderer text_;
     DrawListRenderer drawer_;
     SdlInput input_;
+    FramePacer pacer_;
     bool firstShown_ = false;
 };
+
+RenderTarget::Renderer RendererFor(const LaunchOptions& options) {
+    if (options.renderer == "software") return RenderTarget::Renderer::Software;
+    if (options.renderer == "accelerated") return RenderTarget::Renderer::Accelerated;
+    return RenderTarget::Renderer::Auto;
+}
 
 int RunScript(SdlRun& run, const std::string& source) {
     ScriptRunner runner(run);
@@ -157,7 +185,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     auto session = std::make_unique<SdlSession>(!options.headless);
     if (!session->ok()) return 1;
     auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)
-                                   : RenderTarget::OpenWindow(options.width, options.height, "abjad");
+                                   : RenderTarget::OpenWindow(options.width, options.height, "abjad", RendererFor(options));
     if (!target) return 1;
     auto owned = std::make_unique<SdlRun>(engine, std::move(target), assetFolder);
     SdlRun& run = *owned;

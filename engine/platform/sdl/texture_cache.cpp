@@ -47,16 +47,14 @@ void TextureCache::Define(const std::string& key, std::string svg) {
 }
 
 SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
+    // Our generated pictures always declare their size; a text without one is not a picture we
+    // made, and the SVG parser leaks on such junk, so it is refused before parsing.
+    if (!(declared = SvgDeclaredSize(svg))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = nullptr;
-    if ((declared = SvgDeclaredSize(svg))) {
-        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    } else {
-        surface = IMG_LoadSVG_RW(rw);
-    }
+    int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+    int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return surface;
 }
@@ -79,12 +77,17 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::optional<std::pair<int, int>> declared;
     if (auto source = defined_.find(key); source != defined_.end()) {
         surface = LoadSvgText(source->second, declared);
-    } else if (IsSvg(key) && rasterScale_ != 1 && (declared = SvgFileSize(path))) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-            int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
+    } else if (IsSvg(key) && (declared = SvgFileSize(path))) {
+        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
+        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+        // Drawing an SVG is the dearest part of a start: a picture drawn once at this size is kept.
+        surface = rasters_.Load(path, w, h);
+        if (!surface) {
+            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+            }
+            rasters_.Store(path, surface);
         }
     } else {
         surface = IMG_Load(path.c_str());

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/platform/sdl/raster_cache.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -37,6 +39,8 @@ public:
     // screen's pixels per canvas unit), so they are sharp on big screens and cheap on small ones.
     // Their sprites keep the declared size. Applies to pictures loaded from then on.
     void SetRasterScale(float scale);
+    // A folder where drawn SVG pictures are kept between runs (empty: none).
+    void SetRasterCache(const std::string& folder) { rasters_ = RasterCache(folder); }
     const std::string& assetFolder() const { return folder_; }
     std::size_t size() const { return entries_.size(); }
 
@@ -51,6 +55,7 @@ private:
     std::unordered_map<std::string, std::string> defined_;
     SDL_Texture* placeholder_ = nullptr;
     float rasterScale_ = 1;
+    RasterCache rasters_;
 };
 
 }  // namespace engine::sdl

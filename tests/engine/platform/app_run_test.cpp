@@ -233,6 +233,20 @@ TEST_F(AppRun, UnderXvfbAWindowedRunOfTheGalleryScreenshotsItsWindow) {
     EXPECT_EQ(h, 600);
 }
 
+TEST_F(AppRun, UnderXvfbTheRendererIsChosenOnceAndSaysWhy) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // The virtual display has no GPU: automatic choice and a request both end on the software renderer.
+    for (const char* choice : {"auto", "software"}) {
+        SCOPED_TRACE(choice);
+        Outcome o = Shell(kDisplayLeaksAside + "xvfb-run -a -n 350 -s \"-screen 0 1600x900x24\" $APP --data-dir $DIR/data "
+                          "--window 640x360 --seconds 0.2 --renderer " + choice + " --log $DIR/r.log");
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        std::string log = ReadFile(dir_ / "r.log");
+        EXPECT_EQ(CountOf(log, "Renderer: "), 1) << log;
+        EXPECT_NE(log.find("Renderer: software ("), std::string::npos) << log;
+    }
+}
+
 }  // namespace
 
 TEST_F(AppRun, ASecondCopyOnTheSameDataFolderSaysSoAndPlaysWithoutSaving) {

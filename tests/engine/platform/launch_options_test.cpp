@@ -9,7 +9,7 @@ namespace {
 TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     LaunchParse p = ParseLaunchOptions({"--headless", "--window", "2340x1080", "--scene=Gallery", "--seconds", "2.5",
                                         "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed=42", "--settings",
-                                        "s.txt", "--script", "-", "--log", "run.log"});
+                                        "s.txt", "--script", "-", "--log", "run.log", "--renderer=software"});
     ASSERT_EQ(p.error, "");
     const LaunchOptions& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.settings, "s.txt");
     EXPECT_EQ(o.script, "-");
     EXPECT_EQ(o.log, "run.log");
+    EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(LaunchOptions, DefaultsAndTheTourBeingHeadless) {
@@ -33,6 +34,7 @@ TEST(LaunchOptions, DefaultsAndTheTourBeingHeadless) {
     EXPECT_EQ(none.options.height, 720);
     EXPECT_FALSE(none.options.seconds.has_value());
     EXPECT_FALSE(none.options.seed.has_value());
+    EXPECT_EQ(none.options.renderer, "auto");
 
     LaunchParse tour = ParseLaunchOptions({"--tour", "out/tour"});
     EXPECT_EQ(tour.error, "");
@@ -56,6 +58,7 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "4e7"}, "--seconds"},
         {{"--seconds", "1e300"}, "--seconds"},
+        {{"--renderer", "gpu"}, "--renderer"},
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--seed", "12ab"}, "--seed"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/root.h"
@@ -38,20 +39,41 @@ struct ControllerFixture : support::AppFixture, testing::Test {
     TebakSuaraGameController& game() { return *engine::FindObjectOfType<TebakSuaraGameController>(); }
 };
 
-TEST_F(ControllerFixture, ShuffleIsTheForwardPassOnTheEngineRandom) {
+TEST_F(ControllerFixture, ShuffleKeepsThePicturesGivesEveryOrderAboutAsOftenAndRepeatsWithTheSeed) {
     Boot();
-    std::vector<engine::SpritePtr> list;
-    for (const char* n : {"a", "b", "c", "d", "e", "f"}) list.push_back(Picture(n));
-    auto expected = list;
+    const std::vector<engine::SpritePtr> three = {Picture("a"), Picture("b"), Picture("c")};
+    auto names = [](const std::vector<engine::SpritePtr>& list) {
+        std::string out;
+        for (auto& p : list) out += p->name;
+        return out;
+    };
     engine.random().Seed(77);
-    for (int i = 0; i < 6; ++i) std::swap(expected[i], expected[engine::Random::Range(i, 6)]);
-    engine.random().Seed(77);
-    game().Shuffle(list);
-    EXPECT_EQ(list, expected);
+    std::map<std::string, int> seen;
+    // Enough draws that a biased shuffle (one that picks from the whole list at every step is off
+    // by about a tenth for some orders) falls well outside the margin.
+    for (int i = 0; i < 60000; ++i) {
+        auto list = three;
+        game().Shuffle(list);
+        std::string order = names(list);
+        ++seen[order];
+        std::sort(order.begin(), order.end());
+        ASSERT_EQ(order, "abc") << "a shuffle keeps every picture once";
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    for (auto& [order, count] : seen) EXPECT_NEAR(count, 10000, 400) << order;
 
-    std::vector<engine::SpritePtr> empty;
+    auto first = three, again = three;
+    engine.random().Seed(5);
+    game().Shuffle(first);
+    engine.random().Seed(5);
+    game().Shuffle(again);
+    EXPECT_EQ(first, again);
+
+    std::vector<engine::SpritePtr> empty, one = {Picture("a")};
     game().Shuffle(empty);
+    game().Shuffle(one);
     EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(names(one), "a");
 }
 
 TEST_F(ControllerFixture, UnconfiguredSceneWarnsAndKeepsGoing) {

@@ -1,0 +1,112 @@
+// CPU cost of each screen while nobody touches it: the app runs in a window on one screen, and its
+// processor time over 10 s (after 2 s to settle) is printed as % of one core. Needs a display (run
+// under xvfb-run for a virtual one); the display server's own work is not counted.
+//   idle_cpu [APP [SECONDS]]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/player_prefs.h"
+
+extern char** environ;
+
+namespace {
+
+// User plus system time of the whole process, in seconds.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// -1 when the app would not stay up on that screen (not in this build, or it failed).
+double Measure(const std::string& app, const std::string& scene, const std::string& data, double seconds) {
+    std::vector<std::string> args = {app, "--scene", scene, "--data-dir", data, "--window", "1280x720"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    double before = CpuSeconds(pid);
+    auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    double after = CpuSeconds(pid);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int status = 0;
+    const bool endedEarly = waitpid(pid, &status, WNOHANG) == pid;
+    if (!endedEarly) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    }
+    if (endedEarly || before < 0 || after < 0) return -1;
+    return 100.0 * (after - before) / wall;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    std::string app = argc > 1 ? argv[1] : (fs::path(argv[0]).parent_path() / "abjad").string();
+    double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::printf("idle_cpu skipped: no DISPLAY (run under xvfb-run for a virtual one)\n");
+        return 0;
+    }
+    // A later start: the consent is given, so no question covers the screen.
+    std::string data = (fs::temp_directory_path() / ("abjad_idle_cpu_" + std::to_string(getpid()))).string();
+    fs::create_directories(data);
+    {
+        engine::Preferences prefs(data + "/prefs");
+        prefs.SetInt("GDPR", 123);
+        prefs.SetInt("Game Initialized", 123);
+        prefs.Save();
+    }
+    struct Screen {
+        const char* label;
+        const char* scene;
+    };
+    const Screen screens[] = {{"menu", "Menu"},
+                              {"game selection", "PilihPermainan"},
+                              {"intro", "Intro"},
+                              {"balloon question", "GameBalonHuruf"},
+                              {"tracing idle", "MenulisHurufBesar"}};
+    std::printf("CPU of %s per screen over %.0f s, %% of one core\n", app.c_str(), seconds);
+    for (const auto& s : screens) {
+        double cpu = Measure(app, s.scene, data, seconds);
+        if (cpu < 0)
+            std::printf("  %-17s (%s) not measured: the app did not stay up on it\n", s.label, s.scene);
+        else
+            std::printf("  %-17s (%s) %5.1f %%\n", s.label, s.scene, cpu);
+    }
+    fs::remove_all(data);
+    return 0;
+}

@@ -1,0 +1,22 @@
+// QuadBlit: an axis-aligned, evenly coloured picture rectangle told apart from general triangles,
+// so it can be copied with SDL's fast blit instead of rasterised triangle by triangle.
+#pragma once
+#include <optional>
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+struct QuadBlit {
+    SDL_FRect dst;       // pixels
+    SDL_Rect src;        // texels of the texture (the whole rectangle for plain colour)
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color;     // multiplies the texture
+};
+
+// `v` are two triangles; `textureW` x `textureH` is the texture's size (0 x 0 for plain colour).
+// None unless the two triangles exactly cover an unrotated rectangle, one colour at every corner, and
+// the texture coordinates fall on whole texels.
+std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH);
+
+}  // namespace engine::sdl
