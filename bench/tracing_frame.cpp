@@ -1,6 +1,7 @@
 // Frame time of the tracing screen while a letter is being traced: the engine's update of a frame
 // (input, behaviours, the fills, animators, layout) and building its draw list, in microseconds of
-// this thread's CPU time, over every capital and small letter traced stroke by stroke.
+// this thread's CPU time, over every capital and small letter traced stroke by stroke; and the time
+// to build the next letter when "next" is pressed.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -29,7 +30,7 @@ double ThreadMicros() {
 }
 
 struct Timing {
-    std::vector<double> update, draw;
+    std::vector<double> update, draw, build;
     std::size_t commands = 0;
 };
 
@@ -60,7 +61,9 @@ void TraceEveryLetter(Engine& engine, Timing& t) {
             Frame(engine, t, screen.back(), InputEvent::Kind::PointerUp);
         }
         for (int i = 0; i < 10; ++i) Frame(engine, t, {10, 10});
-        game->NextShape();
+        double a = ThreadMicros();
+        game->NextShape();  // builds the next letter from its template
+        t.build.push_back(ThreadMicros() - a);
         for (int i = 0; i < 3; ++i) Frame(engine, t, {10, 10});
     }
 }
@@ -82,6 +85,8 @@ void Report(const char* scene, const Timing& t) {
                 Percentile(t.update, 0.5), Percentile(t.update, 0.95), Percentile(t.update, 1.0));
     std::printf("  draw list  us: mean %7.1f  median %7.1f  p95 %7.1f  max %8.1f\n", Mean(t.draw), Percentile(t.draw, 0.5),
                 Percentile(t.draw, 0.95), Percentile(t.draw, 1.0));
+    std::printf("  new letter us: mean %7.1f  max %8.1f (%zu letters)\n", Mean(t.build), Percentile(t.build, 1.0),
+                t.build.size());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 // Canvas units: the tallest letter of a set, and a capital's height.
-constexpr float kLetterMaxHeight = 760, kCapitalHeight = 660;
+constexpr float kLetterMaxHeight = 780, kCapitalHeight = 660;
 }  // namespace
 
 ShapesManager& BuildLetterCatalogue(const app::LetterSet& set) {

@@ -49,11 +49,11 @@ using kit::kTop;
 using kit::kTopLeft;
 
 // Canvas units of the 1920 x 1080 reference.
-constexpr Vector2 kLetterCentre{-20, -45};
+constexpr Vector2 kLetterCentre{-20, -50};
 constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
-constexpr float kBarY = -95;
+constexpr float kBarY = -82;
 constexpr Vector2 kDialogCentre{-20, 10};
 
 struct SetInfo {

@@ -106,20 +106,42 @@ void BuildTrack(GameObject& root, const Letter& letter, const LetterFrame& frame
 
 // The markers of a stroke: a start ring on its start, its number beside the start when it begins
 // after a lift, and an arrow a little way along it. They live in the stroke's own (turned) frame.
+// Where a stroke's number goes: just behind its start, or beside it (on the side away from the
+// letter's middle) when behind would leave the letter's box between its top and bottom lines.
+Vector2 BadgePlace(const LetterStroke& data, const LetterFrame& frame, float width, float badge, float top, float bottom) {
+    const Vector2 start = frame.ToCanvas(data.Start());
+    const float away = width * 0.62f + badge * 0.5f + width * 0.1f;
+    Vector2 ahead = data.kind == StrokeKind::Dot ? Vector2{1, 0} : Tangent(data, frame, 0);
+    Vector2 side{-ahead.y, ahead.x};
+    if (Vector2::Dot(side, start) < 0) side = side * -1.0f;
+    const float slack = width * 0.6f;
+    for (Vector2 d : {ahead * -1.0f, side, side * -1.0f}) {
+        Vector2 at = start + d * away;
+        if (at.y <= top + slack && at.y >= bottom - slack) return at;
+    }
+    return start - ahead * away;
+}
+
 void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
                   float width, int number, const std::shared_ptr<engine::AnimatorController>& plain,
-                  const std::shared_ptr<engine::AnimatorController>& labelled) {
+                  const std::shared_ptr<engine::AnimatorController>& labelled,
+                  const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom) {
     auto& numbers = Place("Numbers", stroke, {}, {0, 0});
     const Vector2 start = frame.ToCanvas(data.Start());
     auto marker = [&](const std::string& name, Vector2 at, float size, float turn, const std::string& picture,
-                      bool hasLabel) -> GameObject& {
+                      const std::shared_ptr<engine::AnimatorController>& animation) -> GameObject& {
         auto& go = Place(name, numbers, ToLocal(at, s.position, s.rotation), {size, size}, turn - s.rotation);
         go.tag = "Number";
-        Picture(go, picture, Color::white());
-        go.AddComponent<engine::Animator>().controller = hasLabel ? labelled : plain;
+        // Faint until the screen lights the current stroke's markers; a copy that never runs
+        // (the album's) keeps them faint.
+        Picture(go, picture, Color{1, 1, 1, 0.3f});
+        go.AddComponent<engine::Animator>().controller = animation;
+        if (animation == hidden) go.transform().localScale = {0, 0, 1};
         return go;
     };
-    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), false);
+    // The start ring of a stroke that goes on from the one before shows only while it is current:
+    // faint rings at every joint would crowd the letter.
+    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), number > 0 ? plain : hidden);
 
     const float length = frame.Length(data.Length());
     if (data.kind != StrokeKind::Dot && length > width) {
@@ -127,13 +149,12 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
         float t = along / length;
         Vector2 d = Tangent(data, frame, t);
         marker("Arrow", frame.ToCanvas(data.PointAt(t)), width * 0.8f, std::atan2(d.y, d.x) * kRadToDeg,
-               LetterPictures::Arrow(), false);
+               LetterPictures::Arrow(), plain);
     }
     if (number > 0) {
         const float badge = width * 0.95f;
-        Vector2 back = data.kind == StrokeKind::Dot ? Vector2{-1, 0} : Tangent(data, frame, 0) * -1.0f;
-        Vector2 at = start + back * (width * 0.62f + badge * 0.5f + width * 0.1f);
-        auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), true);
+        Vector2 at = BadgePlace(data, frame, width, badge, top, bottom);
+        auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), labelled);
         auto& label = Place("Label", go, {0, width * 0.02f}, {badge, badge});
         auto& text = label.AddComponent<engine::Text>();
         text.text = std::to_string(number);
@@ -173,7 +194,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     auto& paths = Place("Paths", root, {}, {0, 0});
     auto& colliders = Place("Collider", root, {}, {0, 0});
 
-    auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true);
+    auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
     std::vector<std::pair<GameObject*, float>> starts;
     std::vector<HintStroke> hints;
     int schoolStroke = 0;
@@ -220,7 +241,8 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
-        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled);
+        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden,
+                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y);
         BuildBodyColliders(colliders, data, frame, width);
         shape.paths.emplace_back(path);
 

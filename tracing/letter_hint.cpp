@@ -74,10 +74,11 @@ std::shared_ptr<engine::AnimatorController> LetterAnimator(const std::string& le
     return c;
 }
 
-std::shared_ptr<engine::AnimatorController> MarkerAnimator(bool hasLabel) {
+std::shared_ptr<engine::AnimatorController> MarkerAnimator(bool hasLabel, bool hiddenWhenOff) {
     auto c = std::make_shared<engine::AnimatorController>();
     AnimationClip off;
-    off.Scale("", {{0, {1, 1, 1}}});
+    const float rest = hiddenWhenOff ? 0.0f : 1.0f;
+    off.Scale("", {{0, {rest, rest, 1}}});
     if (hasLabel) off.Alpha("Label", {{0, 0.3f}});
     AnimationClip on;
     on.loop = true;

@@ -24,7 +24,7 @@ std::shared_ptr<engine::AnimatorController> LetterAnimator(const std::string& le
                                                            const std::string& handPath);
 
 // A stroke marker: "Select" on makes it pulse (and brings its "Label" child, if any, to full
-// strength), off leaves it still and faint.
-std::shared_ptr<engine::AnimatorController> MarkerAnimator(bool hasLabel);
+// strength), off leaves it still and faint, or out of sight when `hiddenWhenOff`.
+std::shared_ptr<engine::AnimatorController> MarkerAnimator(bool hasLabel, bool hiddenWhenOff = false);
 
 }  // namespace app
