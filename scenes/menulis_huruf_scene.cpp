@@ -22,12 +22,9 @@
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
 #include "tracing/game_manager.h"
-#include "tracing/letter_builder.h"
-#include "tracing/letter_frame.h"
 #include "tracing/letter_library.h"
 #include "tracing/pencil.h"
 #include "tracing/progress.h"
-#include "tracing/shapes_manager.h"
 #include "tracing/singleton_manager.h"
 #include "tracing/stars_effect.h"
 #include "tracing/timer.h"
@@ -176,11 +173,8 @@ TopBar BuildTopBar(GameObject& hud) {
     return {&order, &timer};
 }
 
-struct Buttons {
-    GameObject* next;
-};
-
-Buttons BuildButtons(GameObject& hud, UIEvents& events) {
+// Speak, reset, album, previous and next down the right side; back in the top left corner.
+void BuildButtons(GameObject& hud, UIEvents& events) {
     kit::PictureButton("SpeechClickEvent", hud, "ui/btn_speaker.svg", kRight, {kRightX, 330}, {170, 170},
                        kit::Call(events, &UIEvents::SpeechClickEvent));
     kit::PictureButton("ResetShape", hud, "ui/btn_reset.svg", kRight, {kRightX, 140}, {160, 160},
@@ -198,7 +192,6 @@ Buttons BuildButtons(GameObject& hud, UIEvents& events) {
     auto& back = kit::PictureButton("MenulisHurufMenu", hud, "ui/btn_back.svg", kTopLeft, {110, -100}, {150, 150}, {});
     auto& menu = back.gameObject().AddComponent<MenulisHurufMenu>();
     back.onClick.AddListener(kit::Call<LetterMenu>(menu, &LetterMenu::BackPress));
-    return {&next.gameObject()};
 }
 
 // A dimming layer behind the completion dialog.
@@ -339,7 +332,7 @@ void BuildTracingScene(const SetInfo& info) {
     auto& hud = kit::OverlayCanvas("HudCanvas", 10);
     std::vector<Pencil*> pencils = BuildPencils(hud);
     TopBar bar = BuildTopBar(hud);
-    Buttons buttons = BuildButtons(hud, events);
+    BuildButtons(hud, events);
 
     auto& top = kit::OverlayCanvas("DialogCanvas", 20);
     ResetBox reset = BuildResetConfirmDialog(top, events);
@@ -365,7 +358,6 @@ void BuildTracingScene(const SetInfo& info) {
     game.uiEvents = events;
     game.resetYes = *reset.yes;
     game.resetNo = *reset.no;
-    (void)buttons;
 }
 
 }  // namespace
