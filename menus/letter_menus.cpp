@@ -18,6 +18,10 @@ void LetterMenu::Start() {
     if (greets_) root->playSfx("pilih huruf");
 }
 
+void LetterMenu::Update() {
+    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToGameSelection);
+}
+
 void LetterMenu::BackPress() {
     Root* root = menus::RootOrWarn("LetterMenu");
     if (!root) return;

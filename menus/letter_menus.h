@@ -14,6 +14,8 @@ protected:
     explicit LetterMenu(bool greets);
     void Awake() override;
     void Start() override;
+    // The back key leads where the back button does.
+    void Update() override;
 
 private:
     bool greets_;

@@ -68,7 +68,8 @@ engine::Template LetterButton() {
                 for (int k = 0; k < 3; ++k)
                     kit::Picture(kit::Ui(names[k], stars, kCentre, {(k - 1) * kStarStep, 0}, {kStarSize, kStarSize}),
                                  "ui/star_off.svg");
-                kit::Picture(kit::Stretched("Cover", go), "ui/cover.svg").preserveAspect = false;
+                // Half the picture's wash: a locked letter reads as "not yet", and still reads.
+                kit::Picture(kit::Stretched("Cover", go), "ui/cover.svg", {1, 1, 1, 0.5f}).preserveAspect = false;
                 kit::Picture(kit::Ui("Lock", go, kCentre, {0, kStarsY}, {kLockSize, kLockSize}), "ui/lock.svg");
             }};
 }

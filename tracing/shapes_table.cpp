@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ bool StrokeNumbers(const std::string& name, int& from, int& to) {
     const std::string first = name.substr(a + 1, b - a - 1);
     const std::string second = name.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
     auto number = [](const std::string& text, int& out) {
-        if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+        if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
         out = std::stoi(text);
         return true;
     };

@@ -102,13 +102,8 @@ public:
 
     // Scenes.
     Scene& activeScene() { return *activeScene_; }
-    Scene& persistentScene() { return *persistentScene_; }
-    // The scene that new root objects go to: the one being built, else the active one.
-    Scene& targetScene() { return buildScene_ ? *buildScene_ : *activeScene_; }
     void RequestSceneLoad(const std::string& name);
-    bool sceneLoadPending() const { return !pendingScene_.empty(); }
     Event<Scene&>& sceneLoaded() { return sceneLoaded_; }
-    std::vector<Scene*> loadedScenes() { return {activeScene_.get(), persistentScene_.get()}; }
 
     // Objects.
     void Destroy(Object& object, float delay);
@@ -138,6 +133,10 @@ private:
     void CompactLists();
 
     // Scenes.
+    // The scene that new root objects go to: the one being built, else the active one.
+    Scene& targetScene() { return buildScene_ ? *buildScene_ : *activeScene_; }
+    std::vector<Scene*> loadedScenes() { return {activeScene_.get(), persistentScene_.get()}; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
     bool CheckRegistered(const std::string& name) const;
     void BuildScene(const std::string& name);
     void BeginBuild() { ++buildDepth_; }

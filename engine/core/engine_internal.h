@@ -16,6 +16,8 @@ struct EngineInternal {
     // While a build is open, new components wait to be woken until the outermost build closes.
     static void BeginBuild(Engine& e) { e.BeginBuild(); }
     static void EndBuild(Engine& e) { e.EndBuild(); }
+    // The active scene and the scene of the objects kept across loads.
+    static std::vector<Scene*> LoadedScenes(Engine& e) { return e.loadedScenes(); }
 };
 
 }  // namespace engine

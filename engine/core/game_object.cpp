@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_internal.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ void GameObject::SendMessage(const std::string& method, const std::any& arg) con
 namespace {
 template <typename F>
 GameObject* FindFirst(F&& match) {
-    for (Scene* scene : Engine::current().loadedScenes()) {
+    for (Scene* scene : EngineInternal::LoadedScenes(Engine::current())) {
         for (auto& root : scene->roots()) {
             GameObject* found = nullptr;
             root->ForEachInTree(
@@ -110,7 +111,7 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (Scene* scene : Engine::current().loadedScenes())
+    for (Scene* scene : EngineInternal::LoadedScenes(Engine::current()))
         for (auto& root : scene->roots())
             root->ForEachInTree(
                 [&](GameObject& go) {

@@ -67,6 +67,10 @@ protected:
                 if (t->gameObject().GetComponent<engine::Image>()->sprite == on) ++lit;
         return lit;
     }
+    static bool MusicIs(const std::string& key) {
+        auto* music = Root::instance()->gameObject().GetComponent<engine::AudioSource>();
+        return music->clip == engine::LoadClip(key) && music->isPlaying();
+    }
     int SavedKeysOf(const std::string& jenis) {
         int n = 0;
         for (int id = 0; id < 26; ++id) n += engine.prefs().HasKey("Shape-" + jenis + std::to_string(id) + "-Stars");
@@ -141,17 +145,49 @@ TEST_P(AlbumLoop, FromTheCardThroughTheFirstLetterAndBackTheAlbumShowsTheProgres
     EXPECT_EQ(shape()->gameObject().name, c.second);
 }
 
-TEST_P(AlbumLoop, TheBackButtonReturnsToTheGameSelectionWithTheMenuMusic) {
+TEST_P(AlbumLoop, TheBackButtonAndTheBackKeyReturnToTheGameSelectionWithTheMenuMusic) {
     const SetCase& c = GetParam();
     engine.prefs().SetInt("GDPR", 123);
+    engine.Boot("PilihPermainan");
+    platform.Frames(2);
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "back key" : "back button");
+        ASSERT_TRUE(Tap(c.card));
+        ASSERT_TRUE(WaitFor(c.album));
+        EXPECT_TRUE(Root::instance()->shapeManager);
+        EXPECT_TRUE(MusicIs("music/game.wav"));
+        if (key)
+            platform.Key(engine::KeyCode::Escape);
+        else
+            ASSERT_TRUE(Tap("BackPress"));
+        ASSERT_TRUE(WaitFor("PilihPermainan"));
+        EXPECT_FALSE(Root::instance()->shapeManager);
+        EXPECT_EQ(Jenis(), "huruf");
+        EXPECT_TRUE(MusicIs("music/menu.wav"));
+    }
+}
+
+TEST_P(AlbumLoop, NextAfterTheLastLetterReturnsToTheAlbumOnItsLastPage) {
+    const SetCase& c = GetParam();
+    engine.prefs().SetInt("GDPR", 123);
+    engine.prefs().SetInt("Shape-" + std::string(c.jenis) + "25-isLocked", 0);
     engine.Boot(c.album);
     platform.Frames(4);
-    ASSERT_TRUE(Tap("BackPress"));
-    ASSERT_TRUE(WaitFor("PilihPermainan"));
-    EXPECT_FALSE(Root::instance()->shapeManager);
-    EXPECT_EQ(Jenis(), "huruf");
-    auto* music = Root::instance()->gameObject().GetComponent<engine::AudioSource>();
-    EXPECT_EQ(music->clip, engine::LoadClip("music/menu.wav"));
+    ASSERT_TRUE(Tap("Pointer-03"));
+    platform.Seconds(1);
+    ASSERT_TRUE(Tap("Shape-25"));
+    ASSERT_TRUE(WaitFor(c.tracing));
+    ASSERT_EQ(LetterID(), 25);
+    std::string why;
+    EXPECT_EQ(TraceLetter(&why), static_cast<int>(Strokes().size())) << why;
+    platform.Seconds(2);
+    ASSERT_TRUE(shape()->completed);
+    ASSERT_TRUE(Tap("NextButton"));
+    ASSERT_TRUE(WaitFor(c.album));
+    EXPECT_EQ(TextOf("collectedStarsText"), "3/78");
+    ASSERT_TRUE(Tap("Pointer-03"));
+    platform.Seconds(1);
+    EXPECT_EQ(LitStars("Shape-25"), 3);
 }
 
 TEST_P(AlbumLoop, ASwipeAcrossThePagesTurnsOnePageAndTheDotsFollow) {

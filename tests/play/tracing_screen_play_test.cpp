@@ -3,6 +3,8 @@
 // ways out.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -157,6 +159,42 @@ TEST_F(TracingScreen, TheWaysOutAreTheAlbumAndTheGameSelection) {
     ASSERT_TRUE(Tap("MenulisHurufMenu"));
     platform.Seconds(2.5f);
     EXPECT_EQ(active(), "PilihPermainan");
+}
+
+TEST_F(TracingScreen, TheHintHandWalksTheCurrentStrokeUntilTheChildTakesIt) {
+    Open("MenulisHurufBesar");
+    auto handAt = [&] {
+        auto* hand = engine::SceneQuery::FindActive("TracingHand");
+        return hand ? std::optional<Vector2>(engine::SceneQuery::ScreenCentre(*hand)) : std::nullopt;
+    };
+    std::vector<Path*> strokes = Strokes();
+    std::vector<Vector2> line = Line(*strokes[0], 2);
+    const float width = StrokeWidth(*strokes[0]);
+    // It comes a moment after the letter, rests on the first stroke's start, then walks to its end.
+    platform.Seconds(0.35f);
+    ASSERT_TRUE(handAt());
+    platform.Seconds(2.4f);
+    bool reachedTheEnd = false, rested = false;
+    for (int i = 0; i < 240 && !(reachedTheEnd && rested); ++i) {
+        platform.Frames(1);
+        if (auto at = handAt()) {
+            // The middle of its picture lies under the fingertip by less than a stroke width.
+            rested = rested || Vector2::Distance(*at, line[0]) < width;
+            reachedTheEnd = reachedTheEnd || Vector2::Distance(*at, line[1]) < width;
+        }
+    }
+    EXPECT_TRUE(rested);
+    EXPECT_TRUE(reachedTheEnd);
+
+    // A press on the start stops it; a release brings it back a second later.
+    Press(line[0]);
+    platform.Frames(2);
+    EXPECT_FALSE(handAt());
+    Release();
+    platform.Seconds(0.5f);
+    EXPECT_FALSE(handAt());
+    platform.Seconds(0.8f);
+    EXPECT_TRUE(handAt());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_internal.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -26,7 +27,7 @@ GameObject* FindActive(const std::string& name) { return GameObject::Find(name);
 
 bool Exists(const std::string& name) {
     bool found = false;
-    for (Scene* scene : Engine::current().loadedScenes()) {
+    for (Scene* scene : EngineInternal::LoadedScenes(Engine::current())) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             root->ForEachInTree([&](GameObject& go) { found = found || go.name == name; });
             if (found) return true;

@@ -62,8 +62,13 @@ SDL_Surface* RasterCache::Load(const std::string& source, int w, int h) const {
     if (!s) return nullptr;
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     bool ok = true;
-    for (int y = 0; y < h && ok; ++y)
-        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, static_cast<std::streamsize>(row)));
+    if (static_cast<std::size_t>(s->pitch) == row) {
+        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(row * h)));
+    } else {
+        for (int y = 0; y < h && ok; ++y)
+            ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                                           static_cast<std::streamsize>(row)));
+    }
     // Exactly the pixels and nothing after them: anything else is not a file we wrote.
     if (!ok || in.peek() != std::char_traits<char>::eof()) {
         SDL_FreeSurface(s);
