@@ -21,6 +21,7 @@
 #include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
+#include "tracing/colors.h"
 #include "tracing/game_manager.h"
 #include "tracing/letter_library.h"
 #include "tracing/pencil.h"
@@ -51,7 +52,8 @@ constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
 constexpr float kBarY = -82;
-constexpr Vector2 kDialogCentre{-20, 10};
+constexpr Vector2 kDialogCentre{-20, -330};
+constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
 struct SetInfo {
     const char* letters;    // the content file
@@ -81,6 +83,9 @@ std::shared_ptr<AnimatorController> Switch(const std::string& parameter, Animati
     c->AddTransition("On", "Off").When(parameter, false);
     return c;
 }
+
+// The colour with nothing left of it: where a burst's sparks end.
+constexpr Color Faded(Color c) { return {c.r, c.g, c.b, 0}; }
 
 AnimationClip Pulse(float grow) {
     AnimationClip clip;
@@ -112,7 +117,7 @@ engine::Template StarBurstTemplate() {
                 burst.startSpeedMax = 3.5f;
                 burst.startSize = 0.28f;
                 burst.startColor = kit::kYellow;
-                burst.endColor = {1, 0.8f, 0.2f, 0};
+                burst.endColor = Faded(kit::kOrange);
                 burst.sprite = engine::LoadSprite("ui/star_on.svg");
                 burst.sortingOrder = 60;
                 engine::Destroy(go, 1.5f);
@@ -156,7 +161,7 @@ TopBar BuildTopBar(GameObject& hud) {
     auto& bar = kit::Ui("Progress", hud, kTop, {0, kBarY}, {620, 70});
     kit::Picture(bar, "ui/progress_bar_bg.svg").preserveAspect = false;
     auto& fill = kit::Ui("progressImage", bar, kCentre, {}, {600, 52});
-    auto& image = kit::Picture(fill, "ui/progress_bar_fill.svg", Color{0, 1, 0, 1});
+    auto& image = kit::Picture(fill, "ui/progress_bar_fill.svg", Colors::greenColor);
     image.preserveAspect = false;
     image.type = engine::Image::Type::Filled;
     image.fillMethod = engine::Image::FillMethod::Horizontal;
@@ -198,11 +203,11 @@ void BuildButtons(GameObject& hud, UIEvents& events) {
 void BuildArea(GameObject& layer) {
     auto& area = kit::Stretched("Area", layer);
     auto& dim = kit::Stretched("Dim", area);
-    kit::Picture(dim, "", Color{0.05f, 0.05f, 0.15f, 0.3f}, true);
+    kit::Picture(dim, "", kit::kDim, true);
     dim.SetActive(false);
     AnimationClip hidden, shown;
     hidden.Active("Dim", {{0, 0}});
-    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, 0.3f}});
+    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, kAreaDim}});
     area.AddComponent<engine::Animator>().controller = Switch("Running", std::move(hidden), std::move(shown));
     area.AddComponent<Area>();
 }
@@ -301,7 +306,7 @@ engine::ParticleSystem& BuildWinEffect() {
     burst.endSize = 0.1f;
     burst.gravity = 3;
     burst.startColor = kit::kYellow;
-    burst.endColor = {1, 0.4f, 0.5f, 0};
+    burst.endColor = Faded(kit::kRed);
     burst.sprite = engine::LoadSprite("ui/star_on.svg");
     burst.sortingOrder = 50;
     go.transform().localPosition = {0, 1.5f, 0};
