@@ -150,8 +150,19 @@ export class AppPage {
     return handle.jsonValue();
   }
 
-  // Resolves after the page has drawn `n` more frames.
+  // Resolves after the engine has run `n` more frames (each reads the input queued before it), or
+  // has ended.
   frames(n = 2) {
+    return this.page.evaluate(async (k) => {
+      const count = () => Number(abjadPage.probe("frames").slice(3));
+      const ended = () => abjadPage.signals.some((s) => s.what === "ended" || s.what === "aborted");
+      const until = count() + k;
+      while (count() < until && !ended()) await new Promise((done) => requestAnimationFrame(done));
+    }, n);
+  }
+
+  // Resolves after the browser has shown `n` more frames (before the start the engine runs none).
+  pageFrames(n = 2) {
     return this.page.evaluate((k) => new Promise((done) => {
       const next = () => (k-- <= 0 ? done() : requestAnimationFrame(next));
       next();
@@ -161,7 +172,7 @@ export class AppPage {
   // The start button: a tap in the middle of the screen.
   async tapStart() {
     const { width, height } = this.page.viewportSize();
-    await this.touch(width / 2, height / 2);
+    await this.touch(width / 2, height / 2, () => this.pageFrames(2));
     await this.signal("frame");
   }
 
@@ -171,12 +182,12 @@ export class AppPage {
     await this.touch(x, y);
   }
 
-  async touch(x, y) {
+  async touch(x, y, wait = () => this.frames(2)) {
     this.cdp = this.cdp || (await this.context.newCDPSession(this.page));
     await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-    await this.frames(2);
+    await wait();
     await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-    await this.frames(2);
+    await wait();
   }
 
   async heap() {

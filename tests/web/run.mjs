@@ -10,6 +10,11 @@ if (!site || !shots) {
   process.exit(2);
 }
 await mkdir(shots, { recursive: true });
+// Waits in the page have no end of their own: a stuck run fails instead of holding up the suite.
+setTimeout(() => {
+  console.error("web tests: stuck for 15 minutes, giving up");
+  process.exit(1);
+}, 15 * 60 * 1000).unref();
 
 const failures = [];
 function check(ok, what) {

@@ -39,6 +39,7 @@ struct BrowserApp {
     double owed = 0;
     std::uint64_t savesSynced = 0;
     bool frameSignalled = false;
+    std::uint64_t framesRun = 0;
     bool backReleasePending = false;
 
     void Back() {
@@ -67,6 +68,7 @@ struct BrowserApp {
         lastSeconds = now;
         while (owed >= host->step() * 0.999 && !engine.quitRequested()) {
             host->RunFrame();
+            ++framesRun;
             owed -= host->step();
             // The back button's key goes up one frame after it went down, as a key's does.
             if (backReleasePending) {
@@ -116,6 +118,7 @@ struct BrowserApp {
             GameObject* go = command == "where" ? SceneQuery::FindActive(rest) : SceneQuery::FindShowingSprite(rest);
             return go ? Where(*go) : "error: nothing active named " + rest;
         }
+        if (command == "frames") return "ok " + std::to_string(framesRun);
         if (command == "heap") {
             struct mallinfo info = mallinfo();
             std::ostringstream out;
@@ -133,7 +136,7 @@ struct BrowserApp {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, heap, open-url, scene, pref, text and active";
+        return "error: the page asks only where, where-sprite, frames, heap, open-url, scene, pref, text and active";
     }
 };
 
