@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build, then the sanitizer build.
+# Installs what is missing, builds and runs every test: the debug build, the sanitizer build, then the
+# web build played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/deps.sh
@@ -10,3 +11,5 @@ for preset in debug asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== web =="
+./web.sh --test

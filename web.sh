@@ -49,6 +49,6 @@ case "$mode" in
       cp package-lock.json node_modules/.abjad-lock
     fi
     if [ "$mode" = --test ]; then exec node run.mjs "$root/$out" "$root/out/web"; fi
-    exec node figures.mjs "$root/$out"
+    exec node "$root/bench/web_figures.mjs" "$root/$out"
     ;;
 esac

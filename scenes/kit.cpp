@@ -1,8 +1,6 @@
 // The widget kit of the scene builders.
 #include "scenes/kit.h"
 
-#include <algorithm>
-
 #include "engine/core/template.h"
 #include "engine/render/asset_provider.h"
 #include "engine/render/camera.h"
@@ -33,15 +31,10 @@ GameObject& CameraAndCanvas(const std::string& background, engine::Color cameraC
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<engine::Canvas>();
     if (background.empty()) return canvas;
-    if (fit == Fit::Stretch) {
-        Picture(Stretched("Background", canvas), background).preserveAspect = false;
-    } else {
-        const Vector2 screen = engine::Canvas::CanvasSize();
-        const float scale =
-            std::max(screen.x / engine::Canvas::kReferenceWidth, screen.y / engine::Canvas::kReferenceHeight);
-        const Vector2 size{engine::Canvas::kReferenceWidth * scale, engine::Canvas::kReferenceHeight * scale};
-        Picture(Ui("Background", canvas, kCentre, {}, size), background).preserveAspect = false;
-    }
+    // Filling the canvas rectangle follows the screen's shape, also when a window is resized.
+    auto& picture = Picture(Stretched("Background", canvas), background);
+    picture.preserveAspect = false;
+    picture.cropToFill = fit == Fit::Cover;
     return canvas;
 }
 

@@ -58,17 +58,18 @@ inline constexpr float kMinTouch = 120;
 // How the background picture meets the screen.
 enum class Fit {
     Stretch,  // fills the screen, squeezed to its shape
-    Cover,    // keeps its shape and covers the screen; a tablet sees less of its sides
+    Cover,    // keeps its shape and covers the screen, cut at the sides (tablets) or at the top
+              // and bottom (long phones)
 };
 
 // The application object, the fader, the main camera and a canvas with a full-screen background
 // picture: what every screen starts with. Returns the canvas.
-engine::GameObject& Screen(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Stretch);
+engine::GameObject& Screen(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Cover);
 
 // The main camera and the canvas with its background (none for an empty name), without the
 // application object: for a screen that makes its persistent objects itself (the splash) or needs
 // none (the gallery). Returns the canvas.
-engine::GameObject& CameraAndCanvas(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Stretch);
+engine::GameObject& CameraAndCanvas(const std::string& background, engine::Color cameraColour, Fit fit = Fit::Cover);
 
 // Another full-screen canvas drawn over the first (dialogs above world-space decorations).
 engine::GameObject& OverlayCanvas(const std::string& name, int sortingOrder);

@@ -21,13 +21,11 @@
 #include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
+#include "tracing/colors.h"
 #include "tracing/game_manager.h"
-#include "tracing/letter_builder.h"
-#include "tracing/letter_frame.h"
 #include "tracing/letter_library.h"
 #include "tracing/pencil.h"
 #include "tracing/progress.h"
-#include "tracing/shapes_manager.h"
 #include "tracing/singleton_manager.h"
 #include "tracing/stars_effect.h"
 #include "tracing/timer.h"
@@ -54,7 +52,8 @@ constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
 constexpr Vector2 kPencilSize{118, 330};
 constexpr float kRightX = -125;
 constexpr float kBarY = -82;
-constexpr Vector2 kDialogCentre{-20, 10};
+constexpr Vector2 kDialogCentre{-20, -330};
+constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
 struct SetInfo {
     const char* letters;    // the content file
@@ -84,6 +83,9 @@ std::shared_ptr<AnimatorController> Switch(const std::string& parameter, Animati
     c->AddTransition("On", "Off").When(parameter, false);
     return c;
 }
+
+// The colour with nothing left of it: where a burst's sparks end.
+constexpr Color Faded(Color c) { return {c.r, c.g, c.b, 0}; }
 
 AnimationClip Pulse(float grow) {
     AnimationClip clip;
@@ -115,7 +117,7 @@ engine::Template StarBurstTemplate() {
                 burst.startSpeedMax = 3.5f;
                 burst.startSize = 0.28f;
                 burst.startColor = kit::kYellow;
-                burst.endColor = {1, 0.8f, 0.2f, 0};
+                burst.endColor = Faded(kit::kOrange);
                 burst.sprite = engine::LoadSprite("ui/star_on.svg");
                 burst.sortingOrder = 60;
                 engine::Destroy(go, 1.5f);
@@ -159,7 +161,7 @@ TopBar BuildTopBar(GameObject& hud) {
     auto& bar = kit::Ui("Progress", hud, kTop, {0, kBarY}, {620, 70});
     kit::Picture(bar, "ui/progress_bar_bg.svg").preserveAspect = false;
     auto& fill = kit::Ui("progressImage", bar, kCentre, {}, {600, 52});
-    auto& image = kit::Picture(fill, "ui/progress_bar_fill.svg", Color{0, 1, 0, 1});
+    auto& image = kit::Picture(fill, "ui/progress_bar_fill.svg", Colors::greenColor);
     image.preserveAspect = false;
     image.type = engine::Image::Type::Filled;
     image.fillMethod = engine::Image::FillMethod::Horizontal;
@@ -176,11 +178,8 @@ TopBar BuildTopBar(GameObject& hud) {
     return {&order, &timer};
 }
 
-struct Buttons {
-    GameObject* next;
-};
-
-Buttons BuildButtons(GameObject& hud, UIEvents& events) {
+// Speak, reset, album, previous and next down the right side; back in the top left corner.
+void BuildButtons(GameObject& hud, UIEvents& events) {
     kit::PictureButton("SpeechClickEvent", hud, "ui/btn_speaker.svg", kRight, {kRightX, 330}, {170, 170},
                        kit::Call(events, &UIEvents::SpeechClickEvent));
     kit::PictureButton("ResetShape", hud, "ui/btn_reset.svg", kRight, {kRightX, 140}, {160, 160},
@@ -198,18 +197,17 @@ Buttons BuildButtons(GameObject& hud, UIEvents& events) {
     auto& back = kit::PictureButton("MenulisHurufMenu", hud, "ui/btn_back.svg", kTopLeft, {110, -100}, {150, 150}, {});
     auto& menu = back.gameObject().AddComponent<MenulisHurufMenu>();
     back.onClick.AddListener(kit::Call<LetterMenu>(menu, &LetterMenu::BackPress));
-    return {&next.gameObject()};
 }
 
 // A dimming layer behind the completion dialog.
 void BuildArea(GameObject& layer) {
     auto& area = kit::Stretched("Area", layer);
     auto& dim = kit::Stretched("Dim", area);
-    kit::Picture(dim, "", Color{0.05f, 0.05f, 0.15f, 0.3f}, true);
+    kit::Picture(dim, "", kit::kDim, true);
     dim.SetActive(false);
     AnimationClip hidden, shown;
     hidden.Active("Dim", {{0, 0}});
-    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, 0.3f}});
+    shown.Active("Dim", {{0, 1}}).Alpha("Dim", {{0, 0}, {0.3f, kAreaDim}});
     area.AddComponent<engine::Animator>().controller = Switch("Running", std::move(hidden), std::move(shown));
     area.AddComponent<Area>();
 }
@@ -308,7 +306,7 @@ engine::ParticleSystem& BuildWinEffect() {
     burst.endSize = 0.1f;
     burst.gravity = 3;
     burst.startColor = kit::kYellow;
-    burst.endColor = {1, 0.4f, 0.5f, 0};
+    burst.endColor = Faded(kit::kRed);
     burst.sprite = engine::LoadSprite("ui/star_on.svg");
     burst.sortingOrder = 50;
     go.transform().localPosition = {0, 1.5f, 0};
@@ -339,7 +337,7 @@ void BuildTracingScene(const SetInfo& info) {
     auto& hud = kit::OverlayCanvas("HudCanvas", 10);
     std::vector<Pencil*> pencils = BuildPencils(hud);
     TopBar bar = BuildTopBar(hud);
-    Buttons buttons = BuildButtons(hud, events);
+    BuildButtons(hud, events);
 
     auto& top = kit::OverlayCanvas("DialogCanvas", 20);
     ResetBox reset = BuildResetConfirmDialog(top, events);
@@ -365,7 +363,6 @@ void BuildTracingScene(const SetInfo& info) {
     game.uiEvents = events;
     game.resetYes = *reset.yes;
     game.resetNo = *reset.no;
-    (void)buttons;
 }
 
 }  // namespace

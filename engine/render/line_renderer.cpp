@@ -81,7 +81,8 @@ void LineRenderer::AppendDrawCommands(std::vector<DrawCommand>& out) const {
     auto vertex = [&](std::size_t i, float sign) {
         float t = total > 0 ? along[i] / total : 0.0f;
         float halfWidth = Mathf::Lerp(startWidth, endWidth, t) * 0.5f;
-        Color c = Color::Lerp(startColor, endColor, t) * material.color;
+        Color c = Color::Lerp(startColor, endColor, t);
+        if (!material.texture.empty()) c = c * material.color;
         return DrawVertex{pts[i] + side[i] * (halfWidth * sign), {t, sign > 0 ? 0.0f : 1.0f}, c};
     };
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {

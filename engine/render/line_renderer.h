@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// How a line is shaded: a colour that multiplies the line's own colours, an optional texture
-// stretched along the line (asset key), and the shader by name (empty: plain colour).
+// How a line is shaded: an optional texture stretched along the line (asset key), the colour that
+// tints that texture, and the shader by name (empty: plain colour). A line without a texture shows
+// its own colours as given, so setting both colours to one value does not darken it.
 struct LineMaterial {
     Color color = Color::white();
     std::string texture;

@@ -51,6 +51,26 @@ Rect AspectFitted(const Rect& r, const Sprite* s, Vector2 pivot) {
     return out;
 }
 
+// The part of the sprite's texture that fills `r` at the sprite's shape, the overflow cut off
+// around the pivot.
+UvRect CroppedToFill(const UvRect& uv, const Rect& r, const Sprite* s, Vector2 pivot) {
+    if (!s || s->width <= 0 || s->height <= 0 || r.width <= 0 || r.height <= 0) return uv;
+    float spriteRatio = s->width / s->height;
+    float rectRatio = r.width / r.height;
+    UvRect out = uv;
+    if (spriteRatio > rectRatio) {
+        float shown = (uv.u1 - uv.u0) * rectRatio / spriteRatio;
+        out.u0 = uv.u0 + ((uv.u1 - uv.u0) - shown) * pivot.x;
+        out.u1 = out.u0 + shown;
+    } else {
+        // v runs down from the top while the pivot's y runs up from the bottom.
+        float shown = (uv.v1 - uv.v0) * spriteRatio / rectRatio;
+        out.v1 = uv.v1 - ((uv.v1 - uv.v0) - shown) * pivot.y;
+        out.v0 = out.v1 - shown;
+    }
+    return out;
+}
+
 // A point on the edge of the square [-1, 1]^2 in the direction of `degrees`.
 Vector2 SquareEdge(float degrees) {
     float a = degrees * Mathf::Deg2Rad;
@@ -105,10 +125,12 @@ std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
     std::vector<DrawVertex> out;
     UvRect uv = SpriteUv(sprite.get());
     Rect r = rect;
-    if (preserveAspect) {
-        RectTransform* rt = rectTransform();
-        r = AspectFitted(rect, sprite.get(), rt ? rt->pivot : Vector2{0.5f, 0.5f});
-    }
+    RectTransform* rt = rectTransform();
+    const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+    if (preserveAspect)
+        r = AspectFitted(rect, sprite.get(), pivot);
+    else if (cropToFill)
+        uv = CroppedToFill(uv, rect, sprite.get(), pivot);
     if (type == Type::Simple || (fillAmount_ >= 1.0f && fillMethod != FillMethod::Radial360)) {
         Quad(out, r.min(), r.max(), r, uv);
         return out;

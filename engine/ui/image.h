@@ -22,6 +22,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Keeps the picture's shape and fills the whole rectangle, cutting off what overflows on the
+    // pivot's sides (a background on a screen of another shape). preserveAspect wins over it.
+    bool cropToFill = false;
 
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float value);

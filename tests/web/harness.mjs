@@ -14,14 +14,15 @@ const types = {
   ".data": "application/octet-stream",
 };
 
-// Serves the folder on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serve(folder) {
+// Serves the folder on 127.0.0.1 at a free port; resolves to { url, close }. Tests load every file
+// afresh; `cache` lets the browser keep them, as a real server would.
+export function serve(folder, { cache = false } = {}) {
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     try {
       const body = await readFile(file);
-      res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream", "cache-control": "no-store" });
+      res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream", "cache-control": cache ? "max-age=3600" : "no-store" });
       res.end(body);
     } catch {
       res.writeHead(404);

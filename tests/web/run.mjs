@@ -133,10 +133,47 @@ async function playScreen(browser, url, screen) {
   await app.close();
 }
 
+// Damaged saved data in the browser's storage: the app starts from defaults, keeps the damaged
+// file aside, and shows no error.
+async function damagedData(browser, url) {
+  const name = "damaged-data";
+  const app = await AppPage.open(browser, screens[0], url);
+  try {
+    await app.tapStart();
+    await app.scene("Menu");
+    let mark = await app.mark();
+    await app.tap("AgreeBtn");
+    await app.signal("saved", null, mark);
+    mark = await app.mark();
+    await app.page.evaluate(() => {
+      const bytes = new Uint8Array(300);
+      for (let i = 0; i < bytes.length; i++) bytes[i] = (i * 97 + 13) % 256;
+      Module.FS.writeFile("/data/abjad/prefs", bytes);
+      Module.abjadSyncData();
+    });
+    await app.signal("saved", null, mark);
+    await app.reload();
+    await app.tapStart();
+    await app.scene("Menu");
+    check((await app.probe("active AgreeBtn")) === "ok true", `${name}: a damaged file starts from defaults (consent asked again)`);
+    mark = await app.mark();
+    await app.tap("AgreeBtn");
+    await app.signal("saved", null, mark);
+    const names = await app.page.evaluate(() => Module.FS.readdir("/data/abjad"));
+    check(names.includes("prefs") && names.some((n) => n.startsWith("prefs.damaged")),
+      `${name}: the damaged file is kept aside (${names.filter((n) => !n.startsWith(".")).join(", ")})`);
+  } catch (e) {
+    check(false, `${name}: ${e.message.split("\n")[0]}`);
+  }
+  check(app.problems.length === 0, `${name}: no errors in the console${app.problems.length ? ": " + app.problems.join("; ") : ""}`);
+  await app.close();
+}
+
 const server = await serve(site);
 try {
   const browser = await launch();
   for (const screen of screens) await playScreen(browser, server.url, screen);
+  await damagedData(browser, server.url);
   await browser.close();
   // A browser without WebGL: SDL falls back to its software renderer.
   const plain = await launch(["--disable-webgl", "--disable-webgl2"]);

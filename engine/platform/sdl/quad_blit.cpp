@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kPixelEps = 0.01f;
 constexpr float kTexelEps = 0.01f;
+constexpr float kPixelShift = 0.25f;
 
 bool Near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
 bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -61,11 +62,22 @@ std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int text
     if (std::isnan(uLeft) || std::isnan(uRight) || std::isnan(vTop) || std::isnan(vBottom)) return std::nullopt;
     const float x0 = std::min(uLeft, uRight) * textureW, x1 = std::max(uLeft, uRight) * textureW;
     const float y0 = std::min(vTop, vBottom) * textureH, y1 = std::max(vTop, vBottom) * textureH;
-    auto whole = [](float t) { return Near(t, std::round(t), kTexelEps); };
-    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x1 - x0 < 0.5f || y1 - y0 < 0.5f) return std::nullopt;
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return std::nullopt;
+    // A cut between texels is taken to the nearest one when that moves the picture's edge by less
+    // than kPixelShift on the screen (a big background cut to a screen of another shape).
+    const float pixelsPerTexelX = w / (x1 - x0), pixelsPerTexelY = h / (y1 - y0);
+    auto whole = [](float t, float pixelsPerTexel) {
+        const float off = std::fabs(t - std::round(t));
+        return off <= kTexelEps || off * pixelsPerTexel <= kPixelShift;
+    };
+    if (!whole(x0, pixelsPerTexelX) || !whole(x1, pixelsPerTexelX) || !whole(y0, pixelsPerTexelY) ||
+        !whole(y1, pixelsPerTexelY))
+        return std::nullopt;
     if (x0 < -kTexelEps || y0 < -kTexelEps || x1 > textureW + kTexelEps || y1 > textureH + kTexelEps) return std::nullopt;
-    q.src = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1 - x0)),
-             static_cast<int>(std::lround(y1 - y0))};
+    const int sx0 = static_cast<int>(std::lround(x0)), sy0 = static_cast<int>(std::lround(y0));
+    const int sx1 = static_cast<int>(std::lround(x1)), sy1 = static_cast<int>(std::lround(y1));
+    if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
+    q.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
     int flip = SDL_FLIP_NONE;
     if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
     if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;

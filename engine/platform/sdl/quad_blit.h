@@ -16,7 +16,8 @@ struct QuadBlit {
 
 // `v` are two triangles; `textureW` x `textureH` is the texture's size (0 x 0 for plain colour).
 // None unless the two triangles exactly cover an unrotated rectangle, one colour at every corner, and
-// the texture coordinates fall on whole texels.
+// the texture coordinates fall on whole texels (or so near that taking the nearest moves no edge by
+// more than a quarter of a pixel).
 std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH);
 
 }  // namespace engine::sdl

@@ -38,7 +38,7 @@ std::string RasterCache::FileFor(const std::string& source, int w, int h) const 
     auto stamp = fs::last_write_time(source, ec);
     if (ec) return "";
     std::string id = fs::absolute(source, ec).string() + '\n' + std::to_string(size) + '\n' +
-                     std::to_string(stamp.time_since_epoch().count()) + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+                     std::to_string(static_cast<long long>(stamp.time_since_epoch().count())) + '\n' + std::to_string(w) + 'x' + std::to_string(h);
     char name[40];
     std::snprintf(name, sizeof name, "%016llx.raster", static_cast<unsigned long long>(Fnv(id)));
     return folder_ + "/" + name;

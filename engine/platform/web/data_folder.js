@@ -3,6 +3,8 @@
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = "/data";
+  // No home folder, so no cache folder: a cache in the page's memory would only cost memory.
+  ENV.HOME = undefined;
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("abjad-data");

@@ -37,6 +37,14 @@ TEST(QuadBlit, WholeUnrotatedRectanglesBlitAndEverythingElseStaysTriangles) {
     EXPECT_EQ(part->src.y, 4);
     EXPECT_EQ(part->src.w, 4);
     ASSERT_TRUE(AsQuadBlit(Quad(0, 0, 10, 10).data(), 0, 0)) << "plain colour";
+    // A 1920 x 1080 background cut to a 2340 x 1080 screen: rows 96.9 to 983.1, a tenth of a texel
+    // from whole ones, a tenth of a pixel on the screen.
+    const float cut = (1 - 1920.0f / 1080 / (2340.0f / 1080)) / 2;
+    auto background = AsQuadBlit(Quad(0, 0, 2340, 1080, 0, cut, 1, 1 - cut).data(), 1920, 1080);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->src.y, 97);
+    EXPECT_EQ(background->src.h, 983 - 97);
+    EXPECT_EQ(background->src.w, 1920);
 
     struct Case {
         const char* what;

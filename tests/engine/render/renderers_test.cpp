@@ -1,6 +1,8 @@
 // Tests of sprites, lines and particles as draw commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +115,6 @@ TEST_F(RenderFixture, ALineRunsItsWidthAndColourFromStartToEnd) {
     line.endWidth = 0.5f;
     line.startColor = Color{1, 0, 0, 1};
     line.endColor = Color{0, 0, 1, 1};
-    line.material.color = Color{1, 1, 1, 0.5f};
 
     DrawList list = Build();
     const DrawCommand* cmd = Find(list, "Line");
@@ -125,15 +126,47 @@ TEST_F(RenderFixture, ALineRunsItsWidthAndColourFromStartToEnd) {
     ExpectNear(t[1].position, {0, -0.5f});
     ExpectNear(t[2].position, {2, 0.375f});  // halfway: width 0.75
     ExpectNear(t[11].position, {4, -0.25f});
-    EXPECT_EQ(t[0].color, (Color{1, 0, 0, 0.5f}));
-    EXPECT_EQ(t[2].color, (Color{0.5f, 0, 0.5f, 0.5f}));
-    EXPECT_EQ(t[11].color, (Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(t[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(t[2].color, (Color{0.5f, 0, 0.5f, 1}));
+    EXPECT_EQ(t[11].color, (Color{0, 0, 1, 1}));
     // The texture runs along the line.
     ExpectNear(t[2].uv, {0.5f, 0});
     ExpectNear(t[11].uv, {1, 1});
 
     line.material.texture = "ui/dash.svg";
     EXPECT_EQ(Find(list = Build(), "Line")->texture, "ui/dash.svg");
+}
+
+TEST_F(RenderFixture, AMaterialColourTintsOnlyALinesTexture) {
+    const Color pencil{0.9f, 0.3f, 0.2f, 1}, half{1, 1, 1, 0.5f}, white = Color::white();
+    struct Case {
+        const char* what;
+        std::string texture;
+        Color lineColour, materialColour, shown;
+    } cases[] = {
+        // The matching game gives its line and the line's material the pencil's colour.
+        {"plain line, both in one colour", "", pencil, pencil, pencil},
+        {"plain line, half-clear material", "", white, half, white},
+        {"textured line, white material", "ui/dash.svg", pencil, white, pencil},
+        {"textured line, half-clear material", "ui/dash.svg", pencil, half, Color{0.9f, 0.3f, 0.2f, 0.5f}},
+    };
+    auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetPositions({{0, 0}, {2, 0}});
+    for (const Case& c : cases) {
+        line.material.texture = c.texture;
+        line.material.color = c.materialColour;
+        line.startColor = line.endColor = c.lineColour;
+        DrawList list = Build();
+        const DrawCommand* cmd = Find(list, "Line");
+        ASSERT_NE(cmd, nullptr);
+        auto shown = [&](const DrawVertex& v) {
+            return std::abs(v.color.r - c.shown.r) < 1e-6f && std::abs(v.color.g - c.shown.g) < 1e-6f &&
+                   std::abs(v.color.b - c.shown.b) < 1e-6f && std::abs(v.color.a - c.shown.a) < 1e-6f;
+        };
+        EXPECT_TRUE(std::all_of(cmd->triangles.begin(), cmd->triangles.end(), shown))
+            << c.what << ": first vertex (" << cmd->triangles[0].color.r << ", " << cmd->triangles[0].color.g << ", "
+            << cmd->triangles[0].color.b << ", " << cmd->triangles[0].color.a << ")";
+    }
 }
 
 TEST_F(RenderFixture, ALineCornerIsMitredAndItsPointsCanBeLocal) {

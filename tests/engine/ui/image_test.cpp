@@ -1,7 +1,9 @@
 // Tests of images: simple, filled and radial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -153,6 +155,50 @@ TEST_F(ImageTest, NativeSizeAndPreservedAspect) {
     // A 2:1 picture in a square: full width, half height, centred.
     EXPECT_NEAR(Area(cmd.triangles), 2 * h * h, 1e-6f);
     EXPECT_TRUE(AllWithin(cmd.triangles, {-h, -h / 2}, {h, h / 2}));
+}
+
+TEST_F(ImageTest, CropToFillKeepsThePictureShapeAndCutsTheOverflowAroundThePivot) {
+    // A 2:1 picture from the right half of its texture: u from 0.5 to 1, v from 0 (top) to 1.
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = 300;
+    sprite->height = 150;
+    sprite->textureWidth = 600;
+    sprite->textureHeight = 150;
+    sprite->x = 300;
+    struct Case {
+        Vector2 size, pivot;
+        float u0, u1, v0, v1;
+    } cases[] = {
+        {{200, 200}, {0.5f, 0.5f}, 0.625f, 0.875f, 0, 1},  // a square shows the middle of the width
+        {{200, 200}, {0, 0.5f}, 0.5f, 0.75f, 0, 1},        // or its left part, pivoted on the left
+        {{400, 100}, {0.5f, 0.5f}, 0.5f, 1, 0.25f, 0.75f},  // a wider box shows the middle of the height
+        {{400, 100}, {0.5f, 0}, 0.5f, 1, 0.5f, 1},          // or its bottom part
+        {{300, 150}, {0.5f, 0.5f}, 0.5f, 1, 0, 1},          // the picture's own shape shows it whole
+    };
+    Image& img = Square();
+    img.sprite = sprite;
+    img.cropToFill = true;
+    for (const Case& c : cases) {
+        img.rectTransform()->sizeDelta = c.size;
+        img.rectTransform()->pivot = c.pivot;
+        const DrawCommand cmd = Only(Draw());
+        std::string what = std::to_string(c.size.x) + " x " + std::to_string(c.size.y);
+        EXPECT_NEAR(Area(cmd.triangles), c.size.x * c.size.y * Scale() * Scale(), 1e-6f) << what << ": fills its box";
+        float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+        for (auto& v : cmd.triangles) {
+            u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+            v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+        }
+        EXPECT_NEAR(u0, c.u0, 1e-5f) << what;
+        EXPECT_NEAR(u1, c.u1, 1e-5f) << what;
+        EXPECT_NEAR(v0, c.v0, 1e-5f) << what;
+        EXPECT_NEAR(v1, c.v1, 1e-5f) << what;
+    }
+    // Fitting inside wins: a 2:1 picture in a square is then whole and half as high.
+    img.rectTransform()->sizeDelta = {200, 200};
+    img.rectTransform()->pivot = {0.5f, 0.5f};
+    img.preserveAspect = true;
+    EXPECT_NEAR(Area(Only(Draw()).triangles), 2 * h * h, 1e-6f);
 }
 
 TEST_F(ImageTest, TextBecomesATextCommandInWorldUnits) {

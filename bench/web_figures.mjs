@@ -1,15 +1,15 @@
 // Prints the web build's figures: download sizes (gzipped), time from navigation to the first drawn
 // frame and to the menu in headless Chromium (median of 5, the start button tapped as soon as it
 // can be), and the wasm heap at the menu and after a whole balloon game. Checks nothing.
-// Usage: node figures.mjs SITE_FOLDER
+// Usage: node bench/web_figures.mjs SITE_FOLDER (./web.sh --figures; needs the npm packages of tests/web)
 import { readdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { AppPage, launch, screens, serve } from "./harness.mjs";
+import { AppPage, launch, screens, serve } from "../tests/web/harness.mjs";
 
 const site = process.argv[2];
 if (!site) {
-  console.error("usage: node figures.mjs SITE_FOLDER");
+  console.error("usage: node web_figures.mjs SITE_FOLDER");
   process.exit(2);
 }
 const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
@@ -27,22 +27,29 @@ for (const name of (await readdir(site)).sort()) {
 console.log(`  ${"all".padEnd(12)} ${mb(total).padStart(9)} / ${mb(totalGz).padStart(9)}`);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const server = await serve(site);
+const server = await serve(site, { cache: true });
 const browser = await launch();
 try {
-  const runs = { ready: [], frame: [], menu: [] };
+  const runs = { ready: [], frame: [], menu: [], "reload ready": [], "reload frame": [], "reload menu": [] };
   for (let i = 0; i < 5; i++) {
+    // A new context each time: nothing cached, no saved data.
     const app = await AppPage.open(browser, screens[0], server.url);
     runs.ready.push(await app.signal("ready"));
     await app.tapStart();
     runs.frame.push(await app.signal("frame"));
     runs.menu.push(await app.signal("scene", "Menu"));
+    await app.reload();
+    runs["reload ready"].push(await app.signal("ready"));
+    await app.tapStart();
+    runs["reload frame"].push(await app.signal("frame"));
+    runs["reload menu"].push(await app.signal("scene", "Menu"));
     await app.close();
   }
   console.log("headless Chromium, 1280 x 720, ms from navigation, median of 5 (each run):");
   for (const [k, v] of Object.entries(runs))
-    console.log(`  ${k.padEnd(6)} ${median(v).toFixed(0).padStart(6)}   (${v.map((x) => x.toFixed(0)).join(", ")})`);
-  console.log("  (ready: the start button can be tapped; frame: the first frame after the tap; menu: the menu scene loaded)");
+    console.log(`  ${k.padEnd(12)} ${median(v).toFixed(0).padStart(6)}   (${v.map((x) => x.toFixed(0)).join(", ")})`);
+  console.log("  (ready: the start button can be tapped; frame: the first frame, after the tap; menu: the menu");
+  console.log("  scene loaded, after the splash; reload: the same page loaded again, its files cached)");
 
   const app = await AppPage.open(browser, screens[0], server.url);
   await app.tapStart();
