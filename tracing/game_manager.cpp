@@ -14,6 +14,7 @@
 #include "engine/core/find.h"
 #include "engine/core/input.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +28,7 @@
 #include "tracing/progress.h"
 #include "tracing/shape.h"
 #include "tracing/shapes_manager.h"
+#include "tracing/stroke_body.h"
 #include "tracing/timer.h"
 #include "tracing/ui_events.h"
 #include "tracing/win_dialog.h"
@@ -202,8 +204,9 @@ void GameManager::Update() {
     }
 
     if (isRunning && path && pathFillImage && !path->completed) {
-        hit2d = RayTestAt(PointerWorld());
-        if (hit2d) {
+        const engine::Vector3 pointer = PointerWorld();
+        hit2d = RayTestAt(pointer);
+        if (hit2d && OnCurrentStroke(pointer)) {
             switch (path->fillMethod) {
                 case Path::FillMethod::Radial: RadialFill(); break;
                 case Path::FillMethod::Linear: LinearFill(); break;
@@ -465,6 +468,16 @@ engine::Vector3 GameManager::PointerWorld() const {
     engine::Vector3 world = engine::Canvas::ScreenToWorld(screen);
     world.z = screen.z;
     return world;
+}
+
+bool GameManager::OnCurrentStroke(engine::Vector3 world) const {
+    bool onOtherStroke = false;
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll({world.x, world.y})) {
+        auto* body = collider->GetComponent<StrokeBody>();
+        if (!body || body->owner == path) return true;
+        onOtherStroke = true;
+    }
+    return !onOtherStroke;
 }
 
 engine::RaycastHit2D GameManager::RayTestAt(engine::Vector3 world) const {

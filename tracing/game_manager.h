@@ -94,6 +94,9 @@ private:
     // The primary pointer in world units, all three coordinates.
     engine::Vector3 PointerWorld() const;
     engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
+    // False when every collider under the point is another stroke's body: the finger has slid
+    // off the stroke being traced onto a neighbour that touches it.
+    bool OnCurrentStroke(engine::Vector3 world) const;
     void PlayOneShot(const engine::AudioClipPtr& clip) const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
     void SetWinEffectActive(bool active) const;

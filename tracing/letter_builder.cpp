@@ -16,6 +16,7 @@
 #include "tracing/letter_pictures.h"
 #include "tracing/path.h"
 #include "tracing/shape.h"
+#include "tracing/stroke_body.h"
 #include "tracing/stroke_fill_setup.h"
 #include "tracing/stroke_line.h"
 
@@ -165,7 +166,8 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
 }
 
 // Circles along the centre line, close enough that their union is a corridor of even width.
-void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const LetterFrame& frame, float width) {
+void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const LetterFrame& frame, float width,
+                        Path& owner) {
     float reach = width * (stroke.kind == StrokeKind::Arc ? kArcReach : kLineReach);
     float length = frame.Length(stroke.Length());
     int n = std::max(2, static_cast<int>(std::ceil(length / (reach * 0.45f))) + 1);
@@ -174,6 +176,7 @@ void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const Le
         auto& go = Place("Collider", holder, frame.ToCanvas(p), {0, 0});
         go.tag = "Collider";
         go.AddComponent<engine::CircleCollider2D>().radius = reach;
+        go.AddComponent<StrokeBody>().owner = owner;
     }
 }
 
@@ -243,7 +246,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
         if (afterLift) ++schoolStroke;
         BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden,
                      frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y);
-        BuildBodyColliders(colliders, data, frame, width);
+        BuildBodyColliders(colliders, data, frame, width, path);
         shape.paths.emplace_back(path);
 
         HintStroke hint;

@@ -178,6 +178,40 @@ TEST_P(TracingLetters, AFingerTwoStrokeWidthsOffTheLineDrainsTheStroke) {
     EXPECT_GT(tried, 3 * untried);
 }
 
+// Strokes that start together (A's legs at the apex, E's stem and top bar) overlap there: a finger
+// that sets off along a later one has left the current stroke, so that stroke drains.
+TEST_P(TracingLetters, SettingOffAlongAnotherStrokeFromTheSameStartDoesNotCountForTheCurrentOne) {
+    Open(GetParam().scene);
+    int tried = 0;
+    for (int id = 0; id < 26; ++id) {
+        GoToLetter(id);
+        std::vector<Path*> strokes = Strokes();
+        for (std::size_t k = 0; k < strokes.size(); ++k) {
+            if (strokes[k]->fillMethod == Path::FillMethod::Point) continue;
+            const float width = StrokeWidth(*strokes[k]);
+            const std::vector<Vector2> own = Steps(*strokes[k]);
+            for (std::size_t j = k + 1; j < strokes.size(); ++j) {
+                const std::vector<Vector2> other = Steps(*strokes[j]);
+                if (Vector2::Distance(other.front(), own.front()) > width ||
+                    DistanceToLine(other.back(), *strokes[k]) < 2 * width)
+                    continue;
+                ++tried;
+                Restart();
+                TraceFirst(k);
+                Press(own.front());
+                ASSERT_EQ(game().path.get(), strokes[k]) << Letter() << " " << strokes[k]->gameObject().name;
+                Glide(other.front(), width * 0.25f);
+                Follow(other);
+                platform.Frames(60);
+                EXPECT_FALSE(strokes[k]->completed)
+                    << Letter() << " " << strokes[k]->gameObject().name << " along " << strokes[j]->gameObject().name;
+                Release();
+            }
+        }
+    }
+    EXPECT_GT(tried, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSets, TracingLetters, ::testing::ValuesIn(kSets),
                          [](const ::testing::TestParamInfo<SetCase>& info) { return std::string(info.param.jenis); });
 

@@ -50,7 +50,7 @@ inline std::shared_ptr<AnimatorController> Params(const std::vector<std::string>
 }
 
 // What a stroke is made of, in world units.
-struct StrokeSpec {
+struct StrokeLayout {
     std::string name;
     Path::FillMethod method = Path::FillMethod::Linear;
     Vector2 at;          // the Path object's position (an arc's centre)
@@ -66,35 +66,35 @@ inline GameObject& Child(const std::string& name, GameObject& parent, Vector2 lo
 }
 
 // One stroke: body colliders first, then its start (so the start lies on top), then its marker.
-inline Path& BuildStroke(GameObject& paths, const StrokeSpec& spec) {
-    auto& go = GameObject::Create(spec.name, &paths.transform());
+inline Path& BuildStroke(GameObject& paths, const StrokeLayout& layout) {
+    auto& go = GameObject::Create(layout.name, &paths.transform());
     go.tag = "Path";
     auto& rect = go.AddComponent<RectTransform>();
-    rect.localPosition = spec.at;
-    rect.localEulerAngles = {0, 0, spec.rotation};
-    rect.sizeDelta = {0.6f, spec.length};
+    rect.localPosition = layout.at;
+    rect.localEulerAngles = {0, 0, layout.rotation};
+    rect.sizeDelta = {0.6f, layout.length};
     auto& path = go.AddComponent<Path>();
-    path.fillMethod = spec.method;
+    path.fillMethod = layout.method;
 
     auto& fill = Child("Fill", go);
     fill.tag = "Fill";
     auto& image = fill.AddComponent<Image>();
     image.type = Image::Type::Filled;
-    image.fillMethod = spec.method == Path::FillMethod::Radial ? Image::FillMethod::Radial360 : Image::FillMethod::Vertical;
-    image.fillOrigin = spec.method == Path::FillMethod::Radial ? 0 : Image::OriginVerticalTop;
+    image.fillMethod = layout.method == Path::FillMethod::Radial ? Image::FillMethod::Radial360 : Image::FillMethod::Vertical;
+    image.fillOrigin = layout.method == Path::FillMethod::Radial ? 0 : Image::OriginVerticalTop;
     image.set_fillAmount(0);
 
     Vector2 start;
-    if (spec.method == Path::FillMethod::Radial) {
+    if (layout.method == Path::FillMethod::Radial) {
         auto& body = Child("Body", go);
         body.tag = "Collider";
-        body.AddComponent<CircleCollider2D>().radius = spec.radius + 0.7f;
-        start = {0, -spec.radius};
-    } else if (spec.method == Path::FillMethod::Linear) {
+        body.AddComponent<CircleCollider2D>().radius = layout.radius + 0.7f;
+        start = {0, -layout.radius};
+    } else if (layout.method == Path::FillMethod::Linear) {
         auto& body = Child("Body", go);
         body.tag = "Collider";
-        body.AddComponent<BoxCollider2D>().size = {1.0f, spec.length + 0.6f};
-        start = {0, spec.length / 2};
+        body.AddComponent<BoxCollider2D>().size = {1.0f, layout.length + 0.6f};
+        start = {0, layout.length / 2};
     }
     auto& startObject = Child("Start", go, start);
     startObject.tag = "Start";
@@ -109,7 +109,7 @@ inline Path& BuildStroke(GameObject& paths, const StrokeSpec& spec) {
 }
 
 // A letter template: root `title` + "-Test" with the strokes in order.
-inline Template LetterTemplate(const std::string& title, std::vector<StrokeSpec> strokes) {
+inline Template LetterTemplate(const std::string& title, std::vector<StrokeLayout> strokes) {
     std::string name = title + "-Test";
     return Template{name, [name, title, strokes](GameObject& root) {
                         std::vector<std::string> params{name, "Completed"};
@@ -127,8 +127,8 @@ inline Template LetterTemplate(const std::string& title, std::vector<StrokeSpec>
 
 // The fixture letter F: an arc about (-4, 0) starting straight below its centre, a line from
 // (0, 1.5) down to (0, -1.5), and a dot at (0, -1.4) just past the line's end.
-inline const std::vector<StrokeSpec>& LetterF() {
-    static const std::vector<StrokeSpec> strokes{
+inline const std::vector<StrokeLayout>& LetterF() {
+    static const std::vector<StrokeLayout> strokes{
         {"Path-1-2", Path::FillMethod::Radial, {-4, 0}},
         {"Path-2-3", Path::FillMethod::Linear, {0, 0}},
         {"Path-4-5", Path::FillMethod::Point, {0, -1.4f}},
@@ -136,8 +136,8 @@ inline const std::vector<StrokeSpec>& LetterF() {
     return strokes;
 }
 // The letter I: a dot first, then a line.
-inline const std::vector<StrokeSpec>& LetterI() {
-    static const std::vector<StrokeSpec> strokes{
+inline const std::vector<StrokeLayout>& LetterI() {
+    static const std::vector<StrokeLayout> strokes{
         {"Path-1-2", Path::FillMethod::Point, {0, 2.5f}},
         {"Path-3-4", Path::FillMethod::Linear, {0, -0.5f}},
     };

@@ -14,7 +14,7 @@ struct Strokes : support::EngineFixture, ::testing::Test {
     }
 
     // A letter object made from a template, started.
-    Shape& Make(const std::string& title, const std::vector<StrokeSpec>& strokes) {
+    Shape& Make(const std::string& title, const std::vector<StrokeLayout>& strokes) {
         auto& go = Instantiate(LetterTemplate(title, strokes));
         platform.Frames(1);
         return *go.GetComponent<Shape>();

@@ -5,8 +5,17 @@
 
 #include "tools/monkey/monkey.h"
 
+namespace {
+// Set by SIGTERM or SIGINT: the run stops after its current input and still prints what it ran.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
+}  // namespace
+
 int main(int argc, char** argv) {
     monkey::Options options;
+    options.stop = &stopRequested;
+    std::signal(SIGTERM, RequestStop);
+    std::signal(SIGINT, RequestStop);
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value = i + 1 < argc ? argv[i + 1] : "";
@@ -20,7 +29,8 @@ int main(int argc, char** argv) {
             } else if (arg == "--scene") {
                 options.scenes.push_back(value);
             } else {
-                std::cerr << "usage: monkey [--frames N] [--seed N] [--inputs-per-life N] [--scene NAME]...\n";
+                std::cerr << "usage: monkey [--frames N] [--seed N] [--inputs-per-life N] [--scene NAME]...\n"
+                             "SIGTERM or SIGINT ends the run early; it still prints the figures of what it ran.\n";
                 return 2;
             }
         } catch (...) {

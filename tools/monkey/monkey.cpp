@@ -25,8 +25,9 @@ constexpr int kScreens[][2] = {{1920, 1080}, {2340, 1080}, {2048, 1536}, {1280, 
 
 class Life {
 public:
-    Life(std::mt19937& gen, const std::string& firstScene, Report& report, std::uint64_t frameBudget)
-        : gen_(gen), report_(report), budget_(frameBudget) {
+    Life(std::mt19937& gen, const std::string& firstScene, Report& report, std::uint64_t frameBudget,
+         const volatile std::sig_atomic_t* stop)
+        : gen_(gen), report_(report), budget_(frameBudget), stop_(stop) {
         logSink_ = engine::Debug::AddSink([this](const engine::LogLine& line) {
             if (line.level == engine::LogLevel::Warning) ++report_.warnings[KindOf(line.text)];
             if (line.level == engine::LogLevel::Error) ++report_.errors[KindOf(line.text)];
@@ -72,7 +73,7 @@ public:
     bool quit() const { return engine_.quitRequested(); }
 
 private:
-    bool Over() const { return engine_.quitRequested() || report_.frames >= budget_; }
+    bool Over() const { return engine_.quitRequested() || report_.frames >= budget_ || (stop_ && *stop_); }
 
     std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen_); }
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(gen_); }
@@ -147,6 +148,7 @@ private:
     std::mt19937& gen_;
     Report& report_;
     std::uint64_t budget_;
+    const volatile std::sig_atomic_t* stop_;
     std::uint64_t logSink_ = 0;
     engine::Engine engine_;
     std::vector<std::string> scenes_;
@@ -188,9 +190,9 @@ Report Run(const Options& options) {
         RegisterAllScenes(registry);
         firsts = registry.Names();
     }
-    while (report.frames < options.frames) {
+    while (report.frames < options.frames && !(options.stop && *options.stop)) {
         const std::string& first = firsts[static_cast<std::size_t>(report.lives) % firsts.size()];
-        Life life(gen, first, report, options.frames);
+        Life life(gen, first, report, options.frames, options.stop);
         ++report.lives;
         for (int i = 0; i < options.inputsPerLife && life.Step(); ++i) {
         }

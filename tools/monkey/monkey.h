@@ -1,5 +1,6 @@
 // The monkey: seeded random taps, drags, touches, keys and scene loads over every registered scene.
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@ struct Options {
     std::uint32_t seed = 1;
     int inputsPerLife = 400;  // then a fresh engine starts (also after the app quits by itself)
     std::vector<std::string> scenes;  // first scenes to start lives in; empty: every registered one
+    // When set and it turns non-zero, the run stops after the current input (a signal asked it to).
+    const volatile std::sig_atomic_t* stop = nullptr;
 };
 
 struct Report {

@@ -4,13 +4,15 @@
 # Each of the PROCESSES lanes runs chunks of CHUNK_FRAMES (default 250000) frames one after another,
 # each chunk with its own seed, until the lane has its share of TOTAL_FRAMES. A chunk that dies (a
 # crash or a sanitizer report) is counted and its log kept in OUT_DIR. Run it again with the same
-# OUT_DIR and no frames (TOTAL_FRAMES 0) to sum what has finished so far.
+# OUT_DIR and no frames (TOTAL_FRAMES 0) to sum what has finished so far. To end a run early, make
+# the file OUT_DIR/stop and send SIGTERM to the monkey processes: each prints what it ran and its
+# lane starts no further chunk.
 set -u
 monkey=$1 total=$2 procs=$3 out=$4 seed=${5:-1} chunk=${6:-250000}
 mkdir -p "$out"
 lane() {
   left=$1 s=$2
-  while [ "$left" -gt 0 ]; do
+  while [ "$left" -gt 0 ] && [ ! -e "$out/stop" ]; do
     n=$chunk
     [ "$left" -lt "$n" ] && n=$left
     if ! nice -n 10 "$monkey" --frames "$n" --seed "$s" >"$out/monkey_$s.part" 2>"$out/monkey_$s.err"; then
