@@ -1,3 +1,4 @@
+// The browser run: fixed steps per display frame, the start tap that boots the app and its sound, the probes.
 #include "engine/platform/web/browser_app.h"
 
 #include <emscripten.h>

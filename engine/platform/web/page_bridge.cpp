@@ -1,3 +1,4 @@
+// Calls from the app into its page's script, written as small JavaScript functions.
 #include "engine/platform/web/page_bridge.h"
 
 #include <emscripten.h>
