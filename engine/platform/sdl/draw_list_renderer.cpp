@@ -86,6 +86,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
 }
 
 void DrawListRenderer::Render(const DrawList& list, int width, int height) {
+    textures_.BeginFrame();
     SDL_Color clear = ToSdlColor(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);

@@ -33,17 +33,40 @@ TextureCache::~TextureCache() {
 
 const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second;
-    return entries_.emplace(key, Load(key)).first->second;
+    if (it != entries_.end()) {
+        it->second.lastUse = frame_;
+        return it->second;
+    }
+    it = entries_.emplace(key, Load(key)).first;
+    it->second.lastUse = frame_;  // before trimming, so the new texture is never the one let go
+    bytes_ += it->second.bytes;
+    TrimToBudget();
+    return it->second;
 }
 
 void TextureCache::Define(const std::string& key, std::string svg) {
-    auto it = entries_.find(key);
-    if (it != entries_.end()) {
-        if (it->second.texture && it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
-        entries_.erase(it);
-    }
+    if (auto it = entries_.find(key); it != entries_.end()) Forget(it);
     defined_[key] = std::move(svg);
+}
+
+void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
+    if (it->second.texture && it->second.texture != placeholder_) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+}
+
+// References handed out this frame stay valid: only entries last used in earlier frames go, and
+// erasing one element of the map leaves references to the others intact.
+void TextureCache::TrimToBudget() {
+    while (bytes_ > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.bytes > 0 && it->second.lastUse < frame_ &&
+                (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == entries_.end()) return;
+        Forget(oldest);
+    }
 }
 
 SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
@@ -94,7 +117,8 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false};
+        Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false,
+                static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4};
         SDL_FreeSurface(surface);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

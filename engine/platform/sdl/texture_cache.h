@@ -1,5 +1,7 @@
 // The textures of the asset folder's pictures, each made once, when first drawn.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,14 +16,19 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 // Every picture of the asset folder as a texture, loaded once on first use. A missing or broken
-// file logs one warning and is drawn as a checkered placeholder from then on.
+// file logs one warning and is drawn as a checkered placeholder from then on. Past a memory
+// budget, the textures used longest ago (never those of the frame being drawn) are let go and
+// made again when next drawn, so a long session of many screens and letters stays small.
 class TextureCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool placeholder = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
     };
+    static constexpr std::size_t kDefaultBudget = 16u << 20;
 
     TextureCache(SDL_Renderer* renderer, std::string assetFolder);
     ~TextureCache();
@@ -43,11 +50,18 @@ public:
     void SetRasterCache(const std::string& folder) { rasters_ = RasterCache(folder); }
     const std::string& assetFolder() const { return folder_; }
     std::size_t size() const { return entries_.size(); }
+    // Drawing a new frame starts: textures fetched from now on belong to it.
+    void BeginFrame() { ++frame_; }
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    // The pixels held by the textures kept now.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     Entry Load(const std::string& key);
     SDL_Surface* LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const;
     SDL_Texture* Placeholder();
+    void Forget(std::unordered_map<std::string, Entry>::iterator it);
+    void TrimToBudget();
 
     SDL_Renderer* renderer_;
     std::string folder_;
@@ -56,6 +70,9 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     float rasterScale_ = 1;
     RasterCache rasters_;
+    std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = kDefaultBudget;
 };
 
 }  // namespace engine::sdl
