@@ -8,6 +8,7 @@
 #include "matching/confirm_dialog2.h"
 #include "matching/game_manager2.h"
 #include "navigation/scene_loader2.h"
+#include "scenes/scene_names.h"
 
 namespace {
 void Warn(const std::string& what) { engine::Debug::LogWarning("UIEvents2: " + what); }
@@ -53,8 +54,8 @@ void UIEvents2::TrashConfirmDialogEvent(engine::GameObject* value) {
         Warn("no matching engine is live");
 }
 
-void UIEvents2::LoadMainScene() { LoadThroughFade("Main"); }
+void UIEvents2::LoadMainScene() { LoadThroughFade(scenes::kMain); }
 
-void UIEvents2::LoadLevel(int index) { LoadThroughFade("Level" + std::to_string(index)); }
+void UIEvents2::LoadLevel(int index) { LoadThroughFade(scenes::kLevelPrefix + std::to_string(index)); }
 
 void UIEvents2::LeaveApp() { engine::Application::Quit(); }
