@@ -12,13 +12,7 @@
 AdsManager2* AdsManager2::instance() { return app::InstanceOf<AdsManager2>().get(); }
 
 void AdsManager2::Init() {
-    auto& live = app::InstanceOf<AdsManager2>();
-    if (live && live.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    live = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!app::ClaimPersistentInstance(*this)) return;
     if (!admob) admob = GetComponent<AdMob2>();
     if (!chartBoostAd) chartBoostAd = GetComponent<ChartboostAd2>();
     if (!videoAd) videoAd = GetComponent<VideoAd2>();

@@ -1,6 +1,7 @@
 // InstanceSlot: the per-engine slot of a persistent manager's `instance`.
 #pragma once
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
 namespace app {
@@ -15,6 +16,20 @@ struct InstanceSlot : engine::Service {
 template <typename T>
 engine::Ref<T>& InstanceOf() {
     return engine::Engine::current().service<InstanceSlot<T>>().live;
+}
+
+// The first of a persistent manager's copies becomes the live one and survives scene loads; a
+// copy that arrives with a later scene destroys its object. True when `self` is the live one.
+template <typename T>
+bool ClaimPersistentInstance(T& self) {
+    auto& live = InstanceOf<T>();
+    if (live && live.get() != &self) {
+        engine::Destroy(self.gameObject());
+        return false;
+    }
+    live = &self;
+    engine::DontDestroyOnLoad(self.gameObject());
+    return true;
 }
 
 }  // namespace app

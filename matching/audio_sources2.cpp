@@ -8,13 +8,7 @@
 AudioSources2* AudioSources2::instance() { return app::InstanceOf<AudioSources2>().get(); }
 
 void AudioSources2::Awake() {
-    auto& live = app::InstanceOf<AudioSources2>();
-    if (live && live.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    live = this;
+    if (!app::ClaimPersistentInstance(*this)) return;
     audioSources.clear();
     for (auto* source : gameObject().GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
-    engine::DontDestroyOnLoad(gameObject());
 }

@@ -17,13 +17,7 @@ SceneFader* SceneFader::instance() { return app::InstanceOf<SceneFader>().get();
 void SceneFader::Awake() { MakeSingleton(); }
 
 void SceneFader::MakeSingleton() {
-    auto& live = app::InstanceOf<SceneFader>();
-    if (live && live.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    live = this;
-    engine::DontDestroyOnLoad(gameObject());
+    app::ClaimPersistentInstance(*this);
 }
 
 void SceneFader::LoadLevel(const std::string& level) { StartCoroutine(FadeInOut(level)); }

@@ -28,13 +28,7 @@ SceneLoader2::SceneLoader2() = default;
 SceneLoader2* SceneLoader2::instance() { return app::InstanceOf<SceneLoader2>().get(); }
 
 void SceneLoader2::Awake() {
-    auto& live = app::InstanceOf<SceneLoader2>();
-    if (live && live.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    live = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!app::ClaimPersistentInstance(*this)) return;
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     engine::Ref<SceneLoader2> self(this);
     subscription_ = engine::SceneManager::sceneLoaded().AddListener([self](engine::Scene& scene) {

@@ -11,15 +11,9 @@ AudioSources::AudioSources() = default;
 AudioSources* AudioSources::instance() { return app::InstanceOf<AudioSources>().get(); }
 
 void AudioSources::Awake() {
-    auto& live = app::InstanceOf<AudioSources>();
-    if (live && live.get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    live = this;
+    if (!app::ClaimPersistentInstance(*this)) return;
     audioSources.clear();
     for (auto* source : gameObject().GetComponents<engine::AudioSource>()) audioSources.emplace_back(source);
-    engine::DontDestroyOnLoad(gameObject());
 }
 
 engine::AudioSource* AudioSources::Channel(int index) const {
