@@ -41,7 +41,8 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
-    root->noBahasa = Root::kIndonesian;
+    // The voice language is left as chosen: it holds for the whole run, across every reload of
+    // the menu (a fresh start of the app begins in Indonesian).
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -77,6 +78,9 @@ void MenuController::OptionsPress() {
     Click();
     Show(OptionsBox, true);
     Show(MenuBox, false);
+    // The pictures show the switches' real state, whatever the box showed when it was last open.
+    if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+    if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
 }
 
 void MenuController::CreditsPress() {

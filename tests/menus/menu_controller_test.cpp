@@ -74,7 +74,7 @@ struct MainMenu : MenusFixture, ::testing::Test {
 
 }  // namespace
 
-TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) {
+TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndKeepsTheLanguage) {
     EXPECT_TRUE(IsPlaying("voice/menu.wav"));
     EXPECT_TRUE(Shown("MenuBox"));
     EXPECT_FALSE(Shown("ExitBox"));
@@ -84,7 +84,7 @@ TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) 
     EXPECT_TRUE(music().isPlaying());
     EXPECT_TRUE(Shown("GDPR")) << "the consent box is left as the scene made it";
 
-    // A language chosen in the options lasts until the menu loads again.
+    // A language chosen in the options outlasts the reload of the menu.
     root().noBahasa = 2;
     auto& catalogue = GameObject::Create("ShapesManager");
     DontDestroyOnLoad(catalogue);
@@ -92,7 +92,7 @@ TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) 
     root().RequestBannerAd();
     root().playSfx("salah");
     Reload();
-    EXPECT_EQ(root().noBahasa, 1);
+    EXPECT_EQ(root().noBahasa, 2);
     EXPECT_FALSE(root().shapeManager);
     EXPECT_FALSE(IsPlaying("sfx/salah.wav"));
     EXPECT_EQ(RootInspector::banner(root()), nullptr) << "the menu shows no banner";
@@ -202,13 +202,32 @@ TEST_F(MainMenu, PrivacyLinkAsksFirstAndOpensTheConfiguredPage) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
 }
 
-TEST_F(MainMenu, FirstFlagChoosesTheLanguageUntilTheMenuReloads) {
+TEST_F(MainMenu, FirstFlagChoosesTheLanguageForTheRestOfTheRun) {
+    EXPECT_EQ(root().noBahasa, 1) << "a fresh start speaks Indonesian";
     menu().FirstFlagPress(2);
     EXPECT_EQ(root().noBahasa, 2);
     EXPECT_TRUE(music().isPlaying());
     platform.Seconds(1.05f);
     platform.Frames(1);
-    EXPECT_EQ(root().noBahasa, 1) << "every start of the menu speaks language 1 again";
+    EXPECT_EQ(active(), "Menu");
+    EXPECT_EQ(root().noBahasa, 2) << "the menu's reload keeps the choice";
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_en.svg");
+}
+
+TEST_F(MainMenu, SpeakerShowsTheMusicStateWhenTheOptionsOpenAgain) {
+    menu().OptionsPress();
+    menu().MusicButton();
+    ASSERT_FALSE(root().soundOn);
+    // The scene authors the "on" picture; closing the options reloads the menu.
+    Reload();
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_off.svg");
+    EXPECT_FALSE(music().isPlaying());
+    menu().MusicButton();
+    Reload();
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_on.svg");
 }
 
 // A menu scene that set none of the boxes: one warning names them all, and the buttons still lead on.
