@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The terminal gets warnings and errors; the whole log goes to --log, or to the terminal with --verbose.
+    engine::Debug::SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     // Opened before the engine so that it outlives every line the engine writes.
     std::ofstream logFile;
     LogSink logSink;

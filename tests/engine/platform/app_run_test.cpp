@@ -154,6 +154,27 @@ TEST_F(AppRun, ATimedHeadlessRunWritesAScreenshotOfTheFirstScene) {
     EXPECT_EQ(h, 1080);
 }
 
+// Lines of the text that are neither warnings nor errors.
+int InfoLines(const std::string& text) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("warning: ", 0) != 0 && line.rfind("error: ", 0) != 0) ++n;
+    return n;
+}
+
+TEST_F(AppRun, TheTerminalGetsWarningsAndErrorsTheLogFileAndVerboseGetEveryLine) {
+    Outcome quiet = Shell("$APP --headless --data-dir $DIR/data --seconds 1 --log $DIR/run.log");
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(InfoLines(quiet.err), 0) << quiet.err;
+    const std::string log = ReadFile(dir_ / "run.log");
+    ASSERT_GT(InfoLines(log), 0) << "the run logs nothing to look for";
+
+    Outcome verbose = Shell("$APP --headless --data-dir $DIR/data --seconds 1 --verbose");
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_GT(InfoLines(verbose.err), 0) << verbose.err;
+}
+
 TEST_F(AppRun, BadArgumentsGiveOneErrorLineTheUsageAndExitCodeTwo) {
     for (const char* args : {"--bogus", "--window 12", "--seconds", "--scene NoSuchScene", "--script $DIR/none.txt"}) {
         Outcome o = Shell(std::string("$APP ") + args);
