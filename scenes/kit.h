@@ -102,6 +102,12 @@ engine::Button& PictureButton(const std::string& name, engine::GameObject& paren
                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                               std::function<void()> onClick);
 
+// A coloured button back (the tinted tile every screen's coloured buttons share), stretched to its
+// size; its label or picture goes on as a child.
+engine::Button& TileButton(const std::string& name, engine::GameObject& parent, engine::Color colour,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           std::function<void()> onClick);
+
 // A click handler that calls a controller's method while the controller lives.
 template <typename T>
 std::function<void()> Call(T& controller, void (T::*handler)()) {

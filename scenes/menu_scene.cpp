@@ -12,6 +12,7 @@
 #include "menus/menu_controller.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
+#include "scenes/menu_privacy.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -56,7 +57,7 @@ constexpr float kConsentAnswerX = 230, kConsentAnswerY = 140;
 // A rounded coloured back for a button whose picture is a child.
 void Tile(engine::Button& button, engine::Color colour) {
     auto* image = button.GetComponent<engine::Image>();
-    image->sprite = engine::LoadSprite("ui/panel.svg");
+    image->sprite = engine::LoadSprite("ui/tile.svg");
     image->preserveAspect = false;
     image->color = colour;
 }
@@ -71,7 +72,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::GamePress));
 
     // The letters card: the way into the alphabet.
-    auto& intro = kit::PictureButton("IntroPress", box, "ui/panel.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
+    auto& intro = kit::PictureButton("IntroPress", box, "ui/tile.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
                                      kLettersCardSize, kit::Call(menu, &M::IntroPress));
     intro.GetComponent<engine::Image>()->preserveAspect = false;
     intro.GetComponent<engine::Image>()->color = kit::kOrange;
@@ -81,6 +82,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::OptionsPress));
     kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::CreditsPress));
+    menu_privacy::BuildPrivacyButton(box, menu);
     box.SetActive(false);
     return box;
 }
@@ -170,7 +172,7 @@ GameObject& BuildConsent(GameObject& canvas, M& menu) {
     kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
     auto& body = kit::Ui("Body", box, kit::kTop, kConsentBody, kConsentBodySize);
     kit::Label(body, "Aplikasi ini tidak meminta data pribadi anak.\nTekan setuju untuk mulai bermain.", 44);
-    auto& link = kit::PictureButton("LinkBtn", box, "ui/panel.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
+    auto& link = kit::PictureButton("LinkBtn", box, "ui/tile.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
                                     kit::Call(menu, &M::LinkBtn));
     link.GetComponent<engine::Image>()->preserveAspect = false;
     link.GetComponent<engine::Image>()->color = kit::kPurple;
@@ -236,6 +238,7 @@ void BuildMenuScene(engine::Scene&) {
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);
+    menu_privacy::BuildPrivacyPage(dialogs, menu);
     const ExitView exit = BuildExitBox(dialogs, menu);
     menu.ExitBox = exit.box;
     menu.exitText = exit.question;

@@ -188,18 +188,22 @@ TEST_F(MainMenu, ConsentAgreeWritesTheKeyAndReloadsTheMenuAndAgainLeaves123) {
     EXPECT_EQ(PlayerPrefs::GetInt("GDPR"), 123);
 }
 
-TEST_F(MainMenu, PrivacyLinkAsksFirstAndOpensTheConfiguredPage) {
+TEST_F(MainMenu, PrivacyLinkAsksFirstAndNeverGoesToTheWebWithoutTheGate) {
     std::vector<std::string> opened;
     engine.appHooks().openURL = [&](const std::string& url) { opened.push_back(url); };
     menu().LinkBtn();
     EXPECT_TRUE(Shown("OpenLink"));
     menu().noLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_TRUE(opened.empty());
     menu().LinkBtn();
     menu().yesLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+    // This small scene has no page and no gate: each step says so and nothing opens.
+    menu().PrivacyBtn();
+    menu().PrivacyWebBtn();
+    EXPECT_EQ(log.Count("MenuController: the scene set no privacy page; nothing shown"), 2);
+    EXPECT_EQ(log.Count("MenuController: the scene set no parental gate; the web page stays closed"), 1);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(MainMenu, FirstFlagChoosesTheLanguageForTheRestOfTheRun) {
