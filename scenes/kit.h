@@ -29,6 +29,8 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// A page dot of a page not shown: the grey dot, faded (the album's pointers and the credits' dots).
+inline constexpr engine::Color kPageDotFaded{1, 1, 1, 0.3f};
 // A picture tinted with it becomes its dark shadow.
 inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
 // A lighter shadow, for a small picture of the shadow game on its card.

@@ -182,14 +182,27 @@ TEST(MenuPlay, TheMainButtonsLeadToTheirScreens) {
 TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
     MenuPlay f;
     f.Open("Credits");
+    auto button = [](const char* name) { return GameObject::Find(name)->GetComponent<Button>(); };
+    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<Image>(); };
+    EXPECT_FALSE(button("PreviousScreen")->interactable) << "no page before the first";
+    EXPECT_TRUE(button("NextScreen")->interactable);
+    const Color faded = dot("Icon2")->color;
+    const Color lit = dot("Icon0")->color;
+    EXPECT_NE(faded, lit);
     ASSERT_TRUE(f.Tap("NextScreen"));
     f.platform.Seconds(1);
     ASSERT_TRUE(f.Tap("NextScreen"));
     f.platform.Seconds(1);
-    auto* page2 = GameObject::Find("Icon2");
-    ASSERT_NE(page2, nullptr);
-    EXPECT_EQ(page2->GetComponent<Image>()->color, Color::black());
-    EXPECT_EQ(GameObject::Find("Icon0")->GetComponent<Image>()->color, Color::white());
+    // The dots keep one look: the current one lit, the others faded, none black.
+    EXPECT_EQ(dot("Icon2")->color, lit);
+    EXPECT_EQ(dot("Icon0")->color, faded);
+    EXPECT_EQ(dot("Icon1")->color, faded);
+    EXPECT_NE(lit, Color::black());
+    EXPECT_FALSE(button("NextScreen")->interactable) << "no page after the last";
+    EXPECT_TRUE(button("PreviousScreen")->interactable);
+    ASSERT_TRUE(f.Tap("NextScreen"));
+    f.platform.Seconds(1);
+    EXPECT_EQ(dot("Icon2")->color, lit) << "a press on the spent arrow changes nothing";
     ASSERT_TRUE(f.Tap("BackPress"));
     EXPECT_TRUE(f.WaitFor("Menu"));
 
