@@ -83,10 +83,7 @@ TEST(MenuPlay, OptionsFlagTwiceReturnsToTheFirstFlagAndTheMusicSwitchWorks) {
 TEST(MenuPlay, SpeakerShowsTheMusicOffAfterTheOptionsReopen) {
     MenuPlay f;
     f.Open("Menu");
-    ASSERT_TRUE(f.Tap("OptionsPress"));
-    ASSERT_TRUE(f.Tap("MusicButton"));
-    ASSERT_TRUE(f.Tap("CloseButton"));
-    ASSERT_TRUE(f.WaitFor("Menu", 3));
+    ASSERT_TRUE(f.SwitchInOptions("MusicButton"));
     ASSERT_TRUE(f.Tap("OptionsPress"));
     EXPECT_FALSE(f.music().isPlaying());
     EXPECT_EQ(f.PictureOf("OptionsChangeSpeaker"), LoadSprite("ui/music_off.svg"));
@@ -96,10 +93,7 @@ TEST(MenuPlay, SpeakerShowsTheMusicOffAfterTheOptionsReopen) {
 TEST(MenuPlay, EnglishChosenInTheOptionsHoldsIntoTheIntroductionAndTheBalloonPraise) {
     MenuPlay f;
     f.Open("Menu");
-    ASSERT_TRUE(f.Tap("OptionsPress"));
-    ASSERT_TRUE(f.Tap("FlagPress"));
-    ASSERT_TRUE(f.Tap("CloseButton"));
-    ASSERT_TRUE(f.WaitFor("Menu", 3));
+    ASSERT_TRUE(f.SwitchInOptions("FlagPress"));
     EXPECT_EQ(f.root().noBahasa, 2);
 
     // The introduction's home leads to the game selection, whose home leads back to the menu.

@@ -36,10 +36,7 @@ TEST_F(PrivacyPlay, ThePrivacyButtonShowsThePolicyOfflineInTheVoiceLanguage) {
     EXPECT_FALSE(Shown("PrivacyPage"));
 
     // English chosen in the options: the caption and the page follow.
-    ASSERT_TRUE(Tap("OptionsPress"));
-    ASSERT_TRUE(Tap("FlagPress"));
-    ASSERT_TRUE(Tap("CloseButton"));
-    ASSERT_TRUE(WaitFor("Menu", 3));
+    ASSERT_TRUE(SwitchInOptions("FlagPress"));
     EXPECT_EQ(TextOf("PrivacyBtn"), "Privacy");
     ASSERT_TRUE(Tap("PrivacyBtn"));
     EXPECT_EQ(TextOf("PrivacyTitle"), "Privacy Policy");
