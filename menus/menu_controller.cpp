@@ -195,6 +195,7 @@ void MenuController::ShowPrivacyPage() {
         engine::Debug::LogWarning("MenuController: the scene set no privacy page; nothing shown");
         return;
     }
+    PrivacyPage->SetActive(true);
     const int language = Root::instance() ? Root::instance()->noBahasa : Root::kIndonesian;
     if (privacyTitle) privacyTitle->text = menus::PrivacyTitle(language);
     if (privacyBody) privacyBody->text = menus::PrivacyBody(language);
@@ -203,7 +204,6 @@ void MenuController::ShowPrivacyPage() {
         if (auto* caption = PrivacyWebButton->GetComponentInChildren<engine::Text>())
             caption->text = menus::PrivacyWebCaption(language);
     }
-    PrivacyPage->SetActive(true);
 }
 
 void MenuController::OpenPrivacyWebPage() {

@@ -28,8 +28,8 @@ void ParentalGate::Ask(std::function<void()> onPassed) {
     const bool english = root && root->noBahasa == Root::kEnglish;
     const auto& words = english ? kEnglish : kIndonesian;
     if (question)
-        question->text = english ? std::string("For grown-ups: what is ") + words[a] + " plus " + words[b] + "?"
-                                 : std::string("Untuk orang tua: berapa ") + words[a] + " tambah " + words[b] + "?";
+        question->text = english ? std::string("For grown-ups:\nwhat is ") + words[a] + " plus " + words[b] + "?"
+                                 : std::string("Untuk orang tua:\nberapa ") + words[a] + " tambah " + words[b] + "?";
     ShowTyped();
     gameObject().SetActive(true);
 }

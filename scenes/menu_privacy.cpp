@@ -19,12 +19,12 @@ constexpr Vector2 kButton{0, 120}, kButtonSize{340, 170};
 // The page: title, the words, the close button in the corner and the web button at the bottom.
 constexpr Vector2 kPageSize{1500, 900};
 constexpr Vector2 kTitle{0, -80}, kTitleSize{1000, 100};
-constexpr Vector2 kBody{0, 20}, kBodySize{1260, 480};
+constexpr Vector2 kBody{0, 40}, kBodySize{1260, 460};
 constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
-constexpr Vector2 kWeb{0, 120}, kWebSize{520, 170};
+constexpr Vector2 kWeb{0, 150}, kWebSize{520, 170};
 // The gate: the question, the typed answer, and the keypad in two rows of five.
 constexpr Vector2 kGateSize{1300, 860};
-constexpr Vector2 kQuestion{0, -110}, kQuestionSize{860, 120};
+constexpr Vector2 kQuestion{0, -120}, kQuestionSize{860, 150};
 constexpr Vector2 kAnswer{0, -240}, kAnswerSize{400, 110};
 constexpr float kKeyPitch = 210, kKeysTopY = 0, kKeyRowPitch = 210;
 constexpr Vector2 kKeySize{180, 180};

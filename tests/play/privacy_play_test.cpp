@@ -58,6 +58,7 @@ TEST_F(PrivacyPlay, TheWebPageOpensOnlyAfterTheGateIsAnsweredRight) {
     Open("Menu");
     menu().privacyUrl = "https://example.org/privacy";
     ASSERT_TRUE(Tap("PrivacyBtn"));
+    EXPECT_EQ(TextOf("PrivacyWebBtn"), "Halaman web");
     ASSERT_TRUE(Tap("PrivacyWebBtn"));
     ASSERT_TRUE(Shown("ParentalGate"));
     platform.Seconds(10);
