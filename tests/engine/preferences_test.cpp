@@ -299,7 +299,9 @@ TEST(Preferences, AFailingSaveBacksOffWithOneWarningAndSavesOnceItCan) {
     EXPECT_FALSE(p.Save()) << "an explicit save waits for the back-off too";
     EXPECT_EQ(p.savedCount(), 0u) << "a failed write is not a save";
 
+    // The folder appears (the store itself never makes one).
     fs::remove(dir.file("blocker"));
+    fs::create_directories(dir.path / "blocker");
     p.SaveIfDirty(600.0);
     EXPECT_TRUE(p.dirty()) << "still waiting";
     p.SaveIfDirty(631.0);
@@ -317,6 +319,7 @@ TEST(Preferences, FlushTriesOnceMoreWhateverTheBackOff) {
     LogRecorder rec;
     p.SaveIfDirty(0);
     fs::remove(dir.file("blocker"));
+    fs::create_directories(dir.path / "blocker");
     EXPECT_TRUE(p.Flush());
     EXPECT_EQ(Preferences(path).GetInt("k"), 3);
 }
