@@ -55,10 +55,6 @@ bool DataFolderLock::StillInPlace(std::string& why) const {
         why = "the data folder " + folder_ + " was replaced by another one";
         return false;
     }
-    if (held.st_nlink == 0) {
-        why = "the data folder " + folder_ + " was deleted";
-        return false;
-    }
     return true;
 }
 
