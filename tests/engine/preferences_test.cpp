@@ -11,6 +11,7 @@
 
 #include "engine/core/all.h"
 #include "engine/core/data_folder_lock.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -18,16 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fresh folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("abjad-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name = "prefs") const { return (path / name).string(); }
+struct TempDir : support::TempDir {
+    TempDir() : support::TempDir("abjad-prefs-") {}
 };
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

@@ -16,6 +16,7 @@
 
 #include "engine/core/all.h"
 #include "engine/core/data_folder_lock.h"
+#include "support/temp_dir.h"
 #include "engine/core/safe_file.h"
 #include "engine/platform/settings.h"
 #include "support/odd_files.h"
@@ -25,20 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("abjad-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string file(const std::string& name = "prefs") const { return (path / name).string(); }
+struct TempDir : support::TempDir {
+    TempDir() : support::TempDir("abjad-save-") {}
 };
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
