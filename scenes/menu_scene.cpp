@@ -10,6 +10,7 @@
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
 #include "menus/menu_controller.h"
+#include "menus/save_notice.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/menu_privacy.h"
@@ -199,6 +200,16 @@ GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
     return ask;
 }
 
+// A line for the parent at the bottom of the menu while progress cannot be saved; it takes no taps.
+void BuildSaveNotice(GameObject& canvas) {
+    auto& notice = kit::Ui("SaveNotice", canvas, kit::kBottom, {0, 44}, {1100, 66});
+    kit::Picture(notice, "ui/panel.svg", engine::Color{1, 1, 1, 0.85f}).preserveAspect = false;
+    auto& watch = canvas.AddComponent<SaveNotice>();
+    watch.notice = notice;
+    watch.words = kit::LabelIn(notice, "Words", "", 30, kit::kInk);
+    notice.SetActive(false);
+}
+
 // A balloon kept in the top-right corner of the world view whatever the screen's shape.
 void BuildCornerBalloon() {
     auto* cameraObject = GameObject::Find("Main Camera");
@@ -245,5 +256,6 @@ void BuildMenuScene(engine::Scene&) {
     menu.yesText = exit.yes;
     menu.noText = exit.no;
     BuildCornerBalloon();
+    BuildSaveNotice(canvas);
     controller.SetActive(true);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -280,4 +281,25 @@ TEST_F(AppRun, ASecondCopyOnTheSameDataFolderSaysSoAndPlaysWithoutSaving) {
     EXPECT_EQ(o.out, "ok\nok 123\nok\n") << "it plays, with the first-run keys in memory";
     EXPECT_EQ(CountOf(o.err, "Another copy of abjad is using the data folder"), 1) << o.err;
     EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs"));
+}
+
+// The run is limited by `timeout`: before, a FIFO in place of the preferences blocked it for good.
+TEST_F(AppRun, AFifoInPlaceOfThePreferencesIsSetAsideAndTheRunEnds) {
+    fs::create_directories(dir_ / "data");
+    ASSERT_EQ(::mkfifo((dir_ / "data" / "prefs").c_str(), 0644), 0);
+    Outcome o = Shell("timeout -s KILL 60 $APP --headless --data-dir $DIR/data --seconds 0.2");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(CountOf(o.err, "it is a pipe"), 1) << o.err;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / "prefs"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "data" / "prefs.damaged"));
+}
+
+TEST_F(AppRun, ScreenshotsAreWrittenOnlyIntoFoldersThatAreThere) {
+    Outcome shot = Shell("$APP --headless --data-dir $DIR/data --script -", "shot made/up/x.png\nshot x.png\nquit\n");
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_EQ(shot.out, "error: no screenshot: no folder made/up\nok x.png\nok\n");
+    Outcome option = Shell("$APP --headless --data-dir $DIR/data --seconds 0.1 --screenshot $DIR/made/y.png");
+    EXPECT_NE(option.exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "made"));
+    EXPECT_TRUE(fs::exists(dir_ / "x.png"));
 }
