@@ -53,8 +53,8 @@ using Controller = MenjodohkanGameController;
 // The board, in canvas units from the centre.
 constexpr int kPairs = 3;
 constexpr float kColumnX = 430;
-constexpr std::array<float, kPairs> kCardY{230, 0, -230};
-constexpr Vector2 kCardSize{340, 210};
+constexpr std::array<float, kPairs> kCardY{205, -20, -245};
+constexpr Vector2 kCardSize{340, 200};
 constexpr float kPictureSize = 180;
 constexpr Vector2 kFrameInset{36, 31};  // the fill's edges and corners end under the frame's band
 constexpr int kLetterSize = 120;
@@ -63,7 +63,7 @@ constexpr int kPictureCount = Shape2::kLabelCount;  // the 26 objects, then A..G
 // The pencils stand at both edges, three a side.
 constexpr float kPencilX = 800;
 constexpr std::array<float, 3> kPencilY{200, -30, -260};
-constexpr Vector2 kPencilSize{120, 220};
+constexpr Vector2 kPencilSize{180, 190};
 struct PencilColour {
     const char* picture;
     Color color;
@@ -81,7 +81,7 @@ constexpr int kFirstLineOrder = -900;
 constexpr int kArrowOrder = 10;
 constexpr int kBoxesOrder = 100;
 
-constexpr float kButtonSize = 160;
+constexpr float kButtonSize = 180;
 
 std::vector<engine::SpritePtr> CardPictures() {
     std::vector<engine::SpritePtr> out;
@@ -194,9 +194,9 @@ void BuildHud(GameObject& canvas, Controller& ctrl, UIEvents2& events) {
                          kit::Call(ctrl, &Controller::BackPress));
     quiz_kit::IconButton("HelpPress", canvas, "ui/btn_help.svg", kTopRight, {-110, -110}, kButtonSize,
                          kit::Call(ctrl, &Controller::HelpPress));
-    quiz_kit::IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-290, -110}, kButtonSize,
+    quiz_kit::IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-310, -110}, kButtonSize,
                          kit::Call(events, &UIEvents2::RestartClickEvent));
-    quiz_kit::IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-470, -110}, kButtonSize,
+    quiz_kit::IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-510, -110}, kButtonSize,
                          kit::Call(events, &UIEvents2::ShowTrashConfirmDialog));
 
     ctrl.lvShow = Label(Ui("lvShow", canvas, kTop, {0, -80}, {400, 90}), "", 64);

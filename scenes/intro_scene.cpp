@@ -25,17 +25,17 @@ using I = IntroController;
 // the height of the arrows on the screen's edges; the strip along the bottom.
 constexpr Vector2 kCard{-400, 110}, kCardSize{640, 520};
 constexpr Vector2 kLetter{0, 20}, kLetterSize{620, 400};
-constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{150, 150};
+constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{180, 180};
 constexpr Vector2 kPicture{380, 170}, kPictureSize{560, 440};
 constexpr Vector2 kName{380, -120}, kNameSize{700, 130};
 constexpr float kArrowY = 110, kArrowInset = 130;
 constexpr Vector2 kArrowSize{180, 180};
 constexpr Vector2 kHome{120, -120}, kHomeSize{170, 170};
 // The strip: the full width less room for the arrows' reach, 30 above the bottom edge.
-constexpr Vector2 kStrip{0, 30}, kStripSizeDelta{-200, 210};
+constexpr Vector2 kStrip{0, 30}, kStripSizeDelta{-200, 220};
 
 constexpr int kLetters = 26;
-constexpr float kCell = 180, kButton = 150;
+constexpr float kCell = 205, kButton = 180;
 // Space before the first and after the last button, so A and Z sit clear of the view's ends.
 constexpr float kPad = 30;
 

@@ -53,7 +53,7 @@ inline constexpr engine::Color kMist = engine::Color::FromBytes(236, 240, 245);
 inline constexpr engine::Color kDaySky{0.66f, 0.86f, 1, 1};
 
 // The smallest side of anything a child taps.
-inline constexpr float kMinTouch = 120;
+inline constexpr float kMinTouch = 165;
 
 // How the background picture meets the screen.
 enum class Fit {

@@ -15,11 +15,11 @@ namespace {
 using G = GamesController;
 
 // The screen's grid, from the centre: two rows of three cards, the home button in the top left.
-constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 170, kLower = -210;
+constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 150, kLower = -200;
 constexpr Vector2 kCardSize{480, 300};
 constexpr Vector2 kLetterSize{260, 260};
 constexpr Vector2 kHome{120, -120};
-constexpr Vector2 kHomeSize{170, 170};
+constexpr Vector2 kHomeSize{180, 180};
 
 // A coloured card with room for its pictures.
 GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
