@@ -125,6 +125,34 @@ TEST_F(HeadlessRender, TextFollowsItsAlignmentInsideItsBox) {
     }
 }
 
+TEST_F(HeadlessRender, TextIsCutAtTheEdgeOfItsMask) {
+    DrawList list;
+    list.clearColor = Color::black();
+    DrawCommand text;
+    text.isText = true;
+    text.text = "WWW";
+    text.fontSize = 2;
+    text.rectMin = {-6, -2};
+    text.rectMax = {6, 2};
+    list.commands.push_back(text);
+    Render(list);
+    ASSERT_GT(WhitePixels({-6, -2}, {-0.5f, 2}), 40) << "drawn whole without a mask";
+    // A mask over the right half keeps the left letters away.
+    list.commands[0].clipped = true;
+    list.commands[0].clipMin = {0, -3};
+    list.commands[0].clipMax = {8, 3};
+    Render(list);
+    EXPECT_EQ(WhitePixels({-6, -2}, {-0.2f, 2}), 0);
+    EXPECT_GT(WhitePixels({0.2f, -2}, {6, 2}), 40);
+    // The next command is not cut.
+    list.commands.push_back(text);
+    list.commands[1].rectMin = {-6, -5};
+    list.commands[1].rectMax = {6, -3};
+    list.commands[1].fontSize = 1.5f;
+    Render(list);
+    EXPECT_GT(WhitePixels({-6, -5}, {-0.2f, -3}), 20);
+}
+
 TEST_F(HeadlessRender, ScreenFillingTexturedQuadsAndColourAndAlphaAreDrawn) {
     WritePicture("pictures/White.png", 16, 16, 255, 255, 255);
     DrawList list;
