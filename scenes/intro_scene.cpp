@@ -33,12 +33,14 @@ constexpr Vector2 kArrowSize{180, 180};
 constexpr Vector2 kHome{120, -120}, kHomeSize{170, 170};
 // The strip: the full width less room for the arrows' reach, 25 above the bottom edge. Its
 // frame's corners keep their round shape; the letters show only inside the frame's band.
-constexpr Vector2 kStrip{0, 25}, kStripSizeDelta{-200, 240};
+constexpr Vector2 kStrip{0, 25};
+constexpr float kStripWidthDelta = -200, kStripHeight = 240, kTabletStripHeight = 300;
 constexpr engine::Image::Border kFrameBorder{72, 72, 72, 72};  // pixels of ui/panel.svg
 constexpr float kFrameScale = 0.5f, kFrameBand = 18, kTileCornerScale = 0.4f;
 
 constexpr int kLetters = 26;
-constexpr float kCell = 205, kButton = 180;
+// Letter buttons and the cells they stand in; bigger in a tablet's extra height.
+constexpr float kCell = 205, kButton = 180, kTabletCell = 260, kTabletButton = 230;
 // Space before the first and after the last button, so A and Z sit clear of the view's ends.
 constexpr float kPad = 12;
 
@@ -58,7 +60,9 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
     rect.anchoredPosition = kStrip;
-    rect.sizeDelta = kStripSizeDelta;
+    const float height = kit::ByShape(kStripHeight, kTabletStripHeight);
+    const float cell = kit::ByShape(kCell, kTabletCell), button = kit::ByShape(kButton, kTabletButton);
+    rect.sizeDelta = {kStripWidthDelta, height};
     auto& frame = kit::Picture(view, "ui/panel.svg", kit::kMilk, true);
     frame.preserveAspect = false;
     frame.type = engine::Image::Type::Sliced;
@@ -73,10 +77,10 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     auto& contentRect = content.AddComponent<engine::RectTransform>();
     contentRect.anchorMin = contentRect.anchorMax = {0, 0.5f};
     contentRect.pivot = {0, 0.5f};
-    contentRect.sizeDelta = {kLetters * kCell + 2 * kPad, kStripSizeDelta.y - 2 * kFrameBand};
+    contentRect.sizeDelta = {kLetters * cell + 2 * kPad, height - 2 * kFrameBand};
     for (int i = 0; i < kLetters; ++i) {
         auto& b = kit::PictureButton("ButtonScroll" + std::to_string(i), content, "", {0, 0.5f},
-                                     {kPad + kCell * i + kCell / 2, 0}, {kButton, kButton},
+                                     {kPad + cell * i + cell / 2, 0}, {button, button},
                                      kit::Call(intro, &I::ButtonInsideScrollPress, i));
         auto* tile = b.GetComponent<engine::Image>();
         tile->sprite = engine::LoadSprite("ui/panel.svg");
