@@ -62,7 +62,8 @@ HudView BuildHud(GameObject& canvas, Controller& game) {
     quiz_kit::IconButton("TombolSpeakerQuestion", canvas, "ui/btn_speaker.svg", kit::kTop, {600, -110}, kButtonSize,
                          kit::Call(game, &Controller::TombolSpeakerQuestion));
     HudView view;
-    view.SoalText = kit::Label(kit::Ui("SoalText", canvas, kit::kTop, {-90, -110}, {1200, 170}), "", 48);
+    // The longest question fits between the back and the speaker buttons.
+    view.SoalText = kit::Label(kit::Ui("SoalText", canvas, kit::kTop, {-120, -110}, {1100, 170}), "", 40);
     view.scoreShow = kit::Label(kit::Ui("scoreShow", canvas, kit::kBottom, {-620, 70}, {420, 90}), "", 46);
     view.lvShow = kit::Label(kit::Ui("lvShow", canvas, kit::kBottom, {580, 70}, {280, 90}), "", 52);
     view.buletanObject = quiz_kit::LevelDots(canvas, kit::kBottom, {0, 70});

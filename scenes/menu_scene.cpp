@@ -47,11 +47,11 @@ constexpr float kExitAnswerY = 250;
 constexpr Vector2 kExitAnswerSize{190, 190};
 constexpr Vector2 kAnswerLabel{0, -40}, kAnswerLabelSize{260, 80};
 // The consent box for the grown-up: title, words, the privacy link, agree and disagree.
-constexpr Vector2 kConsentSize{1200, 780};
-constexpr Vector2 kConsentTitle{0, -90}, kConsentTitleSize{1100, 100};
-constexpr Vector2 kConsentBody{0, -250}, kConsentBodySize{1080, 200};
-constexpr Vector2 kConsentLink{0, 330}, kConsentLinkSize{560, 170};
-constexpr float kConsentAnswerX = 230, kConsentAnswerY = 125;
+constexpr Vector2 kConsentSize{1200, 840};
+constexpr Vector2 kConsentTitle{0, -110}, kConsentTitleSize{1100, 100};
+constexpr Vector2 kConsentBody{0, -265}, kConsentBodySize{1080, 180};
+constexpr Vector2 kConsentLink{0, 360}, kConsentLinkSize{560, 170};
+constexpr float kConsentAnswerX = 230, kConsentAnswerY = 150;
 
 // A rounded coloured back for a button whose picture is a child.
 void Tile(engine::Button& button, engine::Color colour) {
