@@ -87,9 +87,9 @@ bool IntroController::LooksDisabled(const engine::Ref<engine::Button>& btn) { re
 void IntroController::SetActiveScrollButton() {
     for (auto& b : ButtonScroll)
         if (b)
-            if (auto* label = b->GetComponentInChildren<engine::Text>()) label->color = engine::Color::white();
+            if (auto* label = b->GetComponentInChildren<engine::Text>()) label->color = letterColour;
     if (no < static_cast<int>(ButtonScroll.size()) && ButtonScroll[no])
-        if (auto* label = ButtonScroll[no]->GetComponentInChildren<engine::Text>()) label->color = engine::Color::red();
+        if (auto* label = ButtonScroll[no]->GetComponentInChildren<engine::Text>()) label->color = currentLetterColour;
 }
 
 void IntroController::GlideStrip() {

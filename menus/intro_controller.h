@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> ScrollView;
     engine::Ref<engine::Button> BackBtn;
     engine::Ref<engine::Button> NextBtn;
+    // The strip's letters, and the current one among them.
+    engine::Color letterColour = engine::Color::white();
+    engine::Color currentLetterColour = engine::Color::red();
 
     const std::vector<std::string> kumpulanNama;
     const std::vector<std::string> kumpulanBenda;

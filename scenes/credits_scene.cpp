@@ -21,8 +21,8 @@ namespace {
 constexpr float kPageWidth = 1240, kPageHeight = 700;
 constexpr Vector2 kPageSize{kPageWidth, kPageHeight};
 constexpr float kPagesY = 40;
-constexpr float kArrowGap = 105;
-constexpr Vector2 kArrowSize{150, 150};
+constexpr float kArrowGap = 120;
+constexpr Vector2 kArrowSize{180, 180};
 constexpr Vector2 kTitle{0, -110}, kTitleSize{1100, 120};
 constexpr Vector2 kPicture{0, 30}, kPictureSize{520, 230};
 constexpr Vector2 kBody{0, 140}, kBodySize{1100, 170};

@@ -20,16 +20,16 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kRows = 3;
 constexpr float kCellWidth = 225;
-constexpr float kCellHeight = 280;
+constexpr float kCellHeight = 270;
 constexpr float kPictureSize = 170;
 constexpr Vector2 kPictureOffset{0, 25};
 constexpr Vector2 kNameOffset{0, -95};
 constexpr float kNameHeight = 40;
 constexpr int kNameFontSize = 24;
 // The bottom row: the page number between the two page buttons.
-constexpr float kBottomRowY = 50;
-constexpr float kPageButtonX = 220;
-constexpr float kPageButtonSize = 90;
+constexpr float kBottomRowY = 95;
+constexpr float kPageButtonX = 300;
+constexpr float kPageButtonSize = 170;
 
 bool IsPicture(const std::string& key) {
     auto ext = std::filesystem::path(key).extension().string();
@@ -95,7 +95,7 @@ void BuildCell(GameObject& page, const std::string& key, Vector2 centre) {
 // The centre of a cell on its page, rows from the top.
 Vector2 CellCentre(int onPage) {
     const int column = onPage % kColumns, row = onPage / kColumns;
-    return {(column - (kColumns - 1) / 2.0f) * kCellWidth, ((kRows - 1) / 2.0f - row) * kCellHeight - 10};
+    return {(column - (kColumns - 1) / 2.0f) * kCellWidth, ((kRows - 1) / 2.0f - row) * kCellHeight + 20};
 }
 
 }  // namespace

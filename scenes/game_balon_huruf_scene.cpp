@@ -66,13 +66,13 @@ constexpr Vector2 kLetterSize{260, 260};
 constexpr int kLetterFontSize = 170;
 // The top corners: back and help.
 constexpr Vector2 kTopLeftCorner{110, -110}, kTopRightCorner{-110, -110};
-constexpr float kCornerButton = 160;
+constexpr float kCornerButton = 180;
 // The question row along the top, and the counters under it: right, wrong, mistakes.
 constexpr float kQuestionRowY = -100;
 constexpr Vector2 kQuestion{-70, kQuestionRowY};
 constexpr Vector2 kQuestionSize{1100, 140};
 constexpr Vector2 kSpeaker{590, kQuestionRowY};
-constexpr float kSpeakerSize = 150;
+constexpr float kSpeakerSize = 180;
 constexpr float kCounterRowY = -210;
 constexpr std::array<float, 3> kCounterX{-430, 0, 430};
 constexpr Vector2 kCounterSize{400, 70};

@@ -26,11 +26,11 @@ using Dragger = UIElementDraggerJigsaw;
 constexpr Vector2 kShadowAt{-400, -40};
 constexpr float kShadowSize = 640;
 constexpr float kAnswerUnit = kShadowSize / Dragger::kHeldScale.x;  // 4
-constexpr float kThumbnail = kAnswerUnit * Dragger::kRestScale.x;   // 160
+constexpr float kThumbnail = kAnswerUnit * Dragger::kRestScale.x;   // 180
 constexpr std::array<Vector2, 4> kAnswerAt{Vector2{330, 120}, Vector2{630, 120}, Vector2{330, -200},
                                            Vector2{630, -200}};
 constexpr float kSlotSize = 230;
-constexpr float kButtonSize = 160;
+constexpr float kButtonSize = 180;
 // Over the answers, so the filled shadow stays in sight.
 constexpr Vector2 kPraiseAt{470, -40};
 
@@ -59,10 +59,11 @@ HudView BuildHud(GameObject& canvas, Controller& game) {
                          kit::Call(game, &Controller::BackPress));
     quiz_kit::IconButton("HelpPress", canvas, "ui/btn_help.svg", kit::kTopRight, {-110, -110}, kButtonSize,
                          kit::Call(game, &Controller::HelpPress));
-    quiz_kit::IconButton("TombolSpeakerQuestion", canvas, "ui/btn_speaker.svg", kit::kTop, {690, -110}, 150,
+    quiz_kit::IconButton("TombolSpeakerQuestion", canvas, "ui/btn_speaker.svg", kit::kTop, {600, -110}, kButtonSize,
                          kit::Call(game, &Controller::TombolSpeakerQuestion));
     HudView view;
-    view.SoalText = kit::Label(kit::Ui("SoalText", canvas, kit::kTop, {-60, -110}, {1260, 170}), "", 48);
+    // The longest question fits between the back and the speaker buttons.
+    view.SoalText = kit::Label(kit::Ui("SoalText", canvas, kit::kTop, {-120, -110}, {1100, 170}), "", 40);
     view.scoreShow = kit::Label(kit::Ui("scoreShow", canvas, kit::kBottom, {-620, 70}, {420, 90}), "", 46);
     view.lvShow = kit::Label(kit::Ui("lvShow", canvas, kit::kBottom, {580, 70}, {280, 90}), "", 52);
     view.buletanObject = quiz_kit::LevelDots(canvas, kit::kBottom, {0, 70});

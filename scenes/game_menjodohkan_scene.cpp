@@ -53,17 +53,19 @@ using Controller = MenjodohkanGameController;
 // The board, in canvas units from the centre.
 constexpr int kPairs = 3;
 constexpr float kColumnX = 430;
-constexpr std::array<float, kPairs> kCardY{230, 0, -230};
-constexpr Vector2 kCardSize{340, 210};
-constexpr float kPictureSize = 180;
+// On a tablet the rows spread into its extra height and the cards grow.
+constexpr std::array<float, kPairs> kCardY{205, -20, -245}, kTabletCardY{280, -20, -320};
+constexpr Vector2 kCardSize{340, 200}, kTabletCardSize{360, 250};
+constexpr float kPictureSize = 180, kTabletPictureSize = 220;
 constexpr Vector2 kFrameInset{36, 31};  // the fill's edges and corners end under the frame's band
 constexpr int kLetterSize = 120;
 constexpr int kPictureCount = Shape2::kLabelCount;  // the 26 objects, then A..G again
 
 // The pencils stand at both edges, three a side.
 constexpr float kPencilX = 800;
-constexpr std::array<float, 3> kPencilY{200, -30, -260};
-constexpr Vector2 kPencilSize{120, 220};
+// A pencil is drawn thinner than its touch area; the chosen one grows by a fifth and stays 20 clear.
+constexpr std::array<float, 3> kPencilY{200, -30, -260}, kTabletPencilY{290, -20, -330};
+constexpr Vector2 kPencilSize{180, 190}, kTabletPencilSize{180, 250};
 struct PencilColour {
     const char* picture;
     Color color;
@@ -81,7 +83,9 @@ constexpr int kFirstLineOrder = -900;
 constexpr int kArrowOrder = 10;
 constexpr int kBoxesOrder = 100;
 
-constexpr float kButtonSize = 160;
+constexpr float kButtonSize = 180;
+// Wider than any screen in canvas units.
+constexpr float kShieldSize = 10000;
 
 std::vector<engine::SpritePtr> CardPictures() {
     std::vector<engine::SpritePtr> out;
@@ -103,9 +107,11 @@ void Forward(engine::EventTrigger& trigger, engine::EventTriggerType type, Shape
 // top. The picture is the first picture inside the card, so scripts read it by the card's name.
 Shape2& Card(const std::string& jenis, int no, GameObject& group, float x,
              const std::vector<engine::SpritePtr>& pictures) {
-    auto& card = Ui(jenis + std::to_string(no), group, kCentre, {x, kCardY[static_cast<std::size_t>(no)]}, kCardSize);
+    const auto row = static_cast<std::size_t>(no);
+    const Vector2 size = kit::ByShape(kCardSize, kTabletCardSize);
+    auto& card = Ui(jenis + std::to_string(no), group, kCentre, {x, kit::ByShape(kCardY[row], kTabletCardY[row])}, size);
     Picture(card, "", Color::clear(), true);
-    Picture(Ui("Fill", card, kCentre, {}, {kCardSize.x - kFrameInset.x, kCardSize.y - kFrameInset.y}), "", kit::kCream);
+    Picture(Ui("Fill", card, kCentre, {}, {size.x - kFrameInset.x, size.y - kFrameInset.y}), "", kit::kCream);
     auto& shape = card.AddComponent<Shape2>();
     shape.jenis = jenis;
     shape.no = no;
@@ -113,7 +119,8 @@ Shape2& Card(const std::string& jenis, int no, GameObject& group, float x,
     if (jenis == "kiri") {
         shape.textShow = kit::LabelIn(card, "Text", "", kLetterSize, kit::kInk);
     } else {
-        auto& picture = Ui("Picture", card, kCentre, {}, {kPictureSize, kPictureSize});
+        const float side = kit::ByShape(kPictureSize, kTabletPictureSize);
+        auto& picture = Ui("Picture", card, kCentre, {}, {side, side});
         Picture(picture, "");
         shape.imageShow = picture;
     }
@@ -148,7 +155,8 @@ std::vector<Ref<Pencil2>> BuildPencils(GameObject& canvas) {
     for (std::size_t i = 0; i < kPencilColours.size(); ++i) {
         const float x = i < 3 ? -kPencilX : kPencilX;
         auto& button = kit::PictureButton("pencils" + std::to_string(i), canvas, kPencilColours[i].picture, kCentre,
-                                          {x, kPencilY[i % 3]}, kPencilSize, nullptr);
+                                          {x, kit::ByShape(kPencilY[i % 3], kTabletPencilY[i % 3])},
+                                          kit::ByShape(kPencilSize, kTabletPencilSize), nullptr);
         auto& pencil = button.gameObject().AddComponent<Pencil2>();
         pencil.color = kPencilColours[i].color;
         button.onClick.AddListener([self = Ref<Pencil2>(pencil)] {
@@ -194,9 +202,9 @@ void BuildHud(GameObject& canvas, Controller& ctrl, UIEvents2& events) {
                          kit::Call(ctrl, &Controller::BackPress));
     quiz_kit::IconButton("HelpPress", canvas, "ui/btn_help.svg", kTopRight, {-110, -110}, kButtonSize,
                          kit::Call(ctrl, &Controller::HelpPress));
-    quiz_kit::IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-290, -110}, kButtonSize,
+    quiz_kit::IconButton("RestartClickEvent", canvas, "ui/btn_reset.svg", kTopRight, {-310, -110}, kButtonSize,
                          kit::Call(events, &UIEvents2::RestartClickEvent));
-    quiz_kit::IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-470, -110}, kButtonSize,
+    quiz_kit::IconButton("ShowTrashConfirmDialog", canvas, "ui/btn_trash.svg", kTopRight, {-510, -110}, kButtonSize,
                          kit::Call(events, &UIEvents2::ShowTrashConfirmDialog));
 
     ctrl.lvShow = Label(Ui("lvShow", canvas, kTop, {0, -80}, {400, 90}), "", 64);
@@ -247,6 +255,8 @@ void BuildTrashDialog(GameObject& boxes, UIEvents2& events) {
     dialog.AddComponent<ConfirmDialog2>();
     auto& panel = Ui("Panel", dialog, kCentre, {}, {760, 520});
     Picture(panel, "ui/panel.svg", kit::kWhite, true).preserveAspect = false;
+    // While the question is up nothing behind it takes a press, also before the white cover fades in.
+    Picture(Ui("Shield", panel, kCentre, {}, {kShieldSize, kShieldSize}), "", Color::clear(), true);
     Picture(Ui("Trash", panel, kCentre, {0, 90}, {220, 220}), "ui/btn_trash.svg");
     for (const char* name : {"YesButton", "NoButton"}) {
         const bool yes = std::string(name) == "YesButton";

@@ -25,19 +25,24 @@ using I = IntroController;
 // the height of the arrows on the screen's edges; the strip along the bottom.
 constexpr Vector2 kCard{-400, 110}, kCardSize{640, 520};
 constexpr Vector2 kLetter{0, 20}, kLetterSize{620, 400};
-constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{150, 150};
+constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{180, 180};
 constexpr Vector2 kPicture{380, 170}, kPictureSize{560, 440};
 constexpr Vector2 kName{380, -120}, kNameSize{700, 130};
 constexpr float kArrowY = 110, kArrowInset = 130;
 constexpr Vector2 kArrowSize{180, 180};
 constexpr Vector2 kHome{120, -120}, kHomeSize{170, 170};
-// The strip: the full width less room for the arrows' reach, 30 above the bottom edge.
-constexpr Vector2 kStrip{0, 30}, kStripSizeDelta{-200, 210};
+// The strip: the full width less room for the arrows' reach, 25 above the bottom edge. Its
+// frame's corners keep their round shape; the letters show only inside the frame's band.
+constexpr Vector2 kStrip{0, 25};
+constexpr float kStripWidthDelta = -200, kStripHeight = 240, kTabletStripHeight = 300;
+constexpr engine::Image::Border kFrameBorder{72, 72, 72, 72};  // pixels of ui/panel.svg
+constexpr float kFrameScale = 0.5f, kFrameBand = 18, kTileCornerScale = 0.4f;
 
 constexpr int kLetters = 26;
-constexpr float kCell = 180, kButton = 150;
+// Letter buttons and the cells they stand in; bigger in a tablet's extra height.
+constexpr float kCell = 205, kButton = 180, kTabletCell = 260, kTabletButton = 230;
 // Space before the first and after the last button, so A and Z sit clear of the view's ends.
-constexpr float kPad = 30;
+constexpr float kPad = 12;
 
 struct StripView {
     GameObject& view;
@@ -55,29 +60,42 @@ StripView BuildStrip(GameObject& canvas, I& intro) {
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0};
     rect.anchoredPosition = kStrip;
-    rect.sizeDelta = kStripSizeDelta;
-    kit::Picture(view, "ui/panel.svg", kit::kMilk, true).preserveAspect = false;
-    view.AddComponent<engine::RectMask2D>();
+    const float height = kit::ByShape(kStripHeight, kTabletStripHeight);
+    const float cell = kit::ByShape(kCell, kTabletCell), button = kit::ByShape(kButton, kTabletButton);
+    rect.sizeDelta = {kStripWidthDelta, height};
+    auto& frame = kit::Picture(view, "ui/panel.svg", kit::kMilk, true);
+    frame.preserveAspect = false;
+    frame.type = engine::Image::Type::Sliced;
+    frame.sliceBorder = kFrameBorder;
+    frame.sliceScale = kFrameScale;
+    auto& viewport = kit::Stretched("Viewport", view);
+    auto& viewportRect = static_cast<engine::RectTransform&>(viewport.transform());
+    viewportRect.sizeDelta = {-2 * kFrameBand, -2 * kFrameBand};
+    viewport.AddComponent<engine::RectMask2D>();
 
-    auto& content = GameObject::Create("Content", &view.transform());
+    auto& content = GameObject::Create("Content", &viewport.transform());
     auto& contentRect = content.AddComponent<engine::RectTransform>();
     contentRect.anchorMin = contentRect.anchorMax = {0, 0.5f};
     contentRect.pivot = {0, 0.5f};
-    contentRect.sizeDelta = {kLetters * kCell + 2 * kPad, kStripSizeDelta.y};
+    contentRect.sizeDelta = {kLetters * cell + 2 * kPad, height - 2 * kFrameBand};
     for (int i = 0; i < kLetters; ++i) {
         auto& b = kit::PictureButton("ButtonScroll" + std::to_string(i), content, "", {0, 0.5f},
-                                     {kPad + kCell * i + kCell / 2, 0}, {kButton, kButton},
+                                     {kPad + cell * i + cell / 2, 0}, {button, button},
                                      kit::Call(intro, &I::ButtonInsideScrollPress, i));
         auto* tile = b.GetComponent<engine::Image>();
         tile->sprite = engine::LoadSprite("ui/panel.svg");
         tile->preserveAspect = false;
-        // Dark tiles, so the white letters and the red current one both stand out.
+        tile->type = engine::Image::Type::Sliced;
+        tile->sliceBorder = kFrameBorder;
+        tile->sliceScale = kTileCornerScale;
+        // Dark tiles, so the white letters and the yellow current one both stand out.
         tile->color = i % 2 ? kit::kNight : kit::kPlum;
         kit::LabelIn(b.gameObject(), "Label", std::string(1, static_cast<char>('A' + i)), 96, kit::kWhite);
         buttons.push_back(b);
     }
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.content = contentRect;
+    scroll.viewport = viewportRect;
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
@@ -121,6 +139,7 @@ void BuildIntroScene(engine::Scene&) {
 
     StripView strip = BuildStrip(canvas, intro);
     intro.ScrollView = strip.view;
+    intro.currentLetterColour = kit::kYellow;
     intro.ButtonScroll = std::move(strip.buttons);
     controller.SetActive(true);
 }

@@ -1,6 +1,8 @@
 // The widget kit of the scene builders.
 #include "scenes/kit.h"
 
+#include <algorithm>
+
 #include "engine/core/template.h"
 #include "engine/render/asset_provider.h"
 #include "engine/render/camera.h"
@@ -14,6 +16,16 @@ namespace kit {
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+
+float TabletRoom() {
+    const float height = engine::Canvas::CanvasSize().y;
+    constexpr float kTabletHeight = engine::Canvas::kReferenceWidth * 3 / 4;
+    return std::clamp((height - engine::Canvas::kReferenceHeight) / (kTabletHeight - engine::Canvas::kReferenceHeight), 0.0f, 1.0f);
+}
+
+float ByShape(float wide, float tall) { return wide + (tall - wide) * TabletRoom(); }
+
+Vector2 ByShape(Vector2 wide, Vector2 tall) { return {ByShape(wide.x, tall.x), ByShape(wide.y, tall.y)}; }
 
 GameObject& Screen(const std::string& background, engine::Color cameraColour, Fit fit) {
     engine::Instantiate(RootTemplate());

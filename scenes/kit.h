@@ -55,7 +55,13 @@ inline constexpr engine::Color kMist = engine::Color::FromBytes(236, 240, 245);
 inline constexpr engine::Color kDaySky{0.66f, 0.86f, 1, 1};
 
 // The smallest side of anything a child taps.
-inline constexpr float kMinTouch = 120;
+inline constexpr float kMinTouch = 165;
+
+// How much of a 4:3 tablet's extra height the screen has: 0 on 16:9 and wider, 1 at 4:3 and taller.
+float TabletRoom();
+// A size or position that grows from `wide` on 16:9 screens to `tall` on 4:3 tablets.
+float ByShape(float wide, float tall);
+engine::Vector2 ByShape(engine::Vector2 wide, engine::Vector2 tall);
 
 // How the background picture meets the screen.
 enum class Fit {

@@ -37,7 +37,7 @@ constexpr float kOptionsRowY = -15;
 constexpr Vector2 kOptionsSize{980, 600};
 constexpr Vector2 kFlagButtonSize{340, 260}, kFlagSize{300, 200};
 constexpr Vector2 kMusicButtonSize{260, 260}, kSpeakerSize{220, 220};
-constexpr Vector2 kClose{-20, -20}, kCloseSize{140, 140};
+constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
 constexpr Vector2 kQuestionBoxSize{980, 520}, kQuestionSize{900, 150};
 constexpr Vector2 kFirstFlagSize{330, 220};
 constexpr float kAnswerX = 200;
@@ -49,11 +49,11 @@ constexpr float kExitAnswerY = 250;
 constexpr Vector2 kExitAnswerSize{190, 190};
 constexpr Vector2 kAnswerLabel{0, -40}, kAnswerLabelSize{260, 80};
 // The consent box for the grown-up: title, words, the privacy link, agree and disagree.
-constexpr Vector2 kConsentSize{1200, 720};
-constexpr Vector2 kConsentTitle{0, -90}, kConsentTitleSize{1100, 100};
-constexpr Vector2 kConsentBody{0, -250}, kConsentBodySize{1080, 200};
-constexpr Vector2 kConsentLink{0, 330}, kConsentLinkSize{560, 130};
-constexpr float kConsentAnswerX = 230, kConsentAnswerY = 140;
+constexpr Vector2 kConsentSize{1200, 840};
+constexpr Vector2 kConsentTitle{0, -110}, kConsentTitleSize{1100, 100};
+constexpr Vector2 kConsentBody{0, -265}, kConsentBodySize{1080, 180};
+constexpr Vector2 kConsentLink{0, 360}, kConsentLinkSize{560, 170};
+constexpr float kConsentAnswerX = 230, kConsentAnswerY = 150;
 
 // A rounded coloured back for a button whose picture is a child.
 void Tile(engine::Button& button, engine::Color colour) {

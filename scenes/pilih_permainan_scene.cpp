@@ -15,16 +15,18 @@ namespace {
 using G = GamesController;
 
 // The screen's grid, from the centre: two rows of three cards, the home button in the top left.
-constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 170, kLower = -210;
-constexpr Vector2 kCardSize{480, 300};
+// On a tablet the cards grow into its extra height.
+constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 150, kLower = -200, kTabletUpper = 230, kTabletLower = -230;
+constexpr Vector2 kCardSize{480, 300}, kTabletCardSize{480, 380};
 constexpr Vector2 kLetterSize{260, 260};
 constexpr Vector2 kHome{120, -120};
-constexpr Vector2 kHomeSize{170, 170};
+constexpr Vector2 kHomeSize{180, 180};
 
 // A coloured card with room for its pictures.
 GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
                  std::function<void()> onClick) {
-    auto& button = kit::PictureButton(handler, canvas, "ui/tile.svg", kit::kCentre, position, kCardSize,
+    auto& button = kit::PictureButton(handler, canvas, "ui/tile.svg", kit::kCentre, position,
+                                      kit::ByShape(kCardSize, kTabletCardSize),
                                       std::move(onClick));
     auto* image = button.GetComponent<engine::Image>();
     image->preserveAspect = false;
@@ -48,27 +50,28 @@ void BuildPilihPermainanScene(engine::Scene&) {
     auto& controller = GameObject::Create("GamesController");
     auto& games = controller.AddComponent<GamesController>();
 
-    auto& intro = Card("IntroPress", canvas, {kLeft, kUpper}, kit::kOrange, kit::Call(games, &G::IntroPress));
+    const float upper = kit::ByShape(kUpper, kTabletUpper), lower = kit::ByShape(kLower, kTabletLower);
+    auto& intro = Card("IntroPress", canvas, {kLeft, upper}, kit::kOrange, kit::Call(games, &G::IntroPress));
     kit::LabelIn(intro, "Label", "A B C", 120, kit::kWhite);
 
-    auto& capital = Card("Menulis1Press", canvas, {kMid, kUpper}, kit::kBlue, kit::Call(games, &G::Menulis1Press));
+    auto& capital = Card("Menulis1Press", canvas, {kMid, upper}, kit::kBlue, kit::Call(games, &G::Menulis1Press));
     Letter(capital, "Letter", "A", {-70, 0}, 200);
     Art(capital, "Pencil", "ui/pencil_red.svg", {120, -10}, {130, 230});
 
-    auto& small = Card("Menulis2Press", canvas, {kRight, kUpper}, kit::kGreen, kit::Call(games, &G::Menulis2Press));
+    auto& small = Card("Menulis2Press", canvas, {kRight, upper}, kit::kGreen, kit::Call(games, &G::Menulis2Press));
     Letter(small, "Letter", "a", {-70, 10}, 200);
     Art(small, "Pencil", "ui/pencil_yellow.svg", {120, -10}, {130, 230});
 
-    auto& balloons = Card("BalonPress", canvas, {kLeft, kLower}, kit::kPurple, kit::Call(games, &G::BalonPress));
+    auto& balloons = Card("BalonPress", canvas, {kLeft, lower}, kit::kPurple, kit::Call(games, &G::BalonPress));
     Art(balloons, "Balloon1", "ui/balloon_red.svg", {-110, 0}, {150, 240});
     Art(balloons, "Balloon2", "ui/balloon_yellow.svg", {0, 15}, {150, 240});
     Art(balloons, "Balloon3", "ui/balloon_blue.svg", {110, 0}, {150, 240});
 
-    auto& shadow = Card("BayanganPress", canvas, {kMid, kLower}, kit::kYellow, kit::Call(games, &G::BayanganPress));
+    auto& shadow = Card("BayanganPress", canvas, {kMid, lower}, kit::kYellow, kit::Call(games, &G::BayanganPress));
     Art(shadow, "Shadow", "pictures/Ikan.svg", {90, 0}, {200, 200}, kit::kCardShadow);
     Art(shadow, "Picture", "pictures/Ikan.svg", {-100, 0}, {200, 200});
 
-    auto& matching = Card("MenjodohkanPress", canvas, {kRight, kLower}, kit::kRed,
+    auto& matching = Card("MenjodohkanPress", canvas, {kRight, lower}, kit::kRed,
                           kit::Call(games, &G::MenjodohkanPress));
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -110.0f : 110.0f;

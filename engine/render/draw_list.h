@@ -35,6 +35,8 @@ struct DrawCommand {
     Color color = Color::white();
     Vector2 rectMin, rectMax;  // world rectangle the text is laid into
     float rotation = 0;        // degrees about z
+    bool clipped = false;      // text cut to the world rectangle of its masks:
+    Vector2 clipMin, clipMax;
 
     int sortingOrder = 0;
     std::string source;  // the object it came from, for tests and debugging

@@ -36,6 +36,36 @@ void Quad(std::vector<DrawVertex>& out, Vector2 lo, Vector2 hi, const Rect& r, c
     out.insert(out.end(), {bl, tl, tr, bl, tr, br});
 }
 
+// Nine quads: the borders drawn at `scale` canvas units a sprite pixel, both borders of an axis
+// shrunk together where the rectangle is narrower than they are.
+void Sliced(std::vector<DrawVertex>& out, const Rect& r, const UvRect& uv, const Sprite* s, Image::Border b, float scale) {
+    if (!s || s->width <= 0 || s->height <= 0) {
+        Quad(out, r.min(), r.max(), r, uv);
+        return;
+    }
+    const float k = (s->pixelsPerUnit > 0 ? 100.0f / s->pixelsPerUnit : 1.0f) * std::max(scale, 0.0f);
+    auto fit = [](float lo, float hi, float room) {
+        const float want = lo + hi;
+        return want > room && want > 0 ? room / want : 1.0f;
+    };
+    const float fx = fit(b.left * k, b.right * k, r.width), fy = fit(b.bottom * k, b.top * k, r.height);
+    const float xs[4] = {r.x, r.x + b.left * k * fx, r.xMax() - b.right * k * fx, r.xMax()};
+    const float ys[4] = {r.y, r.y + b.bottom * k * fy, r.yMax() - b.top * k * fy, r.yMax()};
+    const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+    const float us[4] = {uv.u0, uv.u0 + du * b.left / s->width, uv.u1 - du * b.right / s->width, uv.u1};
+    // Texture rows run from the top: the bottom edge is v1.
+    const float vs[4] = {uv.v1, uv.v1 - dv * b.bottom / s->height, uv.v0 + dv * b.top / s->height, uv.v0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            DrawVertex bl{{xs[i], ys[j]}, {us[i], vs[j]}, Color::white()};
+            DrawVertex tl{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, Color::white()};
+            DrawVertex tr{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, Color::white()};
+            DrawVertex br{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, Color::white()};
+            out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+        }
+}
+
 Rect AspectFitted(const Rect& r, const Sprite* s, Vector2 pivot) {
     if (!s || s->width <= 0 || s->height <= 0 || r.width <= 0 || r.height <= 0) return r;
     float spriteRatio = s->width / s->height;
@@ -127,6 +157,10 @@ std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
     Rect r = rect;
     RectTransform* rt = rectTransform();
     const Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
+    if (type == Type::Sliced) {
+        Sliced(out, r, uv, sprite.get(), sliceBorder, sliceScale);
+        return out;
+    }
     if (preserveAspect)
         r = AspectFitted(rect, sprite.get(), pivot);
     else if (cropToFill)

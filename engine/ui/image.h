@@ -10,7 +10,8 @@ namespace engine {
 // A picture in a rectangle, whole or partly filled.
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    // Sliced: the corners keep their shape, the edges stretch along their length, the middle both ways.
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Origins for Horizontal: left, right; for Vertical: bottom, top; for Radial360: bottom, right, top, left.
     enum Origin { OriginBottom = 0, OriginRight = 1, OriginTop = 2, OriginLeft = 3 };
@@ -25,6 +26,13 @@ public:
     // Keeps the picture's shape and fills the whole rectangle, cutting off what overflows on the
     // pivot's sides (a background on a screen of another shape). preserveAspect wins over it.
     bool cropToFill = false;
+    // For Sliced: the width of each border of the picture in its own pixels, and how many canvas
+    // units a border pixel is drawn at (less in a rectangle too small for both borders).
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    Border sliceBorder;
+    float sliceScale = 1;
 
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float value);

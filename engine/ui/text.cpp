@@ -29,9 +29,15 @@ void Text::AppendDrawCommands(const UiDrawContext& context, std::vector<DrawComm
     cmd.rectMax = center + half;
     cmd.rotation = std::atan2(m.b, m.a) * Mathf::Rad2Deg;
     if (context.clipped) {
-        // Glyphs are not cut; text wholly outside the mask is left out.
+        // Text wholly outside the mask is left out.
         const Rect& k = context.clip;
         if (cmd.rectMax.x < k.x || cmd.rectMin.x > k.xMax() || cmd.rectMax.y < k.y || cmd.rectMin.y > k.yMax()) return;
+        // Text reaching past the mask is cut there when drawn.
+        if (cmd.rectMin.x < k.x || cmd.rectMax.x > k.xMax() || cmd.rectMin.y < k.y || cmd.rectMax.y > k.yMax()) {
+            cmd.clipped = true;
+            cmd.clipMin = k.min();
+            cmd.clipMax = k.max();
+        }
     }
     cmd.sortingOrder = context.sortingOrder;
     cmd.source = gameObject().name;

@@ -20,7 +20,7 @@ public:
 
     // A held picture is the shadow's size; one sent back is a thumbnail again.
     static constexpr engine::Vector3 kHeldScale{160, 160, 80};
-    static constexpr engine::Vector3 kRestScale{40, 40, 80};
+    static constexpr engine::Vector3 kRestScale{45, 45, 80};
     static constexpr float kHeldDepth = -1;
     static constexpr float kRestDepth = 0;
 

@@ -74,8 +74,8 @@ TEST(ShadowScene, ObjectsCarryTheirNamesTagsAndAuthoredSizes) {
         EXPECT_NE(picture.GetComponent<engine::Image>(), nullptr);
         // A thumbnail at rest, big enough for a finger; held, exactly the shadow.
         const float rest = CanvasWidthOf(picture);
-        EXPECT_GE(rest, 120) << i;
-        EXPECT_NEAR(rest * 4, shadowWidth, 0.5f) << i;
+        EXPECT_GE(rest, 165) << i;
+        EXPECT_LT(rest, shadowWidth / 3) << i;
         picture.transform().localScale = Dragger::kHeldScale;
         EXPECT_NEAR(CanvasWidthOf(picture), shadowWidth, 0.5f) << i;
         picture.transform().localScale = Dragger::kRestScale;

@@ -300,6 +300,14 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
         if (!picture) return Error(Quoted(rest) + " shows no picture");
         return "ok " + picture->name;
     }
+    if (command == "rect") {
+        if (rest.empty()) return Error("rect needs a name");
+        GameObject* go = SceneQuery::FindActive(rest);
+        if (!go) return Error("no active object named " + Quoted(rest));
+        auto area = SceneQuery::TouchAreaOf(*go);
+        if (!area || area->hit.width <= 0 || area->hit.height <= 0) return Error(Quoted(rest) + " takes no press");
+        return "ok " + CanvasText(area->hit.center()) + " " + CanvasText(area->hit.size());
+    }
     if (command == "path") {
         auto count = args.size() == 2 ? ParseInt(args[1]) : std::nullopt;
         if (!count || *count < 1 || *count > kMaxPathPoints) return Error("path needs NAME and a count from 1 to 10000");

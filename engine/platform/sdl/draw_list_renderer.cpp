@@ -96,7 +96,15 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     ViewTransform view(list, width, height);
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.isText) {
+            if (cmd.clipped) {
+                // Pixels rows run down: the world rectangle's top is the first row.
+                const Vector2 lo = view.ToPixels({cmd.clipMin.x, cmd.clipMax.y}), hi = view.ToPixels({cmd.clipMax.x, cmd.clipMin.y});
+                const SDL_Rect clip{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
+                                    static_cast<int>(std::lround(hi.x - lo.x)), static_cast<int>(std::lround(hi.y - lo.y))};
+                SDL_RenderSetClipRect(renderer_, &clip);
+            }
             text_.Draw(cmd, view);
+            if (cmd.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
             continue;
         }
         std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;

@@ -133,11 +133,11 @@ struct BrowserApp {
             return "ok";
         }
         // The script commands that only read; the ones that run frames would stall the page.
-        if (command == "scene" || command == "pref" || command == "text" || command == "active") {
+        if (command == "scene" || command == "pref" || command == "text" || command == "active" || command == "rect") {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, frames, heap, open-url, scene, pref, text and active";
+        return "error: the page asks only where, where-sprite, frames, heap, open-url, scene, pref, text, active and rect";
     }
 };
 

@@ -1,6 +1,8 @@
 // A small scene drawn off screen, checked pixel by pixel.
 #include "sdl_fixture.h"
 
+#include <string>
+
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -57,6 +59,17 @@ protected:
         text.color = Color::white();
     }
 
+    // A white text command laid into a world rectangle.
+    static DrawCommand TextCommand(const std::string& words, float size, Vector2 min, Vector2 max) {
+        DrawCommand text;
+        text.isText = true;
+        text.text = words;
+        text.fontSize = size;
+        text.rectMin = min;
+        text.rectMax = max;
+        return text;
+    }
+
     // Pixels of the text colour inside a world rectangle.
     int WhitePixels(Vector2 min, Vector2 max) {
         int count = 0;
@@ -111,18 +124,32 @@ TEST_F(HeadlessRender, TextFollowsItsAlignmentInsideItsBox) {
     for (const Case& c : cases) {
         DrawList list;
         list.clearColor = Color::black();
-        DrawCommand text;
-        text.isText = true;
-        text.text = "W";
-        text.fontSize = 1.5f;
+        DrawCommand text = TextCommand("W", 1.5f, {-6, -3}, {6, 3});
         text.alignment = c.alignment;
-        text.rectMin = {-6, -3};
-        text.rectMax = {6, 3};
         list.commands.push_back(text);
         Render(list);
         EXPECT_GT(WhitePixels(c.inkedMin, c.inkedMax), 40) << "alignment " << static_cast<int>(c.alignment);
         EXPECT_EQ(WhitePixels(c.emptyMin, c.emptyMax), 0) << "alignment " << static_cast<int>(c.alignment);
     }
+}
+
+TEST_F(HeadlessRender, TextIsCutAtTheEdgeOfItsMask) {
+    DrawList list;
+    list.clearColor = Color::black();
+    list.commands.push_back(TextCommand("WWW", 2, {-6, -2}, {6, 2}));
+    Render(list);
+    ASSERT_GT(WhitePixels({-6, -2}, {-0.5f, 2}), 40) << "drawn whole without a mask";
+    // A mask over the right half keeps the left letters away.
+    list.commands[0].clipped = true;
+    list.commands[0].clipMin = {0, -3};
+    list.commands[0].clipMax = {8, 3};
+    Render(list);
+    EXPECT_EQ(WhitePixels({-6, -2}, {-0.2f, 2}), 0);
+    EXPECT_GT(WhitePixels({0.2f, -2}, {6, 2}), 40);
+    // The next command is not cut.
+    list.commands.push_back(TextCommand("WWW", 1.5f, {-6, -5}, {6, -3}));
+    Render(list);
+    EXPECT_GT(WhitePixels({-6, -5}, {-0.2f, -3}), 20);
 }
 
 TEST_F(HeadlessRender, ScreenFillingTexturedQuadsAndColourAndAlphaAreDrawn) {

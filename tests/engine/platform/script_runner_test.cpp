@@ -14,8 +14,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -157,6 +159,48 @@ TEST_F(ScriptRunnerTest, TapsPressAtTheCentreOfTheNamedObjectOrPicture) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(Run("tap-at 1800 100"), "ok");
     EXPECT_EQ(clicks, 2);
+}
+
+// A rectangle of the canvas with a picture that takes hits, and a button when `pressable`.
+GameObject& Box(const std::string& name, GameObject& parent, Vector2 at, Vector2 size, bool pressable) {
+    auto& go = GameObject::Create(name, &parent.transform());
+    auto& rect = go.AddComponent<RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    go.AddComponent<Image>();
+    if (pressable) go.AddComponent<Button>();
+    return go;
+}
+
+TEST_F(ScriptRunnerTest, RectIsWhereAPressReachesTheObject) {
+    auto& canvas = *GameObject::Find("Canvas");
+    // A card whose tab sticks out to the right and that holds a small button of its own.
+    auto& card = Box("Card", canvas, {300, -200}, {200, 200}, true);
+    Box("Tab", card, {150, 0}, {100, 50}, false);
+    Box("Inner", card, {-50, 50}, {60, 60}, true);
+    // A strip that shows only part of its last tile.
+    auto& strip = Box("Strip", canvas, {0, -400}, {400, 100}, false);
+    strip.AddComponent<RectMask2D>();
+    Box("Tile", strip, {180, 0}, {100, 100}, true);
+    Box("Gone", strip, {400, 0}, {100, 100}, true);
+    // A group that lets presses through.
+    auto& quiet = Box("Quiet", canvas, {600, 300}, {100, 100}, false);
+    quiet.AddComponent<CanvasGroup>().blocksRaycasts = false;
+    Box("Hushed", quiet, {}, {100, 100}, true);
+    Run("frames 1");
+
+    EXPECT_EQ(Run("rect PlayPress"), "ok 460.0 740.0 200.0 120.0");
+    EXPECT_EQ(Run("rect Card"), "ok 1310.0 340.0 300.0 200.0") << "the tab counts, the inner button does not grow it";
+    EXPECT_EQ(Run("rect Inner"), "ok 1210.0 390.0 60.0 60.0");
+    EXPECT_EQ(Run("rect Tile"), "ok 1125.0 140.0 70.0 100.0") << "cut at the strip's edge";
+    for (const char* line : {"rect Gone", "rect Hushed", "rect Fruit", "rect Panel", "rect Nothing", "rect"})
+        EXPECT_EQ(Run(line).rfind("error: ", 0), 0u) << line;
+
+    // Canvas units, not pixels: a 4:3 screen heightens the canvas to 1920 x 1440.
+    engine.SetScreenSize(2048, 1536);
+    Run("frames 1");
+    EXPECT_EQ(Run("rect PlayPress"), "ok 460.0 920.0 200.0 120.0");
+    EXPECT_EQ(Run("where PlayPress"), "ok 460.0 920.0");
 }
 
 TEST_F(ScriptRunnerTest, DragsMoveInEvenStepsAndKeysGoDownOnce) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -199,6 +200,62 @@ TEST_F(ImageTest, CropToFillKeepsThePictureShapeAndCutsTheOverflowAroundThePivot
     img.rectTransform()->pivot = {0.5f, 0.5f};
     img.preserveAspect = true;
     EXPECT_NEAR(Area(Only(Draw()).triangles), 2 * h * h, 1e-6f);
+}
+
+TEST_F(ImageTest, SlicedKeepsItsCornersAndStretchesTheRest) {
+    // An 800 x 600 panel with 80-pixel borders, drawn at half a canvas unit a border pixel.
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = sprite->textureWidth = 800;
+    sprite->height = sprite->textureHeight = 600;
+    Image& img = Square();
+    img.sprite = sprite;
+    img.type = Image::Type::Sliced;
+    img.sliceBorder = {80, 80, 80, 80};
+    img.sliceScale = 0.5f;
+    struct Case {
+        Vector2 size;
+        float corner;  // canvas units of each drawn corner
+    } cases[] = {{{1600, 200}, 40}, {{200, 1600}, 40}, {{60, 60}, 30}, {{80, 300}, 40}};
+    for (const Case& c : cases) {
+        img.rectTransform()->sizeDelta = c.size;
+        const DrawCommand cmd = Only(Draw());
+        const std::string what = std::to_string(c.size.x) + " x " + std::to_string(c.size.y);
+        EXPECT_NEAR(Area(cmd.triangles), c.size.x * c.size.y * Scale() * Scale(), 1e-3f) << what << ": fills its box";
+        // The bottom-left corner quad: drawn square, from the picture's bottom-left 80 x 80 pixels.
+        const float x0 = -c.size.x / 2 * Scale(), y0 = -c.size.y / 2 * Scale();
+        const float side = std::min(c.corner, std::min(c.size.x, c.size.y) / 2) * Scale();
+        const auto corner = std::find_if(cmd.triangles.begin(), cmd.triangles.end(), [&](const DrawVertex& v) {
+            return std::fabs(v.position.x - (x0 + side)) < 1e-4f && std::fabs(v.position.y - (y0 + side)) < 1e-4f;
+        });
+        ASSERT_NE(corner, cmd.triangles.end()) << what;
+        EXPECT_NEAR(corner->uv.x, 0.1f, 1e-5f) << what;
+        EXPECT_NEAR(corner->uv.y, 1 - 80.0f / 600, 1e-5f) << what;
+    }
+}
+
+TEST_F(ImageTest, TextReachingPastItsMaskCarriesTheMaskToBeCutThere) {
+    RectTransform& mask = Box("Strip", canvasRect(), {0, 0}, {400, 200});
+    mask.gameObject().AddComponent<RectMask2D>();
+    struct Case {
+        float x;
+        bool drawn, cut;
+    } cases[] = {{0, true, false}, {250, true, true}, {600, false, false}};
+    for (const Case& c : cases) {
+        RectTransform& rt = Box("Letter" + std::to_string(c.x), mask, {c.x, 0}, {180, 180});
+        rt.gameObject().AddComponent<Text>().text = "J";
+        const DrawList list = Draw();
+        auto cmd = std::find_if(list.commands.begin(), list.commands.end(),
+                                [&](const DrawCommand& d) { return d.source == rt.gameObject().name; });
+        ASSERT_EQ(cmd != list.commands.end(), c.drawn) << c.x;
+        if (cmd != list.commands.end()) {
+            EXPECT_EQ(cmd->clipped, c.cut) << c.x;
+            if (c.cut) {
+                EXPECT_NEAR(cmd->clipMax.x, 200 * Scale(), 1e-4f);
+                EXPECT_NEAR(cmd->clipMin.y, -100 * Scale(), 1e-4f);
+            }
+        }
+        rt.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(ImageTest, TextBecomesATextCommandInWorldUnits) {
