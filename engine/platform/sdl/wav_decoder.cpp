@@ -3,23 +3,29 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/platform/sdl/sound_file.h"
 
 namespace engine::sdl {
 
 AudioClipPtr DecodeWav(const std::string& path, const std::string& name) {
+    auto file = ReadSoundFile(path);
+    if (!file) {
+        Debug::LogWarning("Missing or broken sound \"" + name + "\" (cannot read " + path + "); playing silence");
+        return nullptr;
+    }
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
+    SDL_RWops* memory = SDL_RWFromConstMem(file->bytes.data(), static_cast<int>(file->bytes.size()));
+    if (!SDL_LoadWAV_RW(memory, 1, &wavFormat, &buffer, &length)) {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + SDL_GetError() + "); playing silence");
         return nullptr;
     }
@@ -58,25 +64,23 @@ struct WavHeader {
     std::size_t frames = 0;
 };
 
-// Walks the RIFF chunks to "fmt " and "data"; the data size is trusted only as far as the file goes.
+// Walks the RIFF chunks to "fmt " and "data" in the file's start; the data size is trusted only as
+// far as the file goes.
 std::optional<WavHeader> ReadHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
-    in.seekg(0);
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return std::nullopt;
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
+    auto file = ReadSoundFile(path, kHeaderBytes);
+    if (!file) return std::nullopt;
+    const std::string& b = file->bytes;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(b.data());
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return std::nullopt;
     int channels = 0, bits = 0, rate = 0, format = 0;
     std::uint64_t at = 12;
-    for (int chunks = 0; chunks < 64 && at + 8 <= fileSize; ++chunks) {
-        unsigned char head[8];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(head), 8)) return std::nullopt;
+    for (int chunks = 0; chunks < 64 && at + 8 <= b.size(); ++chunks) {
+        const unsigned char* head = bytes + at;
         const std::uint64_t size = Le32(head + 4);
         if (std::memcmp(head, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            if (size < 16 || at + 8 + 16 > b.size()) return std::nullopt;
+            const unsigned char* fmt = head + 8;
             format = Le16(fmt);
             channels = Le16(fmt + 2);
             rate = static_cast<int>(Le32(fmt + 4));
@@ -85,8 +89,8 @@ std::optional<WavHeader> ReadHeader(const std::string& path) {
             // PCM, IEEE floats, or the extensible form of either.
             if ((format != 1 && format != 3 && format != 0xFFFE) || channels <= 0 || rate <= 0 || bits <= 0 || bits % 8)
                 return std::nullopt;
-            const std::uint64_t bytes = std::min(size, fileSize - (at + 8));
-            return WavHeader{rate, static_cast<std::size_t>(bytes / (static_cast<std::uint64_t>(channels) * (bits / 8)))};
+            const std::uint64_t bytesThere = std::min(size, file->size - (at + 8));
+            return WavHeader{rate, static_cast<std::size_t>(bytesThere / (static_cast<std::uint64_t>(channels) * (bits / 8)))};
         }
         at += 8 + size + (size & 1);
     }
