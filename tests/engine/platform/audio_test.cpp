@@ -256,7 +256,7 @@ TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
     clip->sampleRate = 48000;
     clip->samples.assign(48000, 0.5f);
     DeviceMixer mixer;
-    mixer.rate = 48000;
+    mixer.Opened(48000);
     std::vector<float> buffer(2 * 1024, -1);
     auto pull = [&] {
         DeviceMixer::Callback(&mixer, reinterpret_cast<std::uint8_t*>(buffer.data()),
@@ -277,14 +277,53 @@ TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
     for (float s : buffer) ASSERT_EQ(s, 0.0f);
 }
 
-TEST(AudioDevice, WithoutAnAudioSubsystemItStaysSilentButUsable) {
+// The device opens after the first frame has begun: what the first frame starts must not be lost.
+TEST(DeviceMixer, AVoiceStartedBeforeTheDeviceOpensPlaysFromItsStartAndNoneAfterItCloses) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 48000;
+    clip->samples.resize(4800);
+    for (std::size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = 0.001f * static_cast<float>(i % 500);
+    DeviceMixer mixer;
+    mixer.StartVoice(1, clip, 1.0f, false);
+    EXPECT_EQ(mixer.voiceCount(), 1u) << "waits for the device";
+    mixer.Opened(48000);
+    std::vector<float> buffer(2 * 512, -1);
+    DeviceMixer::Callback(&mixer, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size() * sizeof(float)));
+    // The ramp's first steps over the clip's first samples: from the start, not from later on.
+    EXPECT_EQ(buffer[0], 0.0f);
+    EXPECT_GT(buffer[2 * 300], 0.29f);
+    EXPECT_LT(buffer[2 * 300], 0.31f);
+
+    mixer.Closed();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    mixer.StartVoice(2, clip, 1.0f, false);
+    EXPECT_EQ(mixer.voiceCount(), 0u) << "no device: nothing piles up";
+}
+
+TEST(AudioDevice, WithoutOpeningItStaysSilentButUsable) {
     SdlSession headless(false);
     AudioDevice device;
     EXPECT_FALSE(device.open());
+    EXPECT_FALSE(device.WaitUntilOpen());
     ASSERT_TRUE(device.backend());
     auto clip = AudioClip::Silent("quiet", 0.1f);
     device.backend()->StartVoice(1, clip, 1, false);
     device.backend()->StopVoice(1);
+}
+
+TEST(AudioDevice, OpensOnAThreadOfItsOwnAndClosesCleanly) {
+    // SDL's silent driver: a real device and callback thread without sound hardware.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlSession headless(false);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AudioDevice device;
+        device.backend()->StartVoice(1, AudioClip::Silent("quiet", 0.05f), 1, false);
+        device.OpenInBackground();
+        ASSERT_TRUE(device.WaitUntilOpen());
+        EXPECT_TRUE(device.open());
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
 }
 
 }  // namespace
