@@ -14,6 +14,11 @@ void DeviceMixer::StartVoice(std::uint64_t voice, AudioClipPtr clip, float volum
     if (clip) clip->EnsureDecoded();
     std::lock_guard hold(lock_);
     if (closed_) return;
+    if (!started_ && clip) {
+        started_ = true;
+        Debug::Log("First sound \"" + clip->name + "\" at " + std::to_string(SDL_GetTicks64()) + " ms since start, " +
+                   (opened_ ? "the device open" : "before the device opened"));
+    }
     mixer_.StartVoice(voice, std::move(clip), volume, loop);
 }
 
@@ -31,6 +36,7 @@ void DeviceMixer::Opened(int rate) {
     std::lock_guard hold(lock_);
     rate_ = rate;
     closed_ = false;
+    opened_ = true;
 }
 
 void DeviceMixer::Closed() {
@@ -85,7 +91,8 @@ void AudioDevice::OpenHere() {
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device) {
-        Debug::LogWarning(std::string("No audio device (") + SDL_GetError() + "); the app stays silent");
+        Debug::LogWarning(std::string("No audio device (") + SDL_GetError() + ", " + std::to_string(SDL_GetTicks64() - began) +
+                          " ms); the app stays silent");
         mixer_->Closed();
         return;
     }

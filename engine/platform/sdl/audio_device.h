@@ -32,6 +32,8 @@ private:
     Mixer mixer_;
     int rate_ = 48000;
     bool closed_ = false;
+    bool opened_ = false;
+    bool started_ = false;  // the first sound is logged, to show it does not wait for the device
 };
 
 // One SDL audio device playing float stereo. Nothing opens until Open or OpenInBackground;
