@@ -108,15 +108,7 @@ AudioClipPtr OpenVorbis(const std::string& path, const std::string& name) {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (not an Ogg Vorbis file we can read); playing silence");
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = info->rate;
-    clip->declaredSamples = static_cast<std::size_t>(info->frames);
-    clip->decoder = [path, name] {
-        AudioClipPtr decoded = DecodeVorbis(path, name);
-        return decoded ? std::move(decoded->samples) : std::vector<float>{};
-    };
-    return clip;
+    return AudioClip::Lazy(name, info->rate, static_cast<std::size_t>(info->frames), [path, name] { return DecodeVorbis(path, name); });
 }
 
 }  // namespace engine::sdl
