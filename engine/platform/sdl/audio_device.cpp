@@ -59,17 +59,23 @@ void DeviceMixer::Callback(void* self, std::uint8_t* stream, int bytes) {
 AudioDevice::AudioDevice() : mixer_(std::make_shared<DeviceMixer>()) {}
 
 void AudioDevice::Open() {
-    if (opener_.joinable() || subsystem_) return;
+    if (opener_ || subsystem_) return;
     OpenHere();
 }
 
 void AudioDevice::OpenInBackground() {
-    if (opener_.joinable() || subsystem_) return;
-    opener_ = std::thread([this] { OpenHere(); });
+    if (opener_ || subsystem_) return;
+    auto run = [](void* self) {
+        static_cast<AudioDevice*>(self)->OpenHere();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "audio open", this);
+    if (!opener_) OpenHere();  // no thread to be had: open it here rather than not at all
 }
 
 bool AudioDevice::WaitUntilOpen() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
     return open();
 }
 

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/mixer.h"
+
+struct SDL_Thread;
 
 namespace engine::sdl {
 
@@ -61,7 +62,8 @@ private:
     void OpenHere();
 
     std::shared_ptr<DeviceMixer> mixer_;
-    std::thread opener_;
+    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread only for its own.
+    SDL_Thread* opener_ = nullptr;
     std::atomic<std::uint32_t> device_{0};
     bool subsystem_ = false;
 };
