@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config libgtest-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   fonts-sil-andika fonts-dejavu-core
-  espeak-ng sox python3
+  espeak-ng sox libsox-fmt-base python3 libstb-dev
   xvfb xauth
 )
 missing=()

@@ -29,6 +29,21 @@ struct AudioClip {
         samples = decode();
     }
 
+    // A clip read lazily: its rate and length now, its samples from `decode` when it first plays
+    // (a null result plays silence).
+    static std::shared_ptr<const AudioClip> Lazy(const std::string& name, int rate, std::size_t length,
+                                                 std::function<std::shared_ptr<const AudioClip>()> decode) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->sampleRate = rate;
+        c->declaredSamples = length;
+        c->decoder = [decode = std::move(decode)] {
+            std::shared_ptr<const AudioClip> decoded = decode();
+            return decoded ? std::move(decoded->samples) : std::vector<float>{};
+        };
+        return c;
+    }
+
     static std::shared_ptr<const AudioClip> Silent(const std::string& name, float seconds, int rate = 22050) {
         auto c = std::make_shared<AudioClip>();
         c->name = name;

@@ -1,4 +1,4 @@
-// Mixer: sums the playing voices into a stereo buffer.
+// Mixer: sums the playing voices into a stereo buffer and limits the sum.
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
@@ -63,7 +63,24 @@ void Mixer::Mix(float* out, int frames, int deviceRate) {
     std::erase_if(voices_, [](const Playing& v) {
         return (v.stopping && v.gain <= 0.0f) || (!v.loop && v.position >= static_cast<double>(v.clip->samples.size()));
     });
-    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames, deviceRate);
+}
+
+void Mixer::Limit(float* out, int frames, int deviceRate) {
+    // What is left of the gain's reduction after one frame of release. The reduction is kept rather
+    // than the gain, which would stall just under 1: small steps added to a float near 1 round away.
+    const float keep = std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(deviceRate)));
+    for (int f = 0; f < frames; ++f) {
+        float& left = out[2 * f];
+        float& right = out[2 * f + 1];
+        const float peak = std::max(std::abs(left), std::abs(right));
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        reduction_ = std::max(1.0f - needed, reduction_ * keep);
+        const float gain = 1.0f - reduction_;
+        // The clamp only catches rounding at the ceiling.
+        left = std::clamp(left * gain, -kCeiling, kCeiling);
+        right = std::clamp(right * gain, -kCeiling, kCeiling);
+    }
 }
 
 }  // namespace engine

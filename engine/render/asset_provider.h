@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Loads pictures and sounds by asset key ("pictures/Alpukat.svg", "voice/huruf_A.wav").
+// Loads pictures and sounds by asset key ("pictures/Alpukat.svg", "voice/huruf_A.wav"). A sound's key
+// names the sound: "voice/huruf_A.wav" plays voice/huruf_A.ogg where the build compressed it.
 // The platform plugs in a real loader; without one, pictures are 256 x 256 placeholders and
 // sounds are one second of silence, so logic runs without any files.
 class AssetLoader {

@@ -1,7 +1,7 @@
 // Checks the generated voice lines, effects and music as the app will load them: every clip
-// the app plays exists, is 22050 Hz mono 16-bit PCM, is audible, and fits the time the screens
-// give it (a letter name is followed by its object's name half a second later, the shadow and
-// balloon prompts by the letter name after 4 s and 2 s).
+// the app plays exists, is 22050 Hz mono Ogg Vorbis, is audible, starts and ends at silence, and fits the time the screens give it (a
+// letter name is followed by its object's name half a second later, the shadow and balloon
+// prompts by the letter name after 4 s and 2 s); the voice lines are equally loud.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,67 +17,39 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/sdl/stb_vorbis_api.h"
+
 namespace {
 
 const std::filesystem::path kAssets = ABJAD_ASSET_DIR;
 
-struct Wav {
-  int format = 0;
+struct Pcm {
   int channels = 0;
   int rate = 0;
-  int bits = 0;
   std::vector<int16_t> samples;
   double seconds() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
 };
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
-
-// Reads a RIFF/WAVE file with a 16-bit PCM data chunk; nullopt if it is not one.
-std::optional<Wav> readWav(const std::filesystem::path& path, std::string& why) {
+// Decodes an Ogg Vorbis file to 16-bit samples with the app's decoder; nullopt if it is not one.
+std::optional<Pcm> readOgg(const std::filesystem::path& path, std::string& why) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     why = "cannot open";
     return std::nullopt;
   }
   std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
-  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-      std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
-    why = "not RIFF/WAVE";
+  int channels = 0, rate = 0;
+  short* pcm = nullptr;
+  const int frames = stb_vorbis_decode_memory(b.data(), int(b.size()), &channels, &rate, &pcm);
+  if (frames <= 0 || !pcm) {
+    why = "not Ogg Vorbis";
     return std::nullopt;
   }
-  Wav w;
-  bool haveFmt = false, haveData = false;
-  size_t pos = 12;
-  while (pos + 8 <= b.size()) {
-    std::string id(b.begin() + pos, b.begin() + pos + 4);
-    size_t size = le32(&b[pos + 4]);
-    size_t body = pos + 8;
-    if (body + size > b.size()) {
-      why = "chunk '" + id + "' runs past the end of the file";
-      return std::nullopt;
-    }
-    if (id == "fmt " && size >= 16) {
-      w.format = le16(&b[body]);
-      w.channels = le16(&b[body + 2]);
-      w.rate = int(le32(&b[body + 4]));
-      w.bits = le16(&b[body + 14]);
-      haveFmt = true;
-    } else if (id == "data") {
-      if (!haveFmt || w.bits != 16) {
-        why = "data before fmt, or not 16-bit";
-        return std::nullopt;
-      }
-      w.samples.resize(size / 2);
-      for (size_t i = 0; i < w.samples.size(); ++i) w.samples[i] = int16_t(le16(&b[body + 2 * i]));
-      haveData = true;
-    }
-    pos = body + size + (size & 1);  // chunks are padded to even sizes
-  }
-  if (!haveFmt || !haveData) {
-    why = "missing fmt or data chunk";
-    return std::nullopt;
-  }
+  Pcm w;
+  w.channels = channels;
+  w.rate = rate;
+  w.samples.assign(pcm, pcm + size_t(frames) * size_t(channels));
+  std::free(pcm);
   return w;
 }
 
@@ -106,28 +78,28 @@ void PrintTo(const Clip& c, std::ostream* os) { *os << c.path; }
 std::vector<Clip> allClips() {
   std::vector<Clip> clips;
   for (char c = 'A'; c <= 'Z'; ++c) {
-    clips.push_back({"voice/huruf_" + std::string(1, c) + ".wav", 0.1, 0.6});
-    clips.push_back({"voice/objek_" + std::string(1, c) + ".wav", 0.2, 1.5});
+    clips.push_back({"voice/huruf_" + std::string(1, c) + ".ogg", 0.1, 0.6});
+    clips.push_back({"voice/objek_" + std::string(1, c) + ".ogg", 0.2, 1.5});
   }
   clips.insert(clips.end(), {
-      {"voice/menu.wav", 1.0, 8.0},
-      {"voice/pilih_permainan.wav", 0.8, 6.0},
-      {"voice/pilih_huruf.wav", 0.8, 6.0},
-      {"voice/menjodohkan.wav", 1.0, 7.0},
-      {"voice/bayangan.wav", 1.0, 4.0},
-      {"voice/balon.wav", 0.5, 2.0},
+      {"voice/menu.ogg", 1.0, 8.0},
+      {"voice/pilih_permainan.ogg", 0.8, 6.0},
+      {"voice/pilih_huruf.ogg", 0.8, 6.0},
+      {"voice/menjodohkan.ogg", 1.0, 7.0},
+      {"voice/bayangan.ogg", 1.0, 4.0},
+      {"voice/balon.ogg", 0.5, 2.0},
   });
   // Praise sounds over a box that stays 1.3 s before the next question fades in.
   for (const char* p : {"pujian1", "pujian2", "pujian3", "pujian4", "pujianE1", "pujianE2",
                         "pujianE3", "pujianE4"})
-    clips.push_back({std::string("voice/") + p + ".wav", 0.2, 1.5});
+    clips.push_back({std::string("voice/") + p + ".ogg", 0.2, 1.5});
   for (const char* e : {"button", "salah", "terpasang", "bintang", "korek", "letter_done",
                         "stroke_done", "stroke_left", "locked", "bubble", "star"})
-    clips.push_back({std::string("sfx/") + e + ".wav", 0.03, 1.2});
-  clips.push_back({"sfx/komplit.wav", 0.8, 2.0});
+    clips.push_back({std::string("sfx/") + e + ".ogg", 0.03, 1.2});
+  clips.push_back({"sfx/komplit.ogg", 0.8, 2.0});
   // Quiet enough (about -12 dBFS) for the voice to be heard over it.
-  clips.push_back({"music/menu.wav", 20.0, 40.0, 0.36});
-  clips.push_back({"music/game.wav", 20.0, 40.0, 0.36});
+  clips.push_back({"music/menu.ogg", 20.0, 40.0, 0.36});
+  clips.push_back({"music/game.ogg", 20.0, 40.0, 0.36});
   return clips;
 }
 
@@ -136,16 +108,28 @@ class AudioClip : public testing::TestWithParam<Clip> {};
 TEST_P(AudioClip, IsPlayableAudibleAndFitsItsTime) {
   const Clip& c = GetParam();
   std::string why;
-  auto w = readWav(kAssets / c.path, why);
+  auto w = readOgg(kAssets / c.path, why);
   ASSERT_TRUE(w) << c.path << ": " << why;
-  EXPECT_EQ(w->format, 1) << "PCM";
   EXPECT_EQ(w->channels, 1);
   EXPECT_EQ(w->rate, 22050);
-  EXPECT_EQ(w->bits, 16);
   EXPECT_GE(w->seconds(), c.minSeconds);
   EXPECT_LE(w->seconds(), c.maxSeconds);
   EXPECT_GT(rms(w->samples, 0, w->samples.size()), 0.01) << "practically silent";
   EXPECT_LE(peak(w->samples), c.maxPeak);
+}
+
+// A clip that starts or stops away from zero clicks, whatever the mixer does around it. The music
+// is a ring: its start and end are where it loops.
+TEST_P(AudioClip, StartsAndEndsAtSilence) {
+  const Clip& c = GetParam();
+  std::string why;
+  auto w = readOgg(kAssets / c.path, why);
+  ASSERT_TRUE(w) << c.path << ": " << why;
+  ASSERT_FALSE(w->samples.empty());
+  // The faults this catches were 0.06 to 0.36; the encoder adds noise up to about 0.02 at an onset.
+  constexpr double kNearZero = 0.03;
+  EXPECT_LE(std::abs(w->samples.front()) / 32768.0, kNearZero) << "first sample";
+  EXPECT_LE(std::abs(w->samples.back()) / 32768.0, kNearZero) << "last sample";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AudioClip, testing::ValuesIn(allClips()),
@@ -171,7 +155,8 @@ TEST(AudioLines, EveryLineBecameAClip) {
     EXPECT_TRUE(language == "id" || language == "en") << id << ": language " << language;
     EXPECT_FALSE(text.empty()) << id;
     std::string why;
-    EXPECT_TRUE(readWav(kAssets / "voice" / (id + ".wav"), why)) << id << ": " << why;
+    EXPECT_TRUE(readOgg(kAssets / "voice" / (id + ".ogg"), why)) << id << ": " << why;
+    EXPECT_FALSE(std::filesystem::exists(kAssets / "voice" / (id + ".wav"))) << id << ": an uncompressed copy is left";
     ++lines;
   }
   EXPECT_GT(lines, 0);
@@ -185,7 +170,7 @@ TEST(AudioMusic, LoopsSeamlessly) {
   for (const char* name : {"menu", "game"}) {
     SCOPED_TRACE(name);
     std::string why;
-    auto w = readWav(kAssets / "music" / (std::string(name) + ".wav"), why);
+    auto w = readOgg(kAssets / "music" / (std::string(name) + ".ogg"), why);
     ASSERT_TRUE(w) << why;
     const auto& s = w->samples;
     const size_t n = s.size();
@@ -203,6 +188,42 @@ TEST(AudioMusic, LoopsSeamlessly) {
     EXPECT_GT(rms(s, 0, quarter), 0.3 * whole) << "fades in";
     EXPECT_GT(rms(s, n - quarter, n), 0.3 * whole) << "fades out";
   }
+}
+
+// How loud speech sounds, in dB of full scale: the mean power of the 20 ms blocks that are speech
+// (above -50 dBFS and no more than 10 dB under the clip's mean block power), as the build levels it.
+double speechLoudness(const std::vector<int16_t>& s, int rate) {
+  const size_t n = size_t(rate / 50);
+  std::vector<double> powers;
+  for (size_t i = 0; i + n <= s.size(); i += n) {
+    const double r = rms(s, i, i + n);
+    if (r * r > 1e-5) powers.push_back(r * r);
+  }
+  if (powers.empty()) return -100;
+  double mean = 0;
+  for (double p : powers) mean += p / double(powers.size());
+  double sum = 0;
+  int speech = 0;
+  for (double p : powers)
+    if (p > mean / 10) sum += p, ++speech;
+  return 10 * std::log10(sum / speech);
+}
+
+TEST(AudioLines, AreEquallyLoud) {
+  double quietest = 0, loudest = -100;
+  std::string quietestId, loudestId;
+  for (const Clip& c : allClips()) {
+    if (c.path.rfind("voice/", 0) != 0) continue;
+    std::string why;
+    auto w = readOgg(kAssets / c.path, why);
+    ASSERT_TRUE(w) << c.path << ": " << why;
+    const double db = speechLoudness(w->samples, w->rate);
+    if (db < quietest) quietest = db, quietestId = c.path;
+    if (db > loudest) loudest = db, loudestId = c.path;
+  }
+  EXPECT_LE(loudest - quietest, 3.0) << "quietest " << quietestId << " at " << quietest << " dBFS, loudest "
+                                     << loudestId << " at " << loudest << " dBFS";
+  EXPECT_GT(quietest, -24.0) << "heard over the music";
 }
 
 }  // namespace

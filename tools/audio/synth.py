@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the app's sound effects and its two music loops as 22050 Hz mono 16-bit WAV.
+"""Synthesises the app's sound effects and its two music loops as 22050 Hz mono 16-bit WAV
+(the build then compresses the music, tools/audio.cmake). Every sound starts and ends at zero.
 
     synth.py sfx OUT_DIR            every effect, OUT_DIR/<name>.wav
     synth.py music INDEX OUT_FILE   music piece 0 (menu) or 1 (game)
@@ -85,6 +86,14 @@ def noise_burst(seconds, decay, seed, smooth=0.0):
         last = smooth * last + (1.0 - smooth) * rng.uniform(-1.0, 1.0)
         out[i] = last * math.exp(-decay * i / RATE)
     return end_softly(out)
+
+
+def start_softly(samples, seconds=0.003):
+    """Ramps the first few milliseconds up from zero so that no effect starts with a click."""
+    n = min(len(samples), int(seconds * RATE))
+    for k in range(n):
+        samples[k] *= k / n
+    return samples
 
 
 def end_softly(samples, seconds=0.006):
@@ -320,7 +329,17 @@ def render_piece(piece):
     delay = int(round(0.75 * beat * RATE))
     n = len(ring)
     echoed = [ring[i] + 0.22 * ring[(i - delay) % n] for i in range(n)]
-    return echoed
+    return quiet_join(echoed)
+
+
+def quiet_join(ring, window_seconds=0.01):
+    """Turns the ring so that it starts where the sound crosses zero, within a few milliseconds
+    of the first beat: the piece then starts and ends at silence and still loops seamlessly."""
+    n = len(ring)
+    w = int(window_seconds * RATE)
+    k = min(range(-w, w + 1), key=lambda i: (abs(ring[(i - 1) % n]) + abs(ring[i % n]), abs(i)))
+    k %= n
+    return ring[k:] + ring[:k]
 
 
 PIECES = [MENU, GAME]
@@ -331,7 +350,7 @@ def main(argv):
         import os
         os.makedirs(argv[2], exist_ok=True)
         for name, (make, peak) in EFFECTS.items():
-            write_wav(os.path.join(argv[2], name + ".wav"), make(), peak)
+            write_wav(os.path.join(argv[2], name + ".wav"), start_softly(make()), peak)
         return 0
     if len(argv) == 4 and argv[1] == "music":
         # Quiet: the voice has to sit on top of it. Peak -12 dBFS.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Speaks every line of a lines.tsv (id, language, text) into OUT_DIR/<id>.wav:
-# 22050 Hz mono 16-bit, silence trimmed, loudness normalised, sped up to fit the
-# length some prompts are given by the screens that play them.
+# Speaks every line of a lines.tsv (id, language, text) into OUT_DIR/<id>.ogg (Ogg Vorbis,
+# 22050 Hz mono): silence trimmed, every line at the same loudness, faded in and out, sped up
+# to fit the length some prompts are given by the screens that play them.
 #
 #   voice.sh LINES_TSV OUT_DIR [JOBS]
 #   voice.sh --line OUT_DIR "<id>\t<language>\t<text>"   (one line; used by the parallel run)
 set -euo pipefail
 
-for tool in espeak-ng sox soxi; do
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+for tool in espeak-ng sox soxi python3; do
   command -v "$tool" >/dev/null || { echo "voice.sh: $tool is missing (tools/deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -67,8 +68,12 @@ speak_line() {
       mv "$tmp/fit.wav" "$tmp/trim.wav"
     fi
   fi
-  sox -R "$tmp/trim.wav" -b 16 "$tmp/final.wav" fade t 0.005 -0 0.015
-  mv "$tmp/final.wav" "$out_dir/$id.wav"
+  python3 "$here/level.py" "$tmp/trim.wav" "$tmp/level.wav"
+  # Starts and ends at zero: no click, whatever the voice does at its edges.
+  sox -R "$tmp/level.wav" -b 16 "$tmp/final.wav" fade t 0.005 -0 0.015
+  # Quality 3 (about 48 kbit/s here): speech stays clear at a tenth of the WAV's size.
+  sox -R "$tmp/final.wav" -C 3 "$tmp/final.ogg"
+  mv "$tmp/final.ogg" "$out_dir/$id.ogg"
 }
 
 if [[ "${1:-}" == "--line" ]]; then
@@ -81,6 +86,6 @@ out_dir=${2:?usage: voice.sh LINES_TSV OUT_DIR [JOBS]}
 jobs=${3:-$(nproc)}
 mkdir -p "$out_dir"
 # Start clean so that a line taken out of lines.tsv leaves no stale clip behind.
-rm -f "$out_dir"/*.wav
+rm -f "$out_dir"/*.wav "$out_dir"/*.ogg
 grep -v -e '^#' -e '^[[:space:]]*$' "$lines" \
   | xargs -d '\n' -n 1 -P "$jobs" bash "$0" --line "$out_dir"

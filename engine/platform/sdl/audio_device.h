@@ -1,32 +1,44 @@
 // AudioDevice: the SDL audio device and the mixer behind its lock.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/mixer.h"
 
+struct SDL_Thread;
+
 namespace engine::sdl {
 
-// The mixer behind the device lock: the engine calls it on the main thread, the device's
-// callback pulls samples on its own thread.
+// The mixer behind a lock: the engine calls it on the main thread, the device's callback pulls
+// samples on its own thread. Voices started before the device opens wait and play from their start.
 class DeviceMixer : public AudioBackend {
 public:
     void StartVoice(std::uint64_t voice, AudioClipPtr clip, float volume, bool loop) override;
     void StopVoice(std::uint64_t voice) override;
     void SetVoiceVolume(std::uint64_t voice, float volume) override;
 
-    void Attach(std::uint32_t device) { device_ = device; }
     static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-    int rate = 48000;
+    // The device runs at `rate` from now on.
+    void Opened(int rate);
+    // There is no device (or no more): what plays is let go, and later sounds are dropped.
+    void Closed();
+    std::size_t voiceCount();
 
 private:
+    std::mutex lock_;
     Mixer mixer_;
-    std::uint32_t device_ = 0;
+    int rate_ = 48000;
+    bool closed_ = false;
+    bool opened_ = false;
+    bool started_ = false;  // the first sound is logged, to show it does not wait for the device
 };
 
-// One SDL audio device playing float stereo. Without a device everything stays silent.
+// One SDL audio device playing float stereo. Nothing opens until Open or OpenInBackground;
+// without a device everything stays silent.
 class AudioDevice {
 public:
     AudioDevice();
@@ -34,13 +46,26 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool open() const { return device_ != 0; }
-    // The backend to give the engine; valid even when no device opened.
+    // Starts SDL's audio and opens the device now (the browser, inside a tap).
+    void Open();
+    // The same on a thread of its own: probing the sound system takes tens of milliseconds, which
+    // the first frame does not wait for.
+    void OpenInBackground();
+    // Waits for an opening in the background to end; whether a device is open.
+    bool WaitUntilOpen();
+
+    bool open() const { return device_.load() != 0; }
+    // The backend to give the engine; valid before the device opens and when none opens.
     std::shared_ptr<DeviceMixer> backend() const { return mixer_; }
 
 private:
+    void OpenHere();
+
     std::shared_ptr<DeviceMixer> mixer_;
-    std::uint32_t device_ = 0;
+    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread only for its own.
+    SDL_Thread* opener_ = nullptr;
+    std::atomic<std::uint32_t> device_{0};
+    bool subsystem_ = false;
 };
 
 }  // namespace engine::sdl

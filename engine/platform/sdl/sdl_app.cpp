@@ -197,8 +197,10 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
 #endif
     std::unique_ptr<AudioDevice> audio;
     if (!options.headless && session->audio()) {
+        // Opens beside the first frame; sounds started before it opens wait and play from their start.
         audio = std::make_unique<AudioDevice>();
-        if (audio->open()) Audio::SetBackend(audio->backend());
+        Audio::SetBackend(audio->backend());
+        audio->OpenInBackground();
     }
 
     engine.Boot(firstScene);

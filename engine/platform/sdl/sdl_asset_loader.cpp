@@ -6,6 +6,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/safe_file.h"
+#include "engine/platform/sdl/vorbis_decoder.h"
 #include "engine/platform/sdl/wav_decoder.h"
 
 namespace engine::sdl {
@@ -31,8 +32,17 @@ SpritePtr SdlAssetLoader::LoadSprite(const std::string& key) {
 }
 
 AudioClipPtr SdlAssetLoader::LoadClip(const std::string& key) {
-    // Only the header now: 79 clips decoded before the first frame were a quarter of the start-up.
-    return OpenWav(textures_.assetFolder() + "/" + key, fs::path(key).stem().string());
+    // Only the headers now: 79 clips decoded before the first frame were a quarter of the start-up.
+    fs::path path = fs::path(textures_.assetFolder()) / key;
+    const std::string name = path.stem().string();
+    // The build ships music and voice compressed: a sound's key names it, its file may be the .ogg.
+    if (path.extension() == ".wav") {
+        fs::path ogg = fs::path(path).replace_extension(".ogg");
+        std::error_code ec;
+        if (fs::is_regular_file(ogg, ec)) path = ogg;
+    }
+    if (path.extension() == ".ogg") return OpenVorbis(path.string(), name);
+    return OpenWav(path.string(), name);
 }
 
 std::optional<std::string> SdlAssetLoader::ReadText(const std::string& key) {

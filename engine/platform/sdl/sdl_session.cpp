@@ -20,12 +20,8 @@ SdlSession::SdlSession(bool withWindow) {
         Debug::LogError(std::string("SDL could not start: ") + SDL_GetError());
         return;
     }
-    if (withWindow) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            audio_ = true;
-        else
-            Debug::LogWarning(std::string("No sound: ") + SDL_GetError());
-    }
+    // Sound is for a window; the audio device starts SDL's audio itself, off the first frame's path.
+    audio_ = withWindow;
     int want = IMG_INIT_PNG;
     if ((IMG_Init(want) & want) != want) Debug::LogWarning(std::string("PNG support is missing: ") + IMG_GetError());
     if (TTF_Init() == 0)

@@ -3,8 +3,9 @@
 
 namespace engine::sdl {
 
-// SDL, its picture and font libraries, started for the life of this object. Video and audio are
-// started only for a window; a headless run draws with the software renderer alone.
+// SDL, its picture and font libraries, started for the life of this object. Video is started and
+// sound wanted only for a window (AudioDevice starts SDL's audio); a headless run draws with the
+// software renderer alone.
 class SdlSession {
 public:
     explicit SdlSession(bool withWindow);

@@ -114,15 +114,7 @@ AudioClipPtr OpenWav(const std::string& path, const std::string& name) {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + why + "); playing silence");
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = header->rate;
-    clip->declaredSamples = header->frames;
-    clip->decoder = [path, name] {
-        AudioClipPtr decoded = DecodeWav(path, name);
-        return decoded ? std::move(decoded->samples) : std::vector<float>{};
-    };
-    return clip;
+    return AudioClip::Lazy(name, header->rate, header->frames, [path, name] { return DecodeWav(path, name); });
 }
 
 }  // namespace engine::sdl

@@ -54,6 +54,7 @@ struct BrowserApp {
         started = true;
         if (session->audio()) {
             audio = std::make_unique<sdl::AudioDevice>();
+            audio->Open();
             if (audio->open()) Audio::SetBackend(audio->backend());
         }
         engine.Boot(firstScene);

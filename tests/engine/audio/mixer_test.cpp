@@ -1,6 +1,8 @@
 // Tests of the mixer: ramps, resampling, summed volumes, fading stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -67,17 +69,74 @@ TEST(Mixer, InterpolatesBetweenSamples) {
     EXPECT_NEAR(out[4], 0.8f, 1e-5);
 }
 
-TEST(Mixer, SumsVoicesWithTheirVolumesAndClampsTheSum) {
+TEST(Mixer, SumsVoicesWithTheirVolumes) {
     Mixer m;
     m.StartVoice(1, Constant("a", 0.5f, 1, kRate), 0.5f, false);
     m.StartVoice(2, Constant("b", 1.0f, 1, kRate), 0.25f, false);
     auto out = MixFrames(m, 1000, kRate);
     EXPECT_FLOAT_EQ(out[2 * 999], 0.5f);
-    m.SetVoiceVolume(1, 1);
-    m.SetVoiceVolume(2, 1);
+    m.SetVoiceVolume(1, 0.8f);
     out = MixFrames(m, 1000, kRate);
-    EXPECT_FLOAT_EQ(out[2 * 999], 1.0f);  // 1.5 clamped
-    EXPECT_LT(out[0], 1.0f);              // the volume change ramps too
+    EXPECT_LT(out[0], 0.65f);  // the volume change ramps
+    EXPECT_FLOAT_EQ(out[2 * 999], 0.65f);
+}
+
+AudioClipPtr Sine(const std::string& name, float amplitude, float hz, float seconds, int rate) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->sampleRate = rate;
+    c->samples.resize(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < c->samples.size(); ++i)
+        c->samples[i] = amplitude * std::sin(6.2831853f * hz * static_cast<float>(i) / static_cast<float>(rate));
+    return c;
+}
+
+float Peak(const std::vector<float>& out, std::size_t from = 0) {
+    float peak = 0;
+    for (std::size_t i = from; i < out.size(); ++i) peak = std::max(peak, std::abs(out[i]));
+    return peak;
+}
+
+TEST(MixerLimiter, LoudVoicesTogetherStayBelowFullScale) {
+    struct Case {
+        const char* what;
+        std::vector<float> amplitudes;
+    };
+    for (const Case& c : {Case{"two loud voices", {0.89f, 0.89f}}, Case{"a tap over a voice over music", {0.89f, 0.7f, 0.25f}},
+                          Case{"eight voices at once", std::vector<float>(8, 0.89f)}}) {
+        SCOPED_TRACE(c.what);
+        Mixer m;
+        for (std::size_t v = 0; v < c.amplitudes.size(); ++v)
+            m.StartVoice(v + 1, Sine("v", c.amplitudes[v], 220.0f * static_cast<float>(v + 1), 1, kRate), 1, false);
+        auto out = MixFrames(m, kRate, kRate);
+        EXPECT_LE(Peak(out), Mixer::kCeiling);
+        EXPECT_GT(Peak(out), 0.8f) << "held down, not silenced";
+        EXPECT_LT(m.limiterGain(), 1.0f);
+    }
+}
+
+TEST(MixerLimiter, AVoiceAloneKeepsItsLevelAlsoAfterALoudMoment) {
+    // A clip peaking at -1 dBFS, as the build makes them; positions line up with the clip's samples.
+    AudioClipPtr voice = Sine("voice", 0.89f, 441, 2, kRate);
+    auto alone = [&](Mixer& m, std::uint64_t id) {
+        m.StartVoice(id, voice, 1, false);
+        auto out = MixFrames(m, kRate / 2, kRate);
+        for (int f = 2 * kRampFrames; f < kRate / 2; ++f)  // past the start ramp
+            ASSERT_FLOAT_EQ(out[2 * f], voice->samples[static_cast<std::size_t>(f)]) << "frame " << f;
+        m.StopVoice(id);
+        MixFrames(m, kRampFrames + 1, kRate);
+    };
+    Mixer m;
+    alone(m, 1);
+    EXPECT_EQ(m.limiterGain(), 1.0f);
+
+    m.StartVoice(2, Constant("loud", 0.9f, 0.2f, kRate), 1, false);
+    m.StartVoice(3, Constant("loud", 0.9f, 0.2f, kRate), 1, false);
+    MixFrames(m, kRate / 5, kRate);
+    EXPECT_LT(m.limiterGain(), 0.6f);
+    MixFrames(m, 2 * kRate, kRate);  // two seconds of silence: the release is long done
+    alone(m, 4);
+    EXPECT_EQ(m.limiterGain(), 1.0f);
 }
 
 TEST(Mixer, StopFadesOutThenDropsTheVoice) {

@@ -12,7 +12,9 @@
 
 #include "engine/core/all.h"
 #include "engine/platform/sdl/audio_device.h"
+#include "engine/platform/sdl/sdl_asset_loader.h"
 #include "engine/platform/sdl/sdl_session.h"
+#include "engine/platform/sdl/vorbis_decoder.h"
 #include "engine/platform/sdl/wav_decoder.h"
 
 namespace engine::sdl {
@@ -138,12 +140,123 @@ TEST(WavDecoder, HeadersThatLieOrAreNotWavAreCaughtWhenOpened) {
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 4);
 }
 
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+fs::path WriteBytes(const std::string& name, const std::string& bytes) {
+    fs::path path = fs::temp_directory_path() / ("abjad_ogg_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+const fs::path kAssets = ABJAD_ASSET_DIR;
+
+// The built voice lines and music: what the headers promise is what decoding gives.
+TEST(VorbisDecoder, EveryShippedFileDecodesToTheLengthItsHeadersDeclare) {
+    int files = 0;
+    for (const char* folder : {"voice", "music"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(kAssets / folder, ec)) {
+            if (entry.path().extension() != ".ogg") continue;
+            SCOPED_TRACE(entry.path().string());
+            AudioClipPtr lazy = OpenVorbis(entry.path().string(), entry.path().stem().string());
+            ASSERT_TRUE(lazy);
+            EXPECT_EQ(lazy->sampleRate, 22050);
+            EXPECT_TRUE(lazy->samples.empty()) << "only the headers are read when opened";
+            const float declared = lazy->length();
+            lazy->EnsureDecoded();
+            ASSERT_FALSE(lazy->samples.empty());
+            EXPECT_EQ(lazy->samples.size(), lazy->declaredSamples);
+            EXPECT_FLOAT_EQ(lazy->length(), declared);
+            AudioClipPtr eager = DecodeVorbis(entry.path().string(), "eager");
+            ASSERT_TRUE(eager);
+            EXPECT_EQ(eager->samples, lazy->samples);
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 60) << "the build writes the voice lines and the music as Ogg Vorbis";
+}
+
+TEST(VorbisDecoder, BrokenFilesAreCaughtWhenOpenedOrPlaySilentlyWithoutCrashing) {
+    const std::string good = ReadAll(kAssets / "voice" / "huruf_A.ogg");
+    ASSERT_GT(good.size(), 4000u);
+    const auto info = ReadVorbisInfo(good);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->channels, 1);
+
+    std::string noVorbis = good;
+    noVorbis.replace(noVorbis.find("vorbis"), 6, "vorbiz");
+    std::string wrongVersion = good;
+    wrongVersion[4] = 1;
+    std::string noRate = good;
+    noRate.replace(noRate.find("vorbis") + 7, 4, std::string(4, '\0'));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    LogRecorder log;
+    const Case refused[] = {
+        {"empty", ""},
+        {"only the capture pattern", "OggS"},
+        {"a WAV file", "RIFF\x24\0\0\0WAVEfmt "},
+        {"the first page alone (no audio)", good.substr(0, 58)},
+        {"not a Vorbis stream", noVorbis},
+        {"an unknown page version", wrongVersion},
+        {"a rate of zero", noRate},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        fs::path p = WriteBytes("refused.ogg", c.bytes);
+        EXPECT_FALSE(OpenVorbis(p.string(), "broken"));
+        fs::remove(p);
+    }
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), static_cast<int>(std::size(refused)));
+
+    // A file cut short or damaged inside still opens by what its pages say; decoding gives what
+    // can be decoded, or silence, and never more than declared.
+    std::string flipped = good;
+    for (std::size_t i = good.size() / 2; i < good.size(); i += 97) flipped[i] = static_cast<char>(~flipped[i]);
+    for (const Case& c : {Case{"cut in half", good.substr(0, good.size() / 2)}, Case{"damaged inside", flipped}}) {
+        SCOPED_TRACE(c.what);
+        fs::path p = WriteBytes("damaged.ogg", c.bytes);
+        AudioClipPtr clip = OpenVorbis(p.string(), "damaged");
+        if (clip) {
+            clip->EnsureDecoded();
+            EXPECT_LE(clip->samples.size(), info->frames + 4096);
+        }
+        fs::remove(p);
+    }
+}
+
+TEST(SdlAssetLoader, ASoundKeyFindsItsCompressedFileAndFallsBackToTheWav) {
+    fs::path folder = fs::temp_directory_path() / ("abjad_assets_" + std::to_string(getpid()));
+    fs::create_directories(folder / "voice");
+    fs::copy_file(kAssets / "voice" / "huruf_A.ogg", folder / "voice" / "huruf_A.ogg");
+    fs::path wav = WriteWav("plain.wav", 8000, 1, {1, 2, 3, 4});
+    fs::rename(wav, folder / "voice" / "plain.wav");
+    TextureCache textures(nullptr, folder.string());
+    SdlAssetLoader loader(textures);
+
+    AudioClipPtr voice = loader.LoadClip("voice/huruf_A.wav");
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice->name, "huruf_A");
+    EXPECT_EQ(voice->sampleRate, 22050);
+    EXPECT_GT(voice->length(), 0.1f);
+    AudioClipPtr plain = loader.LoadClip("voice/plain.wav");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->sampleRate, 8000);
+    EXPECT_FLOAT_EQ(plain->length(), 4.0f / 8000);
+    fs::remove_all(folder);
+}
+
 TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = 48000;
     clip->samples.assign(48000, 0.5f);
     DeviceMixer mixer;
-    mixer.rate = 48000;
+    mixer.Opened(48000);
     std::vector<float> buffer(2 * 1024, -1);
     auto pull = [&] {
         DeviceMixer::Callback(&mixer, reinterpret_cast<std::uint8_t*>(buffer.data()),
@@ -164,14 +277,53 @@ TEST(DeviceMixer, TheCallbackMixesStartedVoicesAndFallsSilentAfterAStop) {
     for (float s : buffer) ASSERT_EQ(s, 0.0f);
 }
 
-TEST(AudioDevice, WithoutAnAudioSubsystemItStaysSilentButUsable) {
+// The device opens after the first frame has begun: what the first frame starts must not be lost.
+TEST(DeviceMixer, AVoiceStartedBeforeTheDeviceOpensPlaysFromItsStartAndNoneAfterItCloses) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 48000;
+    clip->samples.resize(4800);
+    for (std::size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = 0.001f * static_cast<float>(i % 500);
+    DeviceMixer mixer;
+    mixer.StartVoice(1, clip, 1.0f, false);
+    EXPECT_EQ(mixer.voiceCount(), 1u) << "waits for the device";
+    mixer.Opened(48000);
+    std::vector<float> buffer(2 * 512, -1);
+    DeviceMixer::Callback(&mixer, reinterpret_cast<std::uint8_t*>(buffer.data()), static_cast<int>(buffer.size() * sizeof(float)));
+    // The ramp's first steps over the clip's first samples: from the start, not from later on.
+    EXPECT_EQ(buffer[0], 0.0f);
+    EXPECT_GT(buffer[2 * 300], 0.29f);
+    EXPECT_LT(buffer[2 * 300], 0.31f);
+
+    mixer.Closed();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    mixer.StartVoice(2, clip, 1.0f, false);
+    EXPECT_EQ(mixer.voiceCount(), 0u) << "no device: nothing piles up";
+}
+
+TEST(AudioDevice, WithoutOpeningItStaysSilentButUsable) {
     SdlSession headless(false);
     AudioDevice device;
     EXPECT_FALSE(device.open());
+    EXPECT_FALSE(device.WaitUntilOpen());
     ASSERT_TRUE(device.backend());
     auto clip = AudioClip::Silent("quiet", 0.1f);
     device.backend()->StartVoice(1, clip, 1, false);
     device.backend()->StopVoice(1);
+}
+
+TEST(AudioDevice, OpensOnAThreadOfItsOwnAndClosesCleanly) {
+    // SDL's silent driver: a real device and callback thread without sound hardware.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlSession headless(false);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AudioDevice device;
+        device.backend()->StartVoice(1, AudioClip::Silent("quiet", 0.05f), 1, false);
+        device.OpenInBackground();
+        ASSERT_TRUE(device.WaitUntilOpen());
+        EXPECT_TRUE(device.open());
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
 }
 
 }  // namespace
