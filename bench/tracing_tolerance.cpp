@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -106,7 +107,13 @@ bool TraceInOrder(Run& run, const Way& way) {
         }
         for (std::size_t i = first; i < points.size(); ++i) run.Frame(points[i]);
         at = points.back();
-        if (!strokes[k]->completed) break;
+        if (!strokes[k]->completed) {
+            if (std::getenv("TRACING_TOLERANCE_WHY"))
+                std::fprintf(stderr, "%s %s stopped at fill %.3f of %.3f\n", shape->GetTitle().c_str(),
+                             strokes[k]->gameObject().name.c_str(), strokes[k]->FillImage()->fillAmount(),
+                             strokes[k]->completeOffset);
+            break;
+        }
         if (!(k + 1 < strokes.size() && Chains(*strokes[k], *strokes[k + 1]))) {
             run.Release(at);
             held = false;

@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/dialog.h"
 #include "tracing/area.h"
@@ -186,7 +187,8 @@ void GameManager::Update() {
 
     // The press where the finger went down, then the way it went this frame in order, then the
     // release: a slow frame holding all three is read as the finger made them.
-    const bool pressed = engine::Input::GetMouseButtonDown(0);
+    // A press on a button (the reset question's, a pencil) is the button's, never the letter's.
+    const bool pressed = engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::current().IsPointerOverGameObject();
     if (pressed) {
         sample_ = ToWorld(engine::Input::pointerDownPosition());
         hit2d = RayTestAt(sample_);
@@ -252,8 +254,16 @@ std::vector<engine::Vector3> GameManager::TrailSamples(bool pressed) const {
     return out;
 }
 
-float GameManager::Advance(float reached, float lead) {
-    const float limit = firstSample_ ? lead : front_ + 2 * engine::Vector2::Distance(sample_, lastSample_);
+float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
+    // A finger nearer the centre turns further for the same way: counted at the stroke's radius,
+    // but never more than twice its own way, so a hop across the centre is no half turn.
+    const float way = engine::Vector2::Distance(sample_, lastSample_);
+    const float from = engine::Vector2::Distance(sample_, centre);
+    return 2 * way * std::min(2.0f, radius / std::max(from, 1e-6f));
+}
+
+float GameManager::Advance(float reached, float lead, float travel) {
+    const float limit = firstSample_ ? lead : front_ + travel;
     front_ = std::max(0.0f, std::min(reached, limit));
     lastSample_ = sample_;
     firstSample_ = false;
@@ -313,7 +323,8 @@ void GameManager::RadialFill() {
         const float width = rect ? std::max(0.0f, CommonUtil::RectToScreenSpace(*rect).width - 2 * radius) : 0;
         const float reached = engine::Mathf::Clamp(turned_, 0, 360);
         const float traced = radius > 1e-6f
-                                 ? Advance(reached / 57.29578f * radius, width * 0.5f) / radius * 57.29578f
+                                 ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
+                                       radius * 57.29578f
                                  : reached;
         fillAmount = traced / 360;
         pathFillImage->set_fillAmount(fillAmount);
@@ -353,7 +364,7 @@ void GameManager::LinearFill() {
                                        length);
         clickPostion.x = s.x + along.x * reached / length;
         clickPostion.y = s.y + along.y * reached / length;
-        reached = Advance(reached, w);
+        reached = Advance(reached, w, 2 * engine::Vector2::Distance(sample_, lastSample_));
     }
     // A stroke of no length is done the moment it is touched, as a dot is.
     fillAmount = length > 0 ? reached / length : 1.0f;

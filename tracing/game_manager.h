@@ -100,9 +100,12 @@ private:
     // One step of the current stroke's fill with the finger at `world`.
     void FillAt(engine::Vector3 world);
     // How far along the stroke (world units) counts as traced when the finger is at `reached`:
-    // at most `lead` when the stroke was just grabbed, then no more than twice the finger's own
-    // travel ahead of the last step, so a press on the end of a short stroke fills nothing.
-    float Advance(float reached, float lead);
+    // at most `lead` when the stroke was just grabbed, then no more than `travel` (the finger's
+    // own way since the last step, a little stretched) ahead of the last step, so a press on the
+    // end of a short stroke fills nothing.
+    float Advance(float reached, float lead, float travel);
+    // The way since the last step for an arc about `centre`, as Advance takes it.
+    float ArcTravel(engine::Vector3 centre, float radius) const;
     engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
     // False when every collider under the point is another stroke's body: the finger has slid
     // off the stroke being traced onto a neighbour that touches it.
