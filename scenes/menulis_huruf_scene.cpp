@@ -343,7 +343,8 @@ void BuildTracingScene(const SetInfo& info) {
 
     auto& winLayer = kit::OverlayCanvas("WinCanvas", 5);
     BuildArea(winLayer);
-    WinDialog& win = BuildWinDialog(winLayer);
+    // The dialog stands over the pencils, so above the controls; the dimming stays below them.
+    WinDialog& win = BuildWinDialog(kit::OverlayCanvas("WinDialogCanvas", 15));
 
     auto& hud = kit::OverlayCanvas("HudCanvas", 10);
     std::vector<Pencil*> pencils = BuildPencils(hud);

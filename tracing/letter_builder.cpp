@@ -147,8 +147,7 @@ Vector2 BesideOthers(Vector2 at, float badge, const std::vector<Vector2>& placed
 }
 
 void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
-                  float width, int number, const std::shared_ptr<engine::AnimatorController>& plain,
-                  const std::shared_ptr<engine::AnimatorController>& labelled,
+                  float width, int number, const std::shared_ptr<engine::AnimatorController>& labelled,
                   const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom,
                   std::vector<Vector2>& badges) {
     auto& numbers = Place("Numbers", stroke, {}, {0, 0});
@@ -181,7 +180,9 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
             if (side.x * (start.x == 0 ? -1.0f : start.x) < 0) side = side * -1.0f;
             at = at + side * (width * 1.3f);
         }
-        marker("Arrow", at, width * 1.1f, std::atan2(d.y, d.x) * kRadToDeg, LetterPictures::Arrow(), plain);
+        // Like the ring, only the current stroke's: strokes that go back along one another (B's
+        // middle bar in and out) would show two arrows in one place.
+        marker("Arrow", at, width * 1.1f, std::atan2(d.y, d.x) * kRadToDeg, LetterPictures::Arrow(), hidden);
     }
     if (number > 0) {
         const float badge = width * 0.95f;
@@ -254,7 +255,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     auto& paths = Place("Paths", root, {}, {0, 0});
     auto& colliders = Place("Collider", root, {}, {0, 0});
 
-    auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
+    auto labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
     std::vector<std::pair<GameObject*, float>> starts;
     std::vector<Vector2> badges;
     std::vector<HintStroke> hints;
@@ -304,7 +305,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
-        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden,
+        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, labelled, hidden,
                      frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y, badges);
         BuildBodyColliders(colliders, data, frame, width, path);
         shape.paths.emplace_back(path);
