@@ -52,10 +52,10 @@ constexpr Vector2 kLetterCentre{-20, -58};  // the middle of the room below the 
 // The pencils stand in two columns of three on the left, under the back button; each takes
 // presses on a whole cell and draws its picture a little smaller, rising when selected.
 constexpr Vector2 kPencilCell{165, 250};
-constexpr float kPencilLeft = 106.5f, kPencilColumnStep = 185, kPencilTop = -330, kPencilRowStep = 270;
+constexpr float kPencilLeft = 106.5f, kPencilColumnStep = 190, kPencilTop = -330, kPencilRowStep = 270;
 constexpr Vector2 kPencilPicture{96, 226};
 constexpr float kPencilRise = 14;
-constexpr float kRightX = -125, kRightStep = 190, kButton = 170;
+constexpr float kRightX = -125, kRightStep = 195, kButton = 170;
 constexpr float kBarY = -62;
 // The completion dialog stands over the pencils, beside the letter, so the whole letter stays in sight.
 constexpr Vector2 kDialogCentre{201, -58};
