@@ -135,6 +135,51 @@ TEST_P(TracingLayout, TheResetQuestionsButtonsNeverReachTheLetterNorLeaveAHand) 
     EXPECT_EQ(f.Strokes()[0]->FillImage()->fillAmount(), 0) << "the letter was reset";
 }
 
+// The albums, page by page: letter cards, page dots, arrows and back all finger-sized and apart;
+// each letter's copy (its centre line and guide lines) inside its card.
+TEST_P(TracingLayout, AlbumControlsAreFingerSizedAndEveryCopyStaysInItsCard) {
+    for (const char* scene : {"PilihHurufBesar", "PilihHurufKecil"}) {
+        auto f = Screen(scene);
+        f->platform.Frames(10);
+        const Vector2 screen = f->CanvasSize();
+        auto onScreen = [&](const Box& b) { return b.lo.x >= 0 && b.lo.y >= 0 && b.hi.x <= screen.x && b.hi.y <= screen.y; };
+        for (int page = 0; page < 3; ++page) {
+            std::vector<std::pair<std::string, Box>> controls;
+            for (const char* name : {"BackPress", "PreviousGroup", "NextGroup", "Pointer-01", "Pointer-02", "Pointer-03"})
+                if (GameObject* go = engine::SceneQuery::FindActive(name)) controls.emplace_back(name, f->BoxOf(*go));
+            int cards = 0;
+            for (int id = 0; id < 26; ++id) {
+                GameObject* card = engine::SceneQuery::FindActive("Shape-" + std::to_string(id));
+                if (!card) continue;
+                const Box frame = f->BoxOf(*card);
+                const Vector2 middle = (frame.lo + frame.hi) * 0.5f;
+                if (middle.x < 0 || middle.x > screen.x) continue;  // a neighbouring page
+                ++cards;
+                controls.emplace_back(card->name, frame);
+                for (auto* rect : card->GetComponentsInChildren<engine::RectTransform>(false)) {
+                    const std::string& part = rect->gameObject().name;
+                    const bool drawn = part == "Dot" || (rect->transform().parent() &&
+                                                         rect->transform().parent()->gameObject().name == "Guides");
+                    if (!drawn) continue;
+                    const Box b = f->BoxOf(rect->gameObject());
+                    EXPECT_TRUE(b.lo.x >= frame.lo.x && b.lo.y >= frame.lo.y && b.hi.x <= frame.hi.x && b.hi.y <= frame.hi.y)
+                        << scene << " " << card->name << " " << part;
+                }
+            }
+            EXPECT_GT(cards, 0) << scene << " page " << page;
+            for (std::size_t a = 0; a < controls.size(); ++a) {
+                EXPECT_GE(controls[a].second.shorter(), 165 - 0.01f) << scene << " " << controls[a].first;
+                EXPECT_TRUE(onScreen(controls[a].second)) << scene << " " << controls[a].first;
+                for (std::size_t b = a + 1; b < controls.size(); ++b)
+                    EXPECT_FALSE(Overlap(controls[a].second, controls[b].second, 20 - 0.01f))
+                        << scene << " " << controls[a].first << " and " << controls[b].first;
+            }
+            ASSERT_TRUE(f->Tap("NextGroup"));
+            f->platform.Frames(60);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, TracingLayout, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape3>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
