@@ -41,7 +41,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using kit::kCentre;
-using kit::kLeft;
 using kit::kRight;
 using kit::kTop;
 using kit::kTopLeft;
@@ -58,7 +57,7 @@ constexpr float kPencilRise = 14;
 constexpr float kRightX = -125, kRightStep = 195, kButton = 170;
 constexpr float kBarY = -62;
 // The completion dialog stands over the pencils, beside the letter, so the whole letter stays in sight.
-constexpr Vector2 kDialogCentre{201, -58};
+constexpr Vector2 kDialogCentre{201, -615};  // from the top left, over the pencils on every shape
 constexpr Vector2 kDialogSize{370, 820};
 constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
@@ -239,12 +238,12 @@ void BuildDialogStar(GameObject& row, const std::string& name, float x, float y,
 // The completion dialog: its panel, title and stars are its direct children, shown together.
 WinDialog& BuildWinDialog(GameObject& layer) {
     auto& dialog = kit::Stretched("WinDialog", layer);
-    auto& panel = kit::Ui("Panel", dialog, kLeft, kDialogCentre, kDialogSize);
+    auto& panel = kit::Ui("Panel", dialog, kTopLeft, kDialogCentre, kDialogSize);
     kit::Picture(panel, "ui/panel.svg").preserveAspect = false;
-    auto& level = kit::Ui("Level", dialog, kLeft, kDialogCentre + Vector2{0, 330}, {330, 110});
+    auto& level = kit::Ui("Level", dialog, kTopLeft, kDialogCentre + Vector2{0, 330}, {330, 110});
     kit::Label(level, "", 56);
     // The stars one above the other, the middle one the biggest.
-    auto& stars = kit::Ui("Stars", dialog, kLeft, kDialogCentre + Vector2{0, -60}, {330, 640});
+    auto& stars = kit::Ui("Stars", dialog, kTopLeft, kDialogCentre + Vector2{0, -60}, {330, 640});
     BuildDialogStar(stars, "FirstStarFading", 0, 210, 175);
     BuildDialogStar(stars, "SecondStarFading", 0, -5, 215);
     BuildDialogStar(stars, "ThirdStarFading", 0, -220, 175);
