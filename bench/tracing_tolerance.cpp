@@ -109,9 +109,9 @@ bool TraceInOrder(Run& run, const Way& way) {
         at = points.back();
         if (!strokes[k]->completed) {
             if (std::getenv("TRACING_TOLERANCE_WHY"))
-                std::fprintf(stderr, "%s %s stopped at fill %.3f of %.3f\n", shape->GetTitle().c_str(),
+                std::fprintf(stderr, "%s %s stopped at fill %.3f of %.3f, %s\n", shape->GetTitle().c_str(),
                              strokes[k]->gameObject().name.c_str(), strokes[k]->FillImage()->fillAmount(),
-                             strokes[k]->completeOffset);
+                             strokes[k]->completeOffset, Run::game().path ? "held" : "let go");
             break;
         }
         if (!(k + 1 < strokes.size() && Chains(*strokes[k], *strokes[k + 1]))) {
