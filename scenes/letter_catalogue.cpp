@@ -32,7 +32,7 @@ ShapesManager& BuildLetterCatalogue(const app::LetterSet& set) {
     for (const app::Letter& letter : set.letters) {
         ShapesManager::Shape record;
         const float fits = letter.width > 0 ? (screen.x - kSides) / letter.width : scale;
-        record.gameTemplate = app::LetterTemplate(letter, set, std::min(scale, fits));
+        record.gameTemplate = app::LetterTemplate(letter, set, std::min(scale, fits), scale);
         // Small letters are spoken by the same names as the capitals.
         std::string name = letter.title;
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -198,10 +198,11 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
     }
 }
 
-// Circles along the centre line, close enough that their union is a corridor of even width.
+// Circles along the centre line, close enough that their union is a corridor of even width,
+// reaching `width` from the line.
 void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const LetterFrame& frame, float width,
                         Path& owner) {
-    float reach = CorridorReach(stroke, width) * kBodyOverReach;
+    float reach = width * kBodyOverReach;
     float length = frame.Length(stroke.Length());
     int n = std::max(2, static_cast<int>(std::ceil(length / (reach * kBodySpacing))) + 1);
     if (stroke.kind == StrokeKind::Dot) n = 1;
@@ -234,10 +235,12 @@ float HiddenEnd(const Letter& letter, std::size_t i, float strokeWidth) {
     return covered(stroke.End()) ? hidden + step : 0;
 }
 
-void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale) {
+void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
     const LetterFrame frame = FrameOf(letter, set, scale);
     const LetterBox box = BoxOf(letter, set);
     const float width = frame.Length(set.strokeWidth);
+    // A letter drawn smaller to fit the screen's width keeps the corridor of its set.
+    auto corridor = [&](const LetterStroke& stroke) { return CorridorReach(stroke, set.strokeWidth * corridorScale); };
     auto& rect = root.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.sizeDelta = {frame.Length(box.width()), frame.Length(box.height())};
@@ -247,7 +250,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
         const LetterStroke& stroke = letter.strokes[i];
         const float beforeEdge = frame.Length(HiddenEnd(letter, i, set.strokeWidth));
-        setups.push_back(SetUpStrokeFill(stroke, frame, width, CorridorReach(stroke, width), beforeEdge));
+        setups.push_back(SetUpStrokeFill(stroke, frame, width, corridor(stroke), beforeEdge));
     }
 
     BuildGuides(root, set, frame, frame.Length(box.width()), box.bottom < set.guides.base);
@@ -307,7 +310,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
         if (afterLift) ++schoolStroke;
         BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, labelled, hidden,
                      frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y, badges);
-        BuildBodyColliders(colliders, data, frame, width, path);
+        BuildBodyColliders(colliders, data, frame, corridor(data), path);
         shape.paths.emplace_back(path);
 
         HintStroke hint;
@@ -335,8 +338,10 @@ float CorridorReach(const LetterStroke& stroke, float width) {
 
 std::string LetterObjectName(const Letter& letter, const LetterSet& set) { return letter.title + "-" + set.word; }
 
-engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale) {
-    return {LetterObjectName(letter, set), [letter, set, scale](GameObject& root) { Build(root, letter, set, scale); }};
+engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
+    return {LetterObjectName(letter, set), [letter, set, scale, corridorScale](GameObject& root) {
+                Build(root, letter, set, scale, corridorScale > 0 ? corridorScale : scale);
+            }};
 }
 
 }  // namespace app

@@ -10,8 +10,9 @@ namespace app {
 // The template "<title>-<word>" ("A-Besar"): a `Shape` with its animator, "Guides" and "Track" (the
 // pale letter with a dotted centre line), "Paths" with one stroke object "Path-<from>-<to>" per
 // stroke (`Path`, a rectangle, "Fill", "Start", "Numbers"), "Collider" with the body colliders of
-// every stroke, and "TracingHand". `scale` is canvas units a letter unit.
-engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale);
+// every stroke, and "TracingHand". `scale` is canvas units a letter unit; `corridorScale` the one
+// its tracing corridor is measured at (0: `scale`), for a letter drawn smaller than its set.
+engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale, float corridorScale = 0);
 
 // The letter object's name.
 std::string LetterObjectName(const Letter& letter, const LetterSet& set);
