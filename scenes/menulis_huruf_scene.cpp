@@ -41,18 +41,24 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using kit::kCentre;
-using kit::kLeft;
 using kit::kRight;
 using kit::kTop;
 using kit::kTopLeft;
 
-// Canvas units of the 1920 x 1080 reference.
-constexpr Vector2 kLetterCentre{-20, -50};
-constexpr float kPencilX = 205, kPencilTop = 335, kPencilStep = 134;
-constexpr Vector2 kPencilSize{118, 330};
-constexpr float kRightX = -125;
-constexpr float kBarY = -82;
-constexpr Vector2 kDialogCentre{-20, -330};
+// Canvas units of the 1920 x 1080 reference. Every control a child presses is at least 165 units
+// across (10 mm on a phone) and 20 from its neighbours.
+constexpr Vector2 kLetterCentre{-20, -58};  // the middle of the room below the top bar, between the sides
+// The pencils stand in two columns of three on the left, under the back button; each takes
+// presses on a whole cell and draws its picture a little smaller, rising when selected.
+constexpr Vector2 kPencilCell{165, 250};
+constexpr float kPencilLeft = 106.5f, kPencilColumnStep = 190, kPencilTop = -330, kPencilRowStep = 270;
+constexpr Vector2 kPencilPicture{96, 226};
+constexpr float kPencilRise = 14;
+constexpr float kRightX = -125, kRightStep = 195, kButton = 170;
+constexpr float kBarY = -62;
+// The completion dialog stands over the pencils, beside the letter, so the whole letter stays in sight.
+constexpr Vector2 kDialogCentre{201, -615};  // from the top left, over the pencils on every shape
+constexpr Vector2 kDialogSize{370, 820};
 constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
 struct SetInfo {
@@ -124,22 +130,24 @@ engine::Template StarBurstTemplate() {
             }};
 }
 
-// Six pencils down the left side, lying with their tips toward the letter.
+// Six pencils in two columns on the left, tips up.
 std::vector<Pencil*> BuildPencils(GameObject& hud) {
     std::vector<Pencil*> pencils;
     for (std::size_t i = 0; i < std::size(kPencils); ++i) {
-        float y = kPencilTop - kPencilStep * static_cast<float>(i);
-        auto& go = kit::Ui(kPencils[i].name, hud, kLeft, {kPencilX, y}, kPencilSize);
-        go.transform().localEulerAngles = {0, 0, -90};
-        kit::Picture(go, kPencils[i].picture, kit::kWhite, true);
+        const Vector2 at{kPencilLeft + kPencilColumnStep * static_cast<float>(i % 2),
+                         kPencilTop - kPencilRowStep * static_cast<float>(i / 2)};
+        auto& go = kit::Ui(kPencils[i].name, hud, kTopLeft, at, kPencilCell);
+        kit::Picture(go, "", kit::kClear, true);  // the cell takes the press
+        auto& picture = kit::Ui("Picture", go, kCentre, {0, -kPencilRise / 2}, kPencilPicture);
+        kit::Picture(picture, kPencils[i].picture, kit::kWhite);
         go.AddComponent<engine::Button>();
         auto& pencil = go.AddComponent<Pencil>();
         pencil.value = kPencils[i].value;
         AnimationClip out;
         out.loop = true;
-        out.Anchored("", {{0, {kPencilX + 40, y}}, {0.5f, {kPencilX + 52, y}}, {1.0f, {kPencilX + 40, y}}});
+        out.Anchored("Picture", {{0, {0, kPencilRise * 0.6f}}, {0.5f, {0, kPencilRise}}, {1.0f, {0, kPencilRise * 0.6f}}});
         AnimationClip home;
-        home.Anchored("", {{0, {kPencilX, y}}});
+        home.Anchored("Picture", {{0, {0, -kPencilRise / 2}}});
         go.AddComponent<engine::Animator>().controller = Switch("RunScale", std::move(home), std::move(out));
         pencils.push_back(&pencil);
     }
@@ -153,14 +161,14 @@ struct TopBar {
 
 // The position label, the clock and the bar that empties over three star periods.
 TopBar BuildTopBar(GameObject& hud) {
-    auto& order = kit::Label(kit::Ui("shapeOrder", hud, kTopLeft, {330, kBarY}, {260, 110}), "", 70);
-    auto& time = kit::Ui("Time", hud, kTop, {-440, kBarY}, {170, 100});
-    kit::Label(time, "0", 64);
+    auto& order = kit::Label(kit::Ui("shapeOrder", hud, kTopLeft, {330, kBarY}, {240, 96}), "", 64);
+    auto& time = kit::Ui("Time", hud, kTop, {-440, kBarY}, {160, 88});
+    kit::Label(time, "0", 60);
     auto& timer = time.AddComponent<Timer>();
 
-    auto& bar = kit::Ui("Progress", hud, kTop, {0, kBarY}, {620, 70});
+    auto& bar = kit::Ui("Progress", hud, kTop, {0, kBarY}, {620, 64});
     kit::Picture(bar, "ui/progress_bar_bg.svg").preserveAspect = false;
-    auto& fill = kit::Ui("progressImage", bar, kCentre, {}, {600, 52});
+    auto& fill = kit::Ui("progressImage", bar, kCentre, {}, {600, 48});
     auto& image = kit::Picture(fill, "ui/progress_bar_fill.svg", Colors::greenColor);
     image.preserveAspect = false;
     image.type = engine::Image::Type::Filled;
@@ -171,7 +179,7 @@ TopBar BuildTopBar(GameObject& hud) {
     progress.starOn = engine::LoadSprite("ui/star_on.svg");
     progress.starOff = engine::LoadSprite("ui/star_off.svg");
     for (int i = 0; i < 3; ++i) {
-        auto& star = kit::Ui("levelStars" + std::to_string(i), hud, kTop, {390.0f + 92 * i, kBarY}, {88, 88});
+        auto& star = kit::Ui("levelStars" + std::to_string(i), hud, kTop, {390.0f + 88 * i, kBarY}, {82, 82});
         progress.levelStars.emplace_back(kit::Picture(star, "ui/star_on.svg"));
     }
     timer.progress = progress;
@@ -180,21 +188,22 @@ TopBar BuildTopBar(GameObject& hud) {
 
 // Speak, reset, album, previous and next down the right side; back in the top left corner.
 void BuildButtons(GameObject& hud, UIEvents& events) {
-    kit::PictureButton("SpeechClickEvent", hud, "ui/btn_speaker.svg", kRight, {kRightX, 330}, {170, 170},
+    const Vector2 size{kButton, kButton};
+    kit::PictureButton("SpeechClickEvent", hud, "ui/btn_speaker.svg", kRight, {kRightX, 330}, size,
                        kit::Call(events, &UIEvents::SpeechClickEvent));
-    kit::PictureButton("ResetShape", hud, "ui/btn_reset.svg", kRight, {kRightX, 140}, {160, 160},
+    kit::PictureButton("ResetShape", hud, "ui/btn_reset.svg", kRight, {kRightX, 330 - kRightStep}, size,
                        kit::Call(events, &UIEvents::ResetShape));
-    auto& album = kit::PictureButton("LoadAlbumScene", hud, "ui/panel.svg", kRight, {kRightX, -50}, {160, 160},
-                                     kit::Call(events, &UIEvents::LoadAlbumScene));
+    auto& album = kit::PictureButton("LoadAlbumScene", hud, "ui/panel.svg", kRight, {kRightX, 330 - 2 * kRightStep},
+                                     size, kit::Call(events, &UIEvents::LoadAlbumScene));
     album.GetComponent<engine::Image>()->color = kit::kBlue;
-    kit::Picture(kit::Ui("Star", album.gameObject(), kCentre, {}, {110, 110}), "ui/star_on.svg");
-    kit::PictureButton("PreviousClickEvent", hud, "ui/btn_prev.svg", kRight, {kRightX - 190, -400}, {150, 150},
+    kit::Picture(kit::Ui("Star", album.gameObject(), kCentre, {}, {116, 116}), "ui/star_on.svg");
+    kit::PictureButton("PreviousClickEvent", hud, "ui/btn_prev.svg", kRight, {kRightX - 205, -400}, size,
                        kit::Call(events, &UIEvents::PreviousClickEvent));
-    auto& next = kit::PictureButton("NextButton", hud, "ui/btn_next.svg", kRight, {kRightX, -400}, {190, 190},
+    auto& next = kit::PictureButton("NextButton", hud, "ui/btn_next.svg", kRight, {kRightX, -400}, {180, 180},
                                     kit::Call(events, &UIEvents::NextClickEvent));
     next.gameObject().AddComponent<engine::Animator>().controller = Switch("Select", Still(), Pulse(1.2f));
 
-    auto& back = kit::PictureButton("MenulisHurufMenu", hud, "ui/btn_back.svg", kTopLeft, {110, -100}, {150, 150}, {});
+    auto& back = kit::PictureButton("MenulisHurufMenu", hud, "ui/btn_back.svg", kTopLeft, {110, -100}, size, {});
     auto& menu = back.gameObject().AddComponent<MenulisHurufMenu>();
     back.onClick.AddListener(kit::Call<LetterMenu>(menu, &LetterMenu::BackPress));
 }
@@ -229,14 +238,15 @@ void BuildDialogStar(GameObject& row, const std::string& name, float x, float y,
 // The completion dialog: its panel, title and stars are its direct children, shown together.
 WinDialog& BuildWinDialog(GameObject& layer) {
     auto& dialog = kit::Stretched("WinDialog", layer);
-    auto& panel = kit::Ui("Panel", dialog, kCentre, kDialogCentre, {780, 300});
+    auto& panel = kit::Ui("Panel", dialog, kTopLeft, kDialogCentre, kDialogSize);
     kit::Picture(panel, "ui/panel.svg").preserveAspect = false;
-    auto& level = kit::Ui("Level", dialog, kCentre, kDialogCentre + Vector2{0, 110}, {700, 80});
-    kit::Label(level, "", 60);
-    auto& stars = kit::Ui("Stars", dialog, kCentre, kDialogCentre + Vector2{0, -10}, {800, 300});
-    BuildDialogStar(stars, "FirstStarFading", -225, -10, 175);
-    BuildDialogStar(stars, "SecondStarFading", 0, 15, 215);
-    BuildDialogStar(stars, "ThirdStarFading", 225, -10, 175);
+    auto& level = kit::Ui("Level", dialog, kTopLeft, kDialogCentre + Vector2{0, 330}, {330, 110});
+    kit::Label(level, "", 56);
+    // The stars one above the other, the middle one the biggest.
+    auto& stars = kit::Ui("Stars", dialog, kTopLeft, kDialogCentre + Vector2{0, -60}, {330, 640});
+    BuildDialogStar(stars, "FirstStarFading", 0, 210, 175);
+    BuildDialogStar(stars, "SecondStarFading", 0, -5, 215);
+    BuildDialogStar(stars, "ThirdStarFading", 0, -220, 175);
     AnimationClip closed, open;
     const std::vector<engine::Keyframe> pop{{0, 0.2f}, {0.25f, 1.06f}, {0.35f, 1}};
     for (const char* part : {"Panel", "Level", "Stars"}) {
@@ -332,7 +342,8 @@ void BuildTracingScene(const SetInfo& info) {
 
     auto& winLayer = kit::OverlayCanvas("WinCanvas", 5);
     BuildArea(winLayer);
-    WinDialog& win = BuildWinDialog(winLayer);
+    // The dialog stands over the pencils, so above the controls; the dimming stays below them.
+    WinDialog& win = BuildWinDialog(kit::OverlayCanvas("WinDialogCanvas", 15));
 
     auto& hud = kit::OverlayCanvas("HudCanvas", 10);
     std::vector<Pencil*> pencils = BuildPencils(hud);

@@ -40,9 +40,10 @@ constexpr Vector2 kButtonSize{220, 315}, kButtonGap{28, 40};
 constexpr Vector2 kContentAt{0, 34}, kContentSize{200, 214};
 constexpr float kStarsY = -112, kStarSize = 62, kStarStep = 64;
 constexpr float kLockSize = 96;
-constexpr float kDotsY = -440, kDotsWidth = 1200, kDotsHeight = 110;
-constexpr float kArrowX = 105, kArrowSize = 150;
-constexpr Vector2 kBackAt{110, -100}, kBackSize{150, 150};
+// Every control a child presses is at least 165 units across (10 mm on a phone), 20 apart.
+constexpr float kDotsY = -448, kDotsWidth = 1200, kDotsHeight = 170;
+constexpr float kArrowX = 108, kArrowSize = 170;
+constexpr Vector2 kBackAt{110, -100}, kBackSize{170, 170};
 constexpr Vector2 kTotalAt{-230, -95}, kTotalStar{100, 100};
 
 struct SetInfo {

@@ -2,6 +2,7 @@
 #include "tracing/game_manager.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/dialog.h"
 #include "tracing/area.h"
@@ -183,8 +185,13 @@ void GameManager::Update() {
     DrawHand(GetCurrentPlatformClickPosition(engine::Camera::main()));
     if (!shape || shape->completed) return;
 
-    if (engine::Input::GetMouseButtonDown(0)) {
-        hit2d = RayTestAt(PointerWorld());
+    // The press where the finger went down, then the way it went this frame in order, then the
+    // release: a slow frame holding all three is read as the finger made them.
+    // A press on a button (the reset question's, a pencil) is the button's, never the letter's.
+    const bool pressed = engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::current().IsPointerOverGameObject();
+    if (pressed) {
+        sample_ = ToWorld(engine::Input::pointerDownPosition());
+        hit2d = RayTestAt(sample_);
         if (hit2d) {
             const std::string& tag = hit2d.collider->gameObject().tag;
             if (tag == "Start") {
@@ -197,26 +204,70 @@ void GameManager::Update() {
                 EnableHand();
             }
         }
-    } else if (engine::Input::GetMouseButtonUp(0)) {
+    }
+
+    for (const engine::Vector3& at : TrailSamples(pressed)) {
+        if (!isRunning || !path || !pathFillImage || path->completed || !shape || shape->completed) break;
+        FillAt(at);
+    }
+
+    if (engine::Input::GetMouseButtonUp(0) && shape && !shape->completed) {
         DisableHand();
         shape->Invoke("EnableTracingHand", 1);
         ResetPath();
     }
+}
 
-    if (isRunning && path && pathFillImage && !path->completed) {
-        const engine::Vector3 pointer = PointerWorld();
-        hit2d = RayTestAt(pointer);
-        if (hit2d && OnCurrentStroke(pointer)) {
-            switch (path->fillMethod) {
-                case Path::FillMethod::Radial: RadialFill(); break;
-                case Path::FillMethod::Linear: LinearFill(); break;
-                case Path::FillMethod::Point: PointFill(); break;
-            }
-        } else {
-            PlayOneShot(wrongSFX);
-            ResetPath();
+void GameManager::FillAt(engine::Vector3 world) {
+    sample_ = world;
+    hit2d = RayTestAt(world);
+    if (hit2d && OnCurrentStroke(world)) {
+        switch (path->fillMethod) {
+            case Path::FillMethod::Radial: RadialFill(); break;
+            case Path::FillMethod::Linear: LinearFill(); break;
+            case Path::FillMethod::Point: PointFill(); break;
         }
+    } else {
+        PlayOneShot(wrongSFX);
+        ResetPath();
     }
+}
+
+std::vector<engine::Vector3> GameManager::TrailSamples(bool pressed) const {
+    // Canvas units between two samples: a tenth of a stroke width or less on every screen.
+    constexpr float kSpacing = 8;
+    constexpr int kMostSamples = 600;
+    const std::vector<engine::Vector2>& trail = engine::Input::pointerTrail();
+    std::vector<engine::Vector3> out;
+    if (trail.empty()) return {ToWorld(engine::Input::mousePosition())};
+    const float spacing = kSpacing * engine::Canvas::WorldScale(engine::Camera::main());
+    engine::Vector3 from = ToWorld(trail.front());
+    // Without a press the frame's first place was read in the frame before.
+    if (pressed || trail.size() == 1) out.push_back(from);
+    for (std::size_t i = 1; i < trail.size(); ++i) {
+        const engine::Vector3 to = ToWorld(trail[i]);
+        const float d = engine::Vector2::Distance(from, to);
+        const int steps = std::clamp(static_cast<int>(std::ceil(d / std::max(spacing, 1e-6f))), 1, kMostSamples);
+        for (int k = 1; k <= steps; ++k) out.push_back(engine::Vector3::Lerp(from, to, static_cast<float>(k) / steps));
+        from = to;
+    }
+    return out;
+}
+
+float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
+    // A finger nearer the centre turns further for the same way: counted at the stroke's radius,
+    // but never more than twice its own way, so a hop across the centre is no half turn.
+    const float way = engine::Vector2::Distance(sample_, lastSample_);
+    const float from = engine::Vector2::Distance(sample_, centre);
+    return 2 * way * std::min(2.0f, radius / std::max(from, 1e-6f));
+}
+
+float GameManager::Advance(float reached, float lead, float travel) {
+    const float limit = firstSample_ ? lead : front_ + travel;
+    front_ = std::max(0.0f, std::min(reached, limit));
+    lastSample_ = sample_;
+    firstSample_ = false;
+    return front_;
 }
 
 void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
@@ -225,6 +276,7 @@ void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
     if (path && shape && !path->completed && shape->IsCurrentPath(path.get())) {
         path->StopAllCoroutines();
         if (pathFillImage && currentPencil) pathFillImage->color = currentPencil->value;
+        firstSample_ = true;
         return;
     }
     path = nullptr;
@@ -232,7 +284,7 @@ void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
 }
 
 void GameManager::RadialFill() {
-    clickPostion = PointerWorld();
+    clickPostion = sample_;
     const engine::Vector3 centre = path->transform().position();
     direction = {clickPostion.x - centre.x, clickPostion.y - centre.y};
     angleOffset = 0;
@@ -259,6 +311,25 @@ void GameManager::RadialFill() {
         else if (angle < 45)
             targetQuarter = 90;
         targetQuarter = engine::Mathf::Clamp(targetQuarter, 90, 360);
+    } else {
+        // Followed step by step from the start, so the angle never wraps round, whichever side of
+        // the fill origin the finger is on.
+        auto wrap180 = [](float d) { return d - 360 * std::floor((d + 180) / 360); };
+        turned_ = firstSample_ ? wrap180(angle) : turned_ + wrap180(angle - rawAngle_);
+        rawAngle_ = angle;
+        const engine::Transform* start = path->transform().Find("Start");
+        const float radius = start ? engine::Vector2::Distance(start->position(), centre) : 0;
+        auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
+        const float width = rect ? std::max(0.0f, CommonUtil::RectToScreenSpace(*rect).width - 2 * radius) : 0;
+        const float reached = engine::Mathf::Clamp(turned_, 0, 360);
+        const float traced = radius > 1e-6f
+                                 ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
+                                       radius * 57.29578f
+                                 : reached;
+        fillAmount = traced / 360;
+        pathFillImage->set_fillAmount(fillAmount);
+        CheckPathComplete();
+        return;
     }
     fillAmount = std::fabs(angle / 360);
     pathFillImage->set_fillAmount(fillAmount);
@@ -266,7 +337,7 @@ void GameManager::RadialFill() {
 }
 
 void GameManager::LinearFill() {
-    clickPostion = PointerWorld();
+    clickPostion = sample_;
     auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
     if (!rect) return;
     const float theta = (path->transform().eulerAngles().z - path->offset) * 0.017453292f;
@@ -283,11 +354,20 @@ void GameManager::LinearFill() {
     }
     const engine::Vector3 s = path->flip ? b : a;
     const engine::Vector3 e = path->flip ? a : b;
-    clickPostion.x = engine::Mathf::Clamp(clickPostion.x, std::min(s.x, e.x), std::max(s.x, e.x));
-    clickPostion.y = engine::Mathf::Clamp(clickPostion.y, std::min(s.y, e.y), std::max(s.y, e.y));
-    const float length = engine::Vector2::Distance(s, e);
+    // The finger's place along the stroke is its projection onto the line, so a finger beside a
+    // slanted stroke fills it as far as it went.
+    const engine::Vector2 along{e.x - s.x, e.y - s.y};
+    const float length = along.magnitude();
+    float reached = 0;
+    if (length > 0) {
+        reached = engine::Mathf::Clamp(engine::Vector2::Dot({clickPostion.x - s.x, clickPostion.y - s.y}, along) / length, 0,
+                                       length);
+        clickPostion.x = s.x + along.x * reached / length;
+        clickPostion.y = s.y + along.y * reached / length;
+        reached = Advance(reached, w, 2 * engine::Vector2::Distance(sample_, lastSample_));
+    }
     // A stroke of no length is done the moment it is touched, as a dot is.
-    fillAmount = length > 0 ? engine::Vector2::Distance(clickPostion, s) / length : 1.0f;
+    fillAmount = length > 0 ? reached / length : 1.0f;
     pathFillImage->set_fillAmount(fillAmount);
     CheckPathComplete();
 }
@@ -316,7 +396,7 @@ void GameManager::CheckPathComplete() {
     shape->ShowPathNumbers(shape->GetCurrentPathIndex());
 
     // A finger resting on the next stroke's start goes on with it, without lifting.
-    engine::RaycastHit2D next = RayTestAt(GetCurrentPlatformClickPosition(engine::Camera::main()));
+    engine::RaycastHit2D next = RayTestAt(sample_);
     if (next && next.collider->gameObject().tag == "Start") {
         Path* nextPath = next.collider->GetComponentInParent<Path>();
         if (nextPath && shape->IsCurrentPath(nextPath)) {
@@ -466,12 +546,9 @@ engine::Vector3 GameManager::GetCurrentPlatformClickPosition(const engine::Camer
     return {world.x, world.y, 0};
 }
 
-engine::Vector3 GameManager::PointerWorld() const {
-    const engine::Vector3 screen = engine::Input::mousePosition();
-    if (const engine::Camera* camera = engine::Camera::main()) return camera->ScreenToWorldPoint(screen);
-    engine::Vector3 world = engine::Canvas::ScreenToWorld(screen);
-    world.z = screen.z;
-    return world;
+engine::Vector3 GameManager::ToWorld(engine::Vector2 screen) const {
+    if (const engine::Camera* camera = engine::Camera::main()) return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return engine::Canvas::ScreenToWorld(screen);
 }
 
 bool GameManager::OnCurrentStroke(engine::Vector3 world) const {

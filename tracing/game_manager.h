@@ -1,6 +1,7 @@
 // The tracing engine of the tracing screen.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -91,8 +92,20 @@ private:
     void DisableHand();
     engine::Vector3 GetCurrentPlatformClickPosition(const engine::Camera* camera) const;
 
-    // The primary pointer in world units, all three coordinates.
-    engine::Vector3 PointerWorld() const;
+    // A screen point in world units, all three coordinates.
+    engine::Vector3 ToWorld(engine::Vector2 screen) const;
+    // The frame's pointer trail in world units, in steps short enough that a fast finger is
+    // followed along the way it went; the press point first when it went down this frame.
+    std::vector<engine::Vector3> TrailSamples(bool pressed) const;
+    // One step of the current stroke's fill with the finger at `world`.
+    void FillAt(engine::Vector3 world);
+    // How far along the stroke (world units) counts as traced when the finger is at `reached`:
+    // at most `lead` when the stroke was just grabbed, then no more than `travel` (the finger's
+    // own way since the last step, a little stretched) ahead of the last step, so a press on the
+    // end of a short stroke fills nothing.
+    float Advance(float reached, float lead, float travel);
+    // The way since the last step for an arc about `centre`, as Advance takes it.
+    float ArcTravel(engine::Vector3 centre, float radius) const;
     engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
     // False when every collider under the point is another stroke's body: the finger has slid
     // off the stroke being traced onto a neighbour that touches it.
@@ -100,4 +113,11 @@ private:
     void PlayOneShot(const engine::AudioClipPtr& clip) const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
     void SetWinEffectActive(bool active) const;
+
+    engine::Vector3 sample_;      // the pointer place the fill methods read
+    engine::Vector3 lastSample_;  // the one before, on the same stroke
+    bool firstSample_ = true;     // the stroke was grabbed since the last fill step
+    float front_ = 0;             // world units along the stroke that count as traced
+    float rawAngle_ = 0;          // radial: the angle measured at the last step
+    float turned_ = 0;            // radial: degrees turned from the start, followed step by step
 };

@@ -34,8 +34,12 @@ using TracingPackage::Path;
 constexpr float kRadToDeg = 57.29578f;
 constexpr Color kTrack{0.84f, 0.87f, 0.95f, 1};
 constexpr Color kCentreDots{0.58f, 0.65f, 0.82f, 1};
-constexpr Color kGuideStrong{0.55f, 0.70f, 0.95f, 0.9f};
-constexpr Color kGuideLight{0.75f, 0.83f, 0.97f, 0.8f};
+// Green, so the letter's own lines stand apart from the blue ruling of the notebook behind.
+constexpr Color kGuideStrong{0.18f, 0.60f, 0.36f, 0.95f};
+constexpr Color kGuideLight{0.40f, 0.74f, 0.50f, 0.85f};
+// A body circle's radius over the corridor and the spacing of the circles over their radius: the
+// circles' union then reaches the corridor everywhere along the line and hardly past it.
+constexpr float kBodyOverReach = 1.008f, kBodySpacing = 0.25f;
 
 // A rectangle at `position` of its parent's centre.
 GameObject& Place(const std::string& name, GameObject& parent, Vector2 position, Vector2 size, float rotation = 0) {
@@ -78,10 +82,15 @@ void BuildGuides(GameObject& root, const LetterSet& set, const LetterFrame& fram
     auto line = [&](const char* name, float y, float thickness, Color colour) {
         Picture(Place(name, guides, {0, frame.ToCanvas({0, y}).y}, {span, thickness}), "", colour);
     };
-    line("Top", set.guides.top, 4, kGuideLight);
-    line("Mid", set.guides.mid, 3, kGuideLight);
-    line("Base", set.guides.base, 6, kGuideStrong);
-    if (descends) line("Descender", set.guides.descender, 3, kGuideLight);
+    line("Top", set.guides.top, 7, kGuideLight);
+    // The midline in dashes: the eye tells it from the solid top and base lines.
+    auto& mid = Place("Mid", guides, {0, frame.ToCanvas({0, set.guides.mid}).y}, {span, 7});
+    const float dash = frame.Length(set.strokeWidth) * 0.45f;
+    const int dashes = std::max(1, static_cast<int>(span / (dash * 2)));
+    for (int i = 0; i < dashes; ++i)
+        Picture(Place("Dash", mid, {-span / 2 + dash * (2 * static_cast<float>(i) + 1), 0}, {dash, 7}), "", kGuideLight);
+    line("Base", set.guides.base, 10, kGuideStrong);
+    if (descends) line("Descender", set.guides.descender, 6, kGuideLight);
 }
 
 // The pale letter under the fills, with dots along each centre line.
@@ -123,10 +132,24 @@ Vector2 BadgePlace(const LetterStroke& data, const LetterFrame& frame, float wid
     return start - ahead * away;
 }
 
+// A badge's place clear of the badges placed before it: where two strokes start together the later
+// one's number sits beside the earlier one's, on the side away from the letter's middle.
+Vector2 BesideOthers(Vector2 at, float badge, const std::vector<Vector2>& placed) {
+    const float apart = badge * 1.1f;
+    const float away = at.x < 0 ? -1.0f : 1.0f;
+    for (int k = 0; k <= static_cast<int>(placed.size()); ++k) {
+        const Vector2 spot{at.x + away * apart * static_cast<float>(k), at.y};
+        bool clear = true;
+        for (Vector2 other : placed) clear = clear && Vector2::Distance(spot, other) >= apart;
+        if (clear) return spot;
+    }
+    return at;
+}
+
 void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
-                  float width, int number, const std::shared_ptr<engine::AnimatorController>& plain,
-                  const std::shared_ptr<engine::AnimatorController>& labelled,
-                  const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom) {
+                  float width, int number, const std::shared_ptr<engine::AnimatorController>& labelled,
+                  const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom,
+                  std::vector<Vector2>& badges) {
     auto& numbers = Place("Numbers", stroke, {}, {0, 0});
     const Vector2 start = frame.ToCanvas(data.Start());
     auto marker = [&](const std::string& name, Vector2 at, float size, float turn, const std::string& picture,
@@ -140,21 +163,31 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
         if (animation == hidden) go.transform().localScale = {0, 0, 1};
         return go;
     };
-    // The start ring of a stroke that goes on from the one before shows only while it is current:
-    // faint rings at every joint would crowd the letter.
-    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), number > 0 ? plain : hidden);
+    // Only the current stroke's start ring shows: rings of strokes that start together or close by
+    // would lie over each other.
+    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), hidden);
 
     const float length = frame.Length(data.Length());
     if (data.kind != StrokeKind::Dot && length > width) {
         float along = std::min(width * 1.7f, length * 0.5f);
         float t = along / length;
         Vector2 d = Tangent(data, frame, t);
-        marker("Arrow", frame.ToCanvas(data.PointAt(t)), width * 0.8f, std::atan2(d.y, d.x) * kRadToDeg,
-               LetterPictures::Arrow(), plain);
+        Vector2 at = frame.ToCanvas(data.PointAt(t));
+        // The hand hangs below the finger: an arrow on a stroke that heads down would lie under
+        // it, so that one goes beside the stroke, on the side away from the letter's middle.
+        if (d.y < -0.5f) {
+            Vector2 side{-d.y, d.x};
+            if (side.x * (start.x == 0 ? -1.0f : start.x) < 0) side = side * -1.0f;
+            at = at + side * (width * 1.3f);
+        }
+        // Like the ring, only the current stroke's: strokes that go back along one another (B's
+        // middle bar in and out) would show two arrows in one place.
+        marker("Arrow", at, width * 1.1f, std::atan2(d.y, d.x) * kRadToDeg, LetterPictures::Arrow(), hidden);
     }
     if (number > 0) {
         const float badge = width * 0.95f;
-        Vector2 at = BadgePlace(data, frame, width, badge, top, bottom);
+        Vector2 at = BesideOthers(BadgePlace(data, frame, width, badge, top, bottom), badge, badges);
+        badges.push_back(at);
         auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), labelled);
         auto& label = Place("Label", go, {0, width * 0.02f}, {badge, badge});
         auto& text = label.AddComponent<engine::Text>();
@@ -165,12 +198,13 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
     }
 }
 
-// Circles along the centre line, close enough that their union is a corridor of even width.
+// Circles along the centre line, close enough that their union is a corridor of even width,
+// reaching `width` from the line.
 void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const LetterFrame& frame, float width,
                         Path& owner) {
-    float reach = width * (stroke.kind == StrokeKind::Arc ? kArcReach : kLineReach);
+    float reach = width * kBodyOverReach;
     float length = frame.Length(stroke.Length());
-    int n = std::max(2, static_cast<int>(std::ceil(length / (reach * 0.45f))) + 1);
+    int n = std::max(2, static_cast<int>(std::ceil(length / (reach * kBodySpacing))) + 1);
     if (stroke.kind == StrokeKind::Dot) n = 1;
     for (LetterPoint p : SampleStroke(stroke, n)) {
         auto& go = Place("Collider", holder, frame.ToCanvas(p), {0, 0});
@@ -180,25 +214,53 @@ void BuildBodyColliders(GameObject& holder, const LetterStroke& stroke, const Le
     }
 }
 
-void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale) {
+// Letter units at the end of stroke `i` that lie under the paint of a stroke traced before it
+// (B's middle bar ends at the stem's centre): the finger that stops at the paint's edge is done.
+float HiddenEnd(const Letter& letter, std::size_t i, float strokeWidth) {
+    const LetterStroke& stroke = letter.strokes[i];
+    if (stroke.kind == StrokeKind::Dot || i == 0) return 0;
+    std::vector<std::vector<LetterPoint>> earlier;
+    for (std::size_t k = 0; k < i; ++k) earlier.push_back(SampleStroke(letter.strokes[k], 64));
+    auto covered = [&](LetterPoint p) {
+        for (const auto& line : earlier)
+            for (LetterPoint q : line)
+                if (std::hypot(p.x - q.x, p.y - q.y) < strokeWidth * 0.5f) return true;
+        return false;
+    };
+    const float length = stroke.Length();
+    if (length <= 0) return 0;
+    float hidden = 0;
+    const float step = strokeWidth * 0.05f;
+    while (hidden + step < length * 0.5f && covered(stroke.PointAt(1 - (hidden + step) / length))) hidden += step;
+    return covered(stroke.End()) ? hidden + step : 0;
+}
+
+void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
     const LetterFrame frame = FrameOf(letter, set, scale);
     const LetterBox box = BoxOf(letter, set);
     const float width = frame.Length(set.strokeWidth);
+    // A letter drawn smaller to fit the screen's width keeps the corridor of its set.
+    auto corridor = [&](const LetterStroke& stroke) { return CorridorReach(stroke, set.strokeWidth * corridorScale); };
     auto& rect = root.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.sizeDelta = {frame.Length(box.width()), frame.Length(box.height())};
     auto& shape = root.AddComponent<Shape>();
 
     std::vector<StrokeFillSetup> setups;
-    for (const LetterStroke& stroke : letter.strokes) setups.push_back(SetUpStrokeFill(stroke, frame, width));
+    for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
+        const LetterStroke& stroke = letter.strokes[i];
+        const float beforeEdge = frame.Length(HiddenEnd(letter, i, set.strokeWidth));
+        setups.push_back(SetUpStrokeFill(stroke, frame, width, corridor(stroke), beforeEdge));
+    }
 
     BuildGuides(root, set, frame, frame.Length(box.width()), box.bottom < set.guides.base);
     BuildTrack(root, letter, frame, width, setups);
     auto& paths = Place("Paths", root, {}, {0, 0});
     auto& colliders = Place("Collider", root, {}, {0, 0});
 
-    auto plain = MarkerAnimator(false), labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
+    auto labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
     std::vector<std::pair<GameObject*, float>> starts;
+    std::vector<Vector2> badges;
     std::vector<HintStroke> hints;
     int schoolStroke = 0;
     for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
@@ -212,6 +274,8 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
         path.type = Path::ShapeType::Vertical;
         path.completeOffset = s.completeOffset;
         path.radialAngleOffset = s.radialAngleOffset;
+        // Arcs are followed turn by turn from their start instead (see GameManager::RadialFill).
+        path.quarterRestriction = false;
         auto& line = stroke.AddComponent<StrokeLine>();
         line.stroke = data;
         line.frame = frame;
@@ -244,9 +308,9 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
-        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, plain, labelled, hidden,
-                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y);
-        BuildBodyColliders(colliders, data, frame, width, path);
+        BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, labelled, hidden,
+                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y, badges);
+        BuildBodyColliders(colliders, data, frame, corridor(data), path);
         shape.paths.emplace_back(path);
 
         HintStroke hint;
@@ -268,10 +332,16 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
 
 }  // namespace
 
+float CorridorReach(const LetterStroke& stroke, float width) {
+    return std::max(kCorridorLeast, width * (stroke.kind == StrokeKind::Arc ? kArcReach : kLineReach));
+}
+
 std::string LetterObjectName(const Letter& letter, const LetterSet& set) { return letter.title + "-" + set.word; }
 
-engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale) {
-    return {LetterObjectName(letter, set), [letter, set, scale](GameObject& root) { Build(root, letter, set, scale); }};
+engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
+    return {LetterObjectName(letter, set), [letter, set, scale, corridorScale](GameObject& root) {
+                Build(root, letter, set, scale, corridorScale > 0 ? corridorScale : scale);
+            }};
 }
 
 }  // namespace app

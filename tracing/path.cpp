@@ -28,6 +28,8 @@ void Path::AutoFill() { StartCoroutine("AutoFillSequence"); }
 void Path::Reset() {
     SetNumbersVisibility(true);
     completed = false;
+    // A stroke still filling itself when it is reset would hold the drain at a standstill.
+    StopAllCoroutines();
     StartCoroutine("ReleaseSequence");
 }
 

@@ -133,7 +133,14 @@ void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button
     auto* rect = copy.GetComponent<engine::RectTransform>();
     if (holder && rect) {
         const engine::Rect box = holder->rect(), letter = rect->rect();
-        if (letter.width > 0 && letter.height > 0) s = std::min(box.width / letter.width, box.height / letter.height);
+        // The guide lines reach past the letter's box on both sides; everything drawn stays
+        // inside the card with a margin.
+        float width = letter.width, height = letter.height;
+        if (GameObject* guides = ChildNamed(copy, "Guides"))
+            for (auto* line : guides->GetComponentsInChildren<engine::RectTransform>(true))
+                if (line->transform().parent() == &guides->transform()) width = std::max(width, line->sizeDelta.x);
+        constexpr float kMargin = 0.92f;
+        if (width > 0 && height > 0) s = kMargin * std::min(box.width / width, box.height / height);
         rect->anchoredPosition = {0, 0};
     } else {
         copy.transform().localPosition = {0, 0, 0};
@@ -154,6 +161,9 @@ void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button
             continue;
         }
         Hide(ChildNamed(*stroke, "Start"));
+        // Start rings, arrows and numbers are the tracing screen's: at a card's size a number
+        // would be too small to read.
+        Hide(ChildNamed(*stroke, "Numbers"));
         GameObject* fill = CommonUtil::FindChildByTag(stroke, "Fill");
         engine::Image* image = fill ? fill->GetComponent<engine::Image>() : nullptr;
         if (!engine::PlayerPrefs::HasKey(DataManager::GetPathStrKey(ID, from, to))) continue;

@@ -14,8 +14,6 @@ constexpr float kRadToDeg = 57.29578f;
 // A stroke counts as traced once the finger is this many stroke widths from its end, so it is
 // still on the next stroke's start when that one goes on from here.
 constexpr float kFinishShort = 0.35f;
-// The measured angle of a radial fill must stay below 360 this far past the finishing point.
-constexpr float kWrapMargin = 8;
 // Start colliders, in stroke widths: as generous as the stroke allows, never tighter than kStartLeast.
 constexpr float kStartReach = 1.3f, kStartLeast = 0.7f;
 // Degrees between the fill origin and the nearest edge of an arc's start collider.
@@ -39,8 +37,11 @@ engine::Vector2 ToLocal(engine::Vector2 point, engine::Vector2 position, float r
     return {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
 }
 
-StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& frame, float width) {
+StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& frame, float width, float startReach,
+                                float hiddenEnd) {
     StrokeFillSetup s;
+    const float startRadius = startReach > 0 ? startReach : kStartReach * width;
+    const float shortBy = kFinishShort * width + std::max(0.0f, hiddenEnd);
     const engine::Vector2 start = frame.ToCanvas(stroke.Start());
     switch (stroke.kind) {
     case StrokeKind::Line: {
@@ -53,9 +54,9 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         engine::Vector2 up = start - s.position;
         s.rotation = length > 0 ? std::atan2(-up.x, up.y) * kRadToDeg : 0;
         s.size = {width, length + width};
-        s.completeOffset = std::min(0.97f, (length + width * (0.5f - kFinishShort)) / (length + width));
+        s.completeOffset = std::min(0.97f, (length + width * 0.5f - shortBy) / (length + width));
         s.startLocal = {0, length / 2};
-        s.startRadius = kStartReach * width;
+        s.startRadius = startRadius;
         break;
     }
     case StrokeKind::Arc: {
@@ -86,13 +87,13 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         best = Wrap360(best);
         s.radialAngleOffset = best;
         s.fillRotation = s.clockwise ? -best : best;
-        float shortBy = s.radius > 0 ? kFinishShort * width / s.radius * kRadToDeg : 0;
-        float finish = std::min(s.sweep - shortBy, 360 - best - kWrapMargin);
-        finish = std::max(finish, s.sweep * 0.5f);
+        // The engine follows the angle step by step, so it never wraps and the start collider
+        // may be as generous as the corridor.
+        float shortDegrees = s.radius > 0 ? shortBy / s.radius * kRadToDeg : 0;
+        float finish = std::max(s.sweep - shortDegrees, s.sweep * 0.5f);
         s.completeOffset = finish / 360;
         s.startLocal = start - s.position;
-        s.startRadius = std::clamp(s.radius * std::sin((best - kOriginClearance) / kRadToDeg), kStartLeast * width,
-                                   kStartReach * width);
+        s.startRadius = startRadius;
         break;
     }
     case StrokeKind::Dot:
@@ -101,7 +102,7 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         s.size = {width * 1.5f, width * 1.5f};
         s.completeOffset = 1;
         s.startLocal = {};
-        s.startRadius = kStartReach * width;
+        s.startRadius = startRadius;
         break;
     }
     return s;

@@ -26,8 +26,11 @@ struct StrokeFillSetup {
     float radius = 0, sweep = 0;  // canvas units, degrees
 };
 
-// `width` is the stroke's width in canvas units.
-StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& frame, float width);
+// `width` is the stroke's width in canvas units, `startReach` the start collider's radius (0: the
+// default of 1.3 widths), `hiddenEnd` how much of the stroke's end lies under another stroke's
+// paint (canvas units): the stroke counts as traced that much earlier.
+StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& frame, float width,
+                                float startReach = 0, float hiddenEnd = 0);
 
 // The direction of an unturned radial fill origin, degrees anticlockwise from +x.
 float OriginDirection(int fillOrigin);

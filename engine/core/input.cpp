@@ -14,6 +14,21 @@ void InputState::BeginFrame() {
     // Ended touches leave; the rest stand still unless an event moves them.
     std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches) t.phase = TouchPhase::Stationary;
+    pointerTrail.assign(1, pointerPosition);
+    auto pressedAt = [&](Vector2 p) {
+        pointerPosition = pointerDownPosition = p;
+        pointerTrail.assign(1, p);
+        pointerDown = pointerHeld = true;
+    };
+    auto movedTo = [&](Vector2 p) {
+        pointerPosition = p;
+        if (pointerHeld) pointerTrail.push_back(p);
+    };
+    auto releasedAt = [&](Vector2 p) {
+        movedTo(p);
+        pointerUp = true;
+        pointerHeld = false;
+    };
 
     auto findTouch = [&](int finger) {
         return std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
@@ -25,30 +40,19 @@ void InputState::BeginFrame() {
         const InputEvent& e = pending_[used];
         auto k = static_cast<std::size_t>(e.key);
         switch (e.kind) {
-        case InputEvent::Kind::PointerMove: pointerPosition = e.position; break;
-        case InputEvent::Kind::PointerDown:
-            pointerPosition = e.position;
-            pointerDown = true;
-            pointerHeld = true;
-            break;
-        case InputEvent::Kind::PointerUp:
-            pointerPosition = e.position;
-            pointerUp = true;
-            pointerHeld = false;
-            break;
+        case InputEvent::Kind::PointerMove: movedTo(e.position); break;
+        case InputEvent::Kind::PointerDown: pressedAt(e.position); break;
+        case InputEvent::Kind::PointerUp: releasedAt(e.position); break;
         case InputEvent::Kind::TouchBegin:
             touches.push_back({e.finger, e.position, TouchPhase::Began});
-            if (touches.size() == 1) {
-                pointerPosition = e.position;
-                pointerDown = pointerHeld = true;
-            }
+            if (touches.size() == 1) pressedAt(e.position);
             break;
         case InputEvent::Kind::TouchMove: {
             auto it = findTouch(e.finger);
             if (it != touches.end()) {
                 it->position = e.position;
                 if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
-                if (it == touches.begin()) pointerPosition = e.position;
+                if (it == touches.begin()) movedTo(e.position);
             }
             break;
         }
@@ -57,11 +61,7 @@ void InputState::BeginFrame() {
             if (it != touches.end()) {
                 it->position = e.position;
                 it->phase = TouchPhase::Ended;
-                if (it == touches.begin()) {
-                    pointerPosition = e.position;
-                    pointerUp = true;
-                    pointerHeld = false;
-                }
+                if (it == touches.begin()) releasedAt(e.position);
             }
             break;
         }
@@ -87,6 +87,8 @@ bool GetMouseButtonDown(int button) { return button == 0 && state().pointerDown;
 bool GetMouseButtonUp(int button) { return button == 0 && state().pointerUp; }
 bool GetMouseButton(int button) { return button == 0 && state().pointerHeld; }
 Vector3 mousePosition() { return Vector3(state().pointerPosition); }
+Vector2 pointerDownPosition() { return state().pointerDownPosition; }
+const std::vector<Vector2>& pointerTrail() { return state().pointerTrail; }
 int touchCount() { return static_cast<int>(state().touches.size()); }
 Touch GetTouch(int i) {
     auto& t = state().touches;

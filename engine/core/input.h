@@ -35,6 +35,13 @@ public:
     bool pointerUp = false;    // released this frame
     bool pointerHeld = false;
     Vector2 pointerPosition;
+    // Where the primary pointer went down this frame (the last press, when there were two).
+    Vector2 pointerDownPosition;
+    // The primary pointer's way through this frame, in the order it was reported: where it was
+    // when the frame began, or where it went down when that was this frame, then each place it
+    // moved to while held, up to where it was let go. Never empty; ends at pointerPosition unless
+    // it moved after it was let go.
+    std::vector<Vector2> pointerTrail;
     std::vector<Touch> touches;
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keysDown{};
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> keysUp{};
@@ -50,6 +57,9 @@ bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 bool GetMouseButton(int button);
 Vector3 mousePosition();
+// See InputState::pointerDownPosition and pointerTrail.
+Vector2 pointerDownPosition();
+const std::vector<Vector2>& pointerTrail();
 int touchCount();
 Touch GetTouch(int index);
 bool GetKeyDown(KeyCode key);

@@ -144,7 +144,9 @@ TEST_P(TracingLetters, AFingerTwoStrokeWidthsOffTheLineDrainsTheStroke) {
                 for (float side : {1.0f, -1.0f}) {
                     Vector2 p = steps[i] + Vector2{-d.y, d.x} * (2 * width * side);
                     bool clear = true;
-                    for (Path* other : strokes) clear = clear && DistanceToLine(p, *other) > 1.3f * width;
+                    // Beyond every stroke's corridor, its own included (a small arc's reaches
+                    // across its centre).
+                    for (Path* other : strokes) clear = clear && DistanceToLine(p, *other) > 1.7f * width;
                     if (clear && at == 0) {
                         at = i;
                         off = p;

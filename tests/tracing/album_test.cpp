@@ -90,9 +90,9 @@ TEST_F(Album, TheLetterCopiesAreStillPicturesFittedIntoTheirButtons) {
     for (auto* animator : copy.GetComponentsInChildren<Animator>(true)) EXPECT_FALSE(animator->enabled());
     EXPECT_FALSE(Shows("Shape-0", "Content/L-Test/TracingHand"));
     EXPECT_FALSE(Shows("Shape-0", "Content/L-Test/Collider"));
-    // A 100 x 200 letter in an 80 x 80 holder.
-    EXPECT_FLOAT_EQ(copy.transform().localScale.x, 0.4f);
-    EXPECT_FLOAT_EQ(copy.transform().localScale.y, 0.4f);
+    // A 100 x 200 letter in an 80 x 80 holder, with a margin of 8 %.
+    EXPECT_FLOAT_EQ(copy.transform().localScale.x, 0.4f * 0.92f);
+    EXPECT_FLOAT_EQ(copy.transform().localScale.y, 0.4f * 0.92f);
 }
 
 TEST_F(Album, AStoredStrokeColourShowsFilledInItWithItsMarkersHidden) {

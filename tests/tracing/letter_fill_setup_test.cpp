@@ -115,8 +115,7 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
             ASSERT_EQ(s.method, FillMethod::Radial);
             EXPECT_EQ(s.clockwise, c.stroke.clockwise);
             EXPECT_LT(s.completeOffset, s.sweep / 360);
-            // At least 70% of the way round, or within half a width of the end of a short arc; a
-            // whole circle gives up some of its turn so the measured angle never wraps.
+            // At least 70% of the way round, or within half a width of the end of a short arc.
             EXPECT_GE(s.completeOffset * 360, std::min(0.7f * s.sweep, s.sweep - 0.5f * c.width / s.radius * kDeg));
             EXPECT_NEAR(s.size.x, s.size.y, 1e-4f);
             // The turned fill origin is on the start.
@@ -128,7 +127,9 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
                 if (travelled > finish + 3) break;
                 Vector2 finger = at(travelled / s.sweep);
                 float angle = RadialAngle(s, finger);
-                ASSERT_NEAR(angle, travelled, 0.05f) << "at " << travelled << " degrees along";
+                // Up to a whole turn: the engine follows the angle step by step, past its wrap.
+                const float off = Wrap(angle - travelled);
+                ASSERT_NEAR(std::min(off, 360 - off), 0, 0.05f) << "at " << travelled << " degrees along";
                 // The image fills from its turned origin in its direction: its front is the finger.
                 float front = origin + (s.clockwise ? -1 : 1) * angle;
                 Vector2 d = finger - s.position;
@@ -136,11 +137,13 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
                 float miss = Wrap(front - toward);
                 ASSERT_NEAR(std::min(miss, 360 - miss), 0, 0.05f);
             }
-            // No point of the start collider measures as nearly a whole turn.
+            // Round the start, as far as the arc's centre allows, every point lies within a quarter
+            // turn of it, ahead or behind (the engine reads a first angle near 360 as just behind).
+            const float reach = std::min(s.startRadius, 0.7f * s.radius);
             for (int i = 0; i < 64; ++i) {
-                Vector2 p = at(0) + Turn({s.startRadius, 0}, i * 360.0f / 64);
+                Vector2 p = at(0) + Turn({reach, 0}, i * 360.0f / 64);
                 float angle = RadialAngle(s, p);
-                EXPECT_LT(angle, 90) << "edge point " << i << " measures " << angle;
+                EXPECT_TRUE(angle < 90 || angle > 270) << "edge point " << i << " measures " << angle;
             }
             break;
         }

@@ -319,6 +319,33 @@ std::string ScriptRunner::Dispatch(const std::string& command, const std::string
         for (Vector2 p : line->CentreLinePoints(*count)) answer += " " + CanvasText(SceneQuery::WorldToScreen(p));
         return answer;
     }
+    if (command == "trace") {
+        // Along a line as a finger would: pressed at FROM unless already held, then a step a frame.
+        auto from = args.size() == 4 ? ParseFloat(args[1]) : std::nullopt;
+        auto to = args.size() == 4 ? ParseFloat(args[2]) : std::nullopt;
+        auto seconds = args.size() == 4 ? ParseFloat(args[3]) : std::nullopt;
+        if (!from || !to || !seconds || *from < 0 || *from > 1 || *to < 0 || *to > 1 || *seconds < 0)
+            return Error("trace needs NAME, FROM and TO from 0 to 1, and SECONDS");
+        GameObject* go = SceneQuery::FindActive(args[0]);
+        if (!go) return Error("no active object named " + Quoted(args[0]));
+        const auto* line = go->GetComponent<CentreLine>();
+        if (!line) return Error(Quoted(args[0]) + " has no line to follow");
+        const std::vector<Vector2> points = line->CentreLinePoints(201);
+        auto at = [&](float t) {
+            float i = t * 200;
+            auto k = static_cast<std::size_t>(std::min(199.0f, std::floor(i)));
+            return SceneQuery::WorldToScreen(Vector2::Lerp(points[k], points[k + 1], i - static_cast<float>(k)));
+        };
+        if (!held_) Press(at(*from));
+        const int steps = std::max(1, FramesFor(*seconds));
+        InputState& input = host_.engine().input();
+        for (int i = 1; i <= steps; ++i) {
+            pointer_ = at(*from + (*to - *from) * static_cast<float>(i) / steps);
+            input.Queue({InputEvent::Kind::PointerMove, pointer_, 0, KeyCode::Escape});
+            Frames(1);
+        }
+        return "ok";
+    }
     if (command == "key") {
         auto key = args.size() == 1 ? KeyNamed(args[0]) : std::nullopt;
         if (!key) return Error("key needs escape, left, right, up or down");

@@ -1,0 +1,295 @@
+// How forgiving the tracing screens are: every capital and small letter traced along its strokes
+// with a sideways drift or shift, at set speeds, scribbled over, stopped short or traced backwards,
+// on the real scenes at 1920 x 1080; prints the share of letters finished per condition.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/all.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/script/scene_query.h"
+#include "scenes/all_scenes.h"
+#include "tracing/data_manager.h"
+#include "tracing/game_manager.h"
+#include "tracing/path.h"
+#include "tracing/shape.h"
+#include "tracing/shapes_manager.h"
+#include "tracing/stroke_line.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+struct Run {
+    Engine& engine;
+
+    void Frame(Vector2 p, InputEvent::Kind extra = InputEvent::Kind::PointerMove) {
+        engine.input().Queue({InputEvent::Kind::PointerMove, p, 0, KeyCode::Escape});
+        if (extra != InputEvent::Kind::PointerMove) engine.input().Queue({extra, p, 0, KeyCode::Escape});
+        engine.Frame(kStep);
+    }
+    void Press(Vector2 p) { Frame(p, InputEvent::Kind::PointerDown); }
+    void Release(Vector2 p) { Frame(p, InputEvent::Kind::PointerUp); }
+
+    static GameManager& game() { return *GameManager::instance(); }
+
+    // A fresh copy of letter `id`, whatever is saved.
+    void GoTo(int id) {
+        for (int i = 0; i < 26; ++i) DataManager::SaveShapeLockedStatus(i, false);
+        if (id == 0) {
+            ShapesManager::Shape::selectedShapeID() = 1;
+            game().PreviousShape();
+        } else {
+            ShapesManager::Shape::selectedShapeID() = id - 1;
+            game().NextShape();
+        }
+        for (int i = 0; i < 3; ++i) Frame({5, 5});
+    }
+};
+
+float CanvasUnitPixels() { return SceneQuery::CanvasToScreen({1, 0}).x - SceneQuery::CanvasToScreen({0, 0}).x; }
+
+// The centre line in screen pixels, about `spacing` pixels apart.
+std::vector<Vector2> Centre(const TracingPackage::Path& path, float spacing) {
+    const auto* line = path.GetComponent<app::StrokeLine>();
+    std::vector<Vector2> coarse;
+    for (Vector2 w : line->CentreLinePoints(200)) coarse.push_back(SceneQuery::WorldToScreen(w));
+    float length = 0;
+    for (std::size_t i = 1; i < coarse.size(); ++i) length += Vector2::Distance(coarse[i - 1], coarse[i]);
+    int n = std::max(2, static_cast<int>(length / std::max(spacing, 0.5f)) + 1);
+    std::vector<Vector2> out;
+    for (Vector2 w : line->CentreLinePoints(n)) out.push_back(SceneQuery::WorldToScreen(w));
+    return out;
+}
+
+// Each point moved sideways (to the left of the way of travel) by `offset(i)` pixels.
+std::vector<Vector2> Sideways(const std::vector<Vector2>& line, const std::function<float(std::size_t)>& offset) {
+    std::vector<Vector2> out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        Vector2 a = line[i == 0 ? 0 : i - 1], b = line[std::min(i + 1, line.size() - 1)];
+        Vector2 d = b - a;
+        d = d.sqrMagnitude() > 0 ? d.normalized() : Vector2{1, 0};
+        out.push_back(line[i] + Vector2{-d.y, d.x} * offset(i));
+    }
+    return out;
+}
+
+bool Chains(const TracingPackage::Path& a, const TracingPackage::Path& b) {
+    return a.GetComponent<app::StrokeLine>()->stroke.to == b.GetComponent<app::StrokeLine>()->stroke.from;
+}
+
+using Way = std::function<std::vector<Vector2>(const TracingPackage::Path&, std::size_t stroke)>;
+
+// Traces the strokes in order along `way`: pressed at its first point unless the screen went on
+// with it from the stroke before; lifted before the next stroke that does not chain.
+bool TraceInOrder(Run& run, const Way& way) {
+    Shape* shape = Run::game().shape.get();
+    std::vector<TracingPackage::Path*> strokes;
+    for (auto& p : shape->paths) strokes.push_back(p.get());
+    bool held = false;
+    Vector2 at{5, 5};
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        std::vector<Vector2> points = way(*strokes[k], k);
+        std::size_t first = 0;
+        if (!held || Run::game().path.get() != strokes[k]) {
+            if (held) run.Release(at);
+            run.Press(points.front());
+            held = true;
+            first = 1;
+        }
+        for (std::size_t i = first; i < points.size(); ++i) run.Frame(points[i]);
+        at = points.back();
+        if (!strokes[k]->completed) {
+            if (std::getenv("TRACING_TOLERANCE_WHY"))
+                std::fprintf(stderr, "%s %s stopped at fill %.3f of %.3f, %s\n", shape->GetTitle().c_str(),
+                             strokes[k]->gameObject().name.c_str(), strokes[k]->FillImage()->fillAmount(),
+                             strokes[k]->completeOffset, Run::game().path ? "held" : "let go");
+            break;
+        }
+        if (!(k + 1 < strokes.size() && Chains(*strokes[k], *strokes[k + 1]))) {
+            run.Release(at);
+            held = false;
+        }
+    }
+    if (held) run.Release(at);
+    for (int i = 0; i < 2; ++i) run.Frame({5, 5});
+    return shape->completed;
+}
+
+// Every stroke pressed, followed along `way` and lifted on its own.
+bool TraceEach(Run& run, const Way& way) {
+    Shape* shape = Run::game().shape.get();
+    std::vector<TracingPackage::Path*> strokes;
+    for (auto& p : shape->paths) strokes.push_back(p.get());
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        std::vector<Vector2> points = way(*strokes[k], k);
+        run.Press(points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) run.Frame(points[i]);
+        run.Release(points.back());
+    }
+    for (int i = 0; i < 2; ++i) run.Frame({5, 5});
+    return shape->completed;
+}
+
+// A smooth wobble along a stroke: three waves of random phase, scaled so its peak is `peak`.
+std::function<float(std::size_t)> Drift(std::size_t count, float peak, float pixelsPerPoint, float wave,
+                                        std::mt19937& rng) {
+    std::uniform_real_distribution<float> phase(0, 6.2831853f);
+    std::vector<float> values(count);
+    float p1 = phase(rng), p2 = phase(rng), p3 = phase(rng);
+    float most = 1e-6f;
+    for (std::size_t i = 0; i < count; ++i) {
+        float s = static_cast<float>(i) * pixelsPerPoint / wave * 6.2831853f;
+        values[i] = std::sin(s + p1) + 0.6f * std::sin(1.7f * s + p2) + 0.4f * std::sin(2.9f * s + p3);
+        most = std::max(most, std::fabs(values[i]));
+    }
+    return [values, peak, most](std::size_t i) { return values[i] / most * peak; };
+}
+
+struct Condition {
+    std::string name;
+    // One attempt at the current letter; `trial` numbers the attempts of a letter.
+    std::function<bool(Run&, int trial)> attempt;
+    int trials = 1;
+    bool shouldFinish = true;  // false: a finished letter is the fault
+};
+
+}  // namespace
+
+int main() {
+    Debug::SetEcho(false);
+    std::vector<Condition> conditions;
+    // Distances in canvas units of the 1920 x 1080 reference; a finger's pace on the centre line is
+    // a fifth of a stroke width a frame unless the condition sets the time.
+    auto pace = [] {
+        auto* line = Run::game().shape->paths.front()->GetComponent<app::StrokeLine>();
+        return line->frame.Length(14) * CanvasUnitPixels() * 0.2f;
+    };
+    for (float peak : {60.0f, 90.0f, 120.0f, 150.0f})
+        conditions.push_back({"drift up to " + std::to_string(static_cast<int>(peak)),
+                              [peak, pace](Run& run, int trial) {
+                                  std::mt19937 rng(1234u + static_cast<unsigned>(trial) * 7919u +
+                                                   static_cast<unsigned>(ShapesManager::Shape::selectedShapeID()) * 31u);
+                                  const float step = pace();
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      auto line = Centre(p, step);
+                                      auto drift = Drift(line.size(), peak * CanvasUnitPixels(), step,
+                                                         step * 5 * 6, rng);
+                                      return Sideways(line, drift);
+                                  });
+                              },
+                              4});
+    for (float shift : {60.0f, 90.0f, 110.0f, 130.0f})
+        conditions.push_back({"shift by " + std::to_string(static_cast<int>(shift)),
+                              [shift, pace](Run& run, int trial) {
+                                  const float side = trial % 2 == 0 ? 1.0f : -1.0f;
+                                  const float step = pace();
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      return Sideways(Centre(p, step),
+                                                      [&](std::size_t) { return side * shift * CanvasUnitPixels(); });
+                                  });
+                              },
+                              2});
+    for (float seconds : {0.2f, 0.5f, 2.0f})
+        conditions.push_back({std::to_string(seconds).substr(0, 3) + " s a stroke", [seconds](Run& run, int) {
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      const auto* line = p.GetComponent<app::StrokeLine>();
+                                      int frames = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
+                                      std::vector<Vector2> out;
+                                      for (Vector2 w : line->CentreLinePoints(frames + 1))
+                                          out.push_back(SceneQuery::WorldToScreen(w));
+                                      return out;
+                                  });
+                              }});
+    conditions.push_back({"scribble over the box", [](Run& run, int trial) {
+                              Shape* shape = Run::game().shape.get();
+                              auto* rect = dynamic_cast<RectTransform*>(&shape->transform());
+                              Vector2 centre = SceneQuery::WorldToScreen(shape->transform().position());
+                              Vector2 half = rect ? rect->sizeDelta * 0.5f * CanvasUnitPixels() : Vector2{300, 300};
+                              std::mt19937 rng(99u + static_cast<unsigned>(trial) * 131u +
+                                               static_cast<unsigned>(ShapesManager::Shape::selectedShapeID()) * 17u);
+                              std::uniform_real_distribution<float> u(-1, 1);
+                              // Six seconds of quick zigzags, lifted and pressed elsewhere each second.
+                              for (int lift = 0; lift < 6; ++lift) {
+                                  Vector2 p = centre + Vector2{u(rng) * half.x, u(rng) * half.y};
+                                  Vector2 v{u(rng) * 40, u(rng) * 40};
+                                  run.Press(p);
+                                  for (int f = 0; f < 60; ++f) {
+                                      if (f % 8 == 0) v = {u(rng) * 40, u(rng) * 40};
+                                      p = p + v;
+                                      if (std::fabs(p.x - centre.x) > half.x) v.x = -v.x;
+                                      if (std::fabs(p.y - centre.y) > half.y) v.y = -v.y;
+                                      run.Frame(p);
+                                  }
+                                  run.Release(p);
+                              }
+                              run.Frame({5, 5});
+                              return shape->completed;
+                          },
+                          2, false});
+    conditions.push_back({"80 % of each stroke", [pace](Run& run, int) {
+                              const float step = pace();
+                              return TraceEach(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                  auto line = Centre(p, step);
+                                  line.resize(std::max<std::size_t>(1, line.size() * 8 / 10));
+                                  return line;
+                              });
+                          },
+                          1, false});
+    conditions.push_back({"each stroke backwards", [pace](Run& run, int) {
+                              const float step = pace();
+                              return TraceEach(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                  auto line = Centre(p, step);
+                                  std::reverse(line.begin(), line.end());
+                                  return line;
+                              });
+                          },
+                          1, false});
+
+    std::vector<std::vector<int>> done(conditions.size(), std::vector<int>(2, 0));
+    std::vector<std::vector<std::string>> failed(conditions.size());
+    int tried[2] = {0, 0};
+    const char* scenes[2] = {"MenulisHurufBesar", "MenulisHurufKecil"};
+    for (int set = 0; set < 2; ++set) {
+        Engine engine;
+        engine.SetScreenSize(1920, 1080);
+        RegisterAllScenes(engine.registry());
+        engine.prefs().SetInt("GDPR", 123);
+        engine.Boot(scenes[set]);
+        HeadlessPlatform(engine).Frames(5);
+        Run run{engine};
+        for (std::size_t c = 0; c < conditions.size(); ++c) {
+            for (int id = 0; id < 26; ++id) {
+                int ok = 0;
+                for (int trial = 0; trial < conditions[c].trials; ++trial) {
+                    run.GoTo(id);
+                    if (conditions[c].attempt(run, trial)) ++ok;
+                }
+                done[c][set] += ok;
+                const bool odd = conditions[c].shouldFinish ? ok < conditions[c].trials : ok > 0;
+                if (odd && failed[c].size() < 12)
+                    failed[c].push_back(Run::game().shape->GetTitle() + std::to_string(ok) + "/" +
+                                        std::to_string(conditions[c].trials));
+            }
+        }
+        tried[set] = 26;
+    }
+    std::printf("%-24s %10s %10s %8s  %s\n", "condition", "capitals", "small", "all", "letters not always finished (finished, where that is the fault)");
+    for (std::size_t c = 0; c < conditions.size(); ++c) {
+        const int trials = conditions[c].trials;
+        const double all = 100.0 * (done[c][0] + done[c][1]) / (trials * (tried[0] + tried[1]));
+        std::string names;
+        for (const std::string& n : failed[c]) names += n + " ";
+        std::printf("%-24s %6d/%-3d %6d/%-3d %7.1f%%  %s\n", conditions[c].name.c_str(), done[c][0], trials * tried[0],
+                    done[c][1], trials * tried[1], all, names.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,196 @@
+// Letters made by the letter builder on the small tracing screen: the corridor a finger may wander
+// in, a fast arc, a stroke that ends under another's paint, and where the numbers sit.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "tracing/letter_builder.h"
+#include "tracing/letter_library.h"
+#include "tracing/stroke_line.h"
+#include "engine/ui/canvas.h"
+#include "tracing_fixture.h"
+
+using namespace tracing_test;
+
+namespace {
+
+// Canvas units a letter unit, as on the real screen: capitals 800 units tall.
+constexpr float kScale = 8;
+
+constexpr const char* kLetters = R"(set huruf Test
+guides 100 50 0 -32
+stroke-width 14
+letter l 14
+line 1 2   7 93   7 7
+letter c 80
+arc  1 2   40 50   33   30 300 ccw
+letter p 60     # a stem, then a bar that ends in the stem's middle
+line 1 2   7 93   7 7
+line 3 4   50 50   7 50
+)";
+
+struct Built : TracingFixture, ::testing::Test {
+    Built() {
+        Register("Built", [] {
+            BuildTracingScene();
+            // World units are canvas units here, 1080 of them from the bottom to the top.
+            GameObject::Find("Main Camera")->GetComponent<Camera>()->orthographicSize = 540;
+            // The letter's rectangles are placed by a canvas, as on the real screen.
+            auto& canvas = GameObject::Create("Canvas");
+            canvas.AddComponent<RectTransform>();
+            canvas.AddComponent<Canvas>();
+            auto& area = GameObject::Create("LetterArea", &canvas.transform());
+            area.AddComponent<RectTransform>();
+            GameObject::Find("GameManager")->GetComponent<GameManager>()->shapeParent = area;
+            const app::LetterSet set = app::ParseLetterSet(kLetters, "test letters");
+            auto& shapes = GameObject::Find("ShapesManager")->GetComponent<ShapesManager>()->shapes;
+            shapes.clear();
+            for (const app::Letter& letter : set.letters) {
+                ShapesManager::Shape record;
+                record.gameTemplate = app::LetterTemplate(letter, set, kScale);
+                shapes.push_back(record);
+            }
+        });
+        engine.SetScreenSize(1920, 1080);
+    }
+
+    void OpenLetter(int id) {
+        ShapesManager::Shape::selectedShapeID() = id;
+        engine.Boot("Built");
+        platform.Frames(2);
+        audio().Clear();
+    }
+
+    // `count` points along stroke `i`'s centre line, moved sideways (left of the way) by `off`.
+    std::vector<Vector2> Along(int i, int count, float off = 0, float upTo = 1) {
+        std::vector<Vector2> line = stroke(i).GetComponent<app::StrokeLine>()->CentreLinePoints(201);
+        std::vector<Vector2> out;
+        for (int k = 0; k < count; ++k) {
+            std::size_t at = static_cast<std::size_t>(std::lround(upTo * 200 * k / std::max(1, count - 1)));
+            Vector2 d = line[std::min<std::size_t>(at + 1, 200)] - line[at == 0 ? 0 : at - 1];
+            d = d.normalized();
+            out.push_back(line[at] + Vector2{-d.y, d.x} * off);
+        }
+        return out;
+    }
+    float Width() { return kScale * 14; }
+    float Reach(int i) { return app::CorridorReach(stroke(i).GetComponent<app::StrokeLine>()->stroke, Width()); }
+};
+
+TEST_F(Built, AFingerInsideTheCorridorFillsAndOneJustOutsideDrainsWithTheWrongSound) {
+    struct Case {
+        int letter;
+        float reach;  // of the corridor, the side of the line the finger keeps to
+        bool fills;
+    } cases[] = {
+        {0, 0.97f, true}, {0, -0.97f, true}, {0, 1.06f, false}, {0, -1.06f, false},
+        {1, 0.97f, true}, {1, -0.60f, true}, {1, 1.06f, false},
+    };
+    for (const Case& c : cases) {
+        OpenLetter(c.letter);
+        SCOPED_TRACE(testing::Message() << "letter " << c.letter << " at " << c.reach << " of the corridor");
+        const float off = c.reach * Reach(0);
+        std::vector<Vector2> way = Along(0, 60, off, 0.5f);
+        // Pressed on the line at the start, then off to the side along the first half.
+        Press(Along(0, 1).front());
+        for (Vector2 p : way) Move(p);
+        if (c.fills) {
+            EXPECT_EQ(game().path.get(), &stroke(0));
+            EXPECT_GT(fill(0), 0.3f);
+            EXPECT_TRUE(OneShots().empty());
+        } else {
+            EXPECT_EQ(game().path.get(), nullptr);
+            EXPECT_EQ(OneShots(), (std::vector<std::string>{"wrong"}));
+            platform.Frames(60);
+            EXPECT_EQ(fill(0), 0);
+        }
+        Release();
+    }
+}
+
+TEST_F(Built, StartRingsTakeAFingerAsFarOffAsTheCorridor) {
+    for (int letter : {0, 1}) {
+        OpenLetter(letter);
+        const Vector2 start = Along(0, 1).front();
+        Press(start + Vector2{0.95f * Reach(0), 0});
+        EXPECT_EQ(game().path.get(), &stroke(0)) << "letter " << letter;
+        Release();
+    }
+}
+
+TEST_F(Built, AFastArcIsFollowedAlongTheWayItWent) {
+    struct Case {
+        int frames;
+        float upTo;
+        bool done;
+    } cases[] = {{3, 1, true}, {5, 1, true}, {3, 0.6f, false}};
+    for (const Case& c : cases) {
+        OpenLetter(1);
+        std::vector<Vector2> way = Along(0, c.frames + 1, 0, c.upTo);
+        Press(way.front());
+        for (std::size_t k = 1; k < way.size(); ++k) Move(way[k]);
+        EXPECT_EQ(stroke(0).completed, c.done) << c.frames << " frames to " << c.upTo;
+        Release();
+    }
+}
+
+TEST_F(Built, APressThenMovesInOneFrameAreReadInOrder) {
+    OpenLetter(0);
+    std::vector<Vector2> way = Along(0, 8);
+    // A slow frame: the finger went down at the start and got to the end before it was read.
+    platform.PointerDown(Screen(way.front()));
+    for (Vector2 p : way) platform.PointerMove(Screen(p));
+    platform.Frames(1);
+    EXPECT_TRUE(stroke(0).completed);
+}
+
+TEST_F(Built, AStrokeEndingUnderAnotherStrokesPaintIsDoneAtItsEdge) {
+    struct Case {
+        float stopBeforeCentre;  // stroke widths short of the bar's end, in the stem's middle
+        bool done;
+    } cases[] = {{0.5f, true}, {0.8f, true}, {1.4f, false}};
+    for (const Case& c : cases) {
+        OpenLetter(2);
+        std::vector<Vector2> stem = Along(0, 40);
+        Press(stem.front());
+        for (Vector2 p : stem) Move(p);
+        Release();
+        ASSERT_TRUE(stroke(0).completed);
+        const auto& bar = stroke(1).GetComponent<app::StrokeLine>()->stroke;
+        const float length = bar.Length() * kScale;
+        std::vector<Vector2> way = Along(1, 40, 0, 1 - c.stopBeforeCentre * Width() / length);
+        Press(way.front());
+        for (Vector2 p : way) Move(p);
+        EXPECT_EQ(stroke(1).completed, c.done) << c.stopBeforeCentre << " widths short";
+        Release();
+    }
+}
+
+// Every letter shipped: the numbers of strokes that start at one place sit side by side.
+TEST(BuiltLetters, NoTwoStrokeNumbersOverlap) {
+    engine::Engine engine;
+    for (const char* file : {app::kCapitalLetters, app::kSmallLetters}) {
+        const app::LetterSet& set = app::LetterSetFile(file);
+        for (const app::Letter& letter : set.letters) {
+            GameObject& root = Instantiate(app::LetterTemplate(letter, set, kScale));
+            std::vector<std::array<Vector3, 4>> badges;
+            for (auto* rect : root.GetComponentsInChildren<RectTransform>(true))
+                if (rect->gameObject().name == "Number") {
+                    badges.emplace_back();
+                    rect->GetWorldCorners(badges.back());
+                }
+            for (std::size_t a = 0; a < badges.size(); ++a)
+                for (std::size_t b = a + 1; b < badges.size(); ++b) {
+                    auto lo = [](const std::array<Vector3, 4>& r) { return Vector2{std::min(r[0].x, r[2].x), std::min(r[0].y, r[2].y)}; };
+                    auto hi = [](const std::array<Vector3, 4>& r) { return Vector2{std::max(r[0].x, r[2].x), std::max(r[0].y, r[2].y)}; };
+                    const bool apart = hi(badges[a]).x <= lo(badges[b]).x || hi(badges[b]).x <= lo(badges[a]).x ||
+                                       hi(badges[a]).y <= lo(badges[b]).y || hi(badges[b]).y <= lo(badges[a]).y;
+                    EXPECT_TRUE(apart) << letter.title << ": numbers " << a + 1 << " and " << b + 1;
+                }
+            Destroy(root);
+        }
+    }
+}
+
+}  // namespace
