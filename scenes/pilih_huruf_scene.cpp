@@ -34,7 +34,7 @@ using engine::Vector2;
 using kit::kCentre;
 
 // Canvas units of the 1920 x 1080 reference.
-constexpr Vector2 kPagesAt{0, 10}, kPagesSize{1500, 700};
+constexpr Vector2 kPagesAt{0, 10}, kPagesSize{1460, 700};  // six cards and their gaps, 20 clear of the arrows
 constexpr int kColumns = 6;  // twelve letters a page in two rows: big enough to read on a phone
 constexpr Vector2 kButtonSize{220, 315}, kButtonGap{28, 40};
 constexpr Vector2 kContentAt{0, 34}, kContentSize{200, 214};

@@ -138,10 +138,11 @@ TEST_F(Built, AFastArcIsFollowedAlongTheWayItWent) {
 TEST_F(Built, APressThenMovesInOneFrameAreReadInOrder) {
     OpenLetter(0);
     std::vector<Vector2> way = Along(0, 8);
-    // A slow frame: the finger went down at the start and got to the end before it was read.
+    // A slow frame: the finger went down at the start and got to the end before it was read. The
+    // press is read where it happened, the way there in the frame after it.
     platform.PointerDown(Screen(way.front()));
     for (Vector2 p : way) platform.PointerMove(Screen(p));
-    platform.Frames(1);
+    platform.Frames(2);
     EXPECT_TRUE(stroke(0).completed);
 }
 
