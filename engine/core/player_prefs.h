@@ -48,6 +48,9 @@ public:
     bool Flush();
 
     bool dirty() const { return dirty_; }
+    // Seconds from `now` until SaveIfDirty would write: 0 when a change waits, the rest of the
+    // back-off after a failure, infinity when nothing changed.
+    double SecondsUntilSave(double now) const;
     bool saving() const { return access_ == Access::ReadWrite; }
     // Writes tried since the store opened, good or failed.
     int writeAttempts() const { return writeAttempts_; }
