@@ -2,9 +2,9 @@
 #include "engine/render/draw_list_diff.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,8 +15,13 @@ namespace {
 struct Hasher {
     std::uint64_t h = 1469598103934665603ull;
     void Mix(std::uint64_t v) { h = (h ^ v) * 1099511628211ull + 0x9e3779b97f4a7c15ull; }
-    // -0 and +0 compare equal, so they hash alike.
-    void Mix(float f) { Mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f + 0.0f))); }
+    // -0 and +0 compare equal, so they hash alike. (No std::bit_cast in the web build's library.)
+    void Mix(float f) {
+        f += 0.0f;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        Mix(static_cast<std::uint64_t>(bits));
+    }
     void Mix(Vector2 v) { Mix(v.x), Mix(v.y); }
     void Mix(Color c) { Mix(c.r), Mix(c.g), Mix(c.b), Mix(c.a); }
     void Mix(const std::string& s) { Mix(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }

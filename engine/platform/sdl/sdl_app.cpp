@@ -66,10 +66,13 @@ public:
         if (engine_.quitRequested()) return;
         engine_.Frame(kStep);
         if (target_->window())
-            ShowIfChanged();
+            pacer_.Note(ShowIfChanged());
         else if (!firstShown_)
             Show();
     }
+
+    // Seconds a loop of RunFrame calls may sleep now (0: run the next frame).
+    double SecondsToSleep() { return pacer_.SleepFor(engine_.SecondsUntilDue()); }
 
     bool SaveScreenshot(const std::string& path, std::string& error) override {
         Draw();
@@ -214,7 +217,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     SdlRun& run = *owned;
 #ifdef __EMSCRIPTEN__
     if (!options.headless) {
-        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned));
+        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned), [&run] { return run.SecondsToSleep(); });
         return 0;
     }
 #endif
