@@ -14,9 +14,13 @@ public:
 
     // After each frame: whether it changed the picture on screen.
     void Note(bool pictureChanged) { still_ = pictureChanged ? 0 : still_ + 1; }
-    // Seconds the loop may sleep, given when the engine next has work (0: run the next frame).
-    double SleepFor(double secondsUntilDue) const {
-        return still_ >= kStillFramesBeforeSleep && secondsUntilDue > 0 ? secondsUntilDue : 0;
+    // Seconds the loop may sleep (0: run the next frame); asks the engine when it next has work
+    // only once the picture stands still.
+    template <typename Due>
+    double SleepFor(Due&& secondsUntilDue) const {
+        if (still_ < kStillFramesBeforeSleep) return 0;
+        const double due = secondsUntilDue();
+        return due > 0 ? due : 0;
     }
     int stillFrames() const { return still_; }
 

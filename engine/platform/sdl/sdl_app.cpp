@@ -72,7 +72,7 @@ public:
     }
 
     // Seconds a loop of RunFrame calls may sleep now (0: run the next frame).
-    double SecondsToSleep() { return pacer_.SleepFor(engine_.SecondsUntilDue()); }
+    double SecondsToSleep() { return pacer_.SleepFor([&] { return engine_.SecondsUntilDue(); }); }
 
     bool SaveScreenshot(const std::string& path, std::string& error) override {
         Draw();
@@ -111,7 +111,7 @@ public:
             pacer_.Note(ShowIfChanged());
             elapsed += dt;
             if (seconds && elapsed >= *seconds) break;
-            double sleep = pacer_.SleepFor(engine_.SecondsUntilDue());
+            double sleep = SecondsToSleep();
             if (seconds) sleep = std::min(sleep, *seconds - elapsed);
             if (sleep > 0) {
                 // Until the deadline, counted from the moment the engine's clock stands at.

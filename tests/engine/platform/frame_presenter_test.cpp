@@ -126,16 +126,24 @@ TEST_F(FramePresenterTest, ANewViewOrAnInvalidatedScreenIsDrawnWhole) {
 
 TEST(FramePacer, SleepsOnlyAfterStillFramesAndOnlyUntilTheEngineHasWork) {
     sdl::FramePacer pacer;
-    EXPECT_EQ(pacer.SleepFor(Engine::kNothingDue), 0) << "nothing shown yet";
+    int asked = 0;
+    auto due = [&](double seconds) {
+        return [&asked, seconds] {
+            ++asked;
+            return seconds;
+        };
+    };
+    EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), 0) << "nothing shown yet";
     pacer.Note(true);
     for (int i = 0; i < sdl::FramePacer::kStillFramesBeforeSleep - 1; ++i) pacer.Note(false);
-    EXPECT_EQ(pacer.SleepFor(Engine::kNothingDue), 0) << "a moving part may pause for a frame";
+    EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), 0) << "a moving part may pause for a frame";
+    EXPECT_EQ(asked, 0) << "the engine is not asked while the picture moves";
     pacer.Note(false);
-    EXPECT_EQ(pacer.SleepFor(Engine::kNothingDue), Engine::kNothingDue) << "until input";
-    EXPECT_EQ(pacer.SleepFor(0.5), 0.5) << "until the timer";
-    EXPECT_EQ(pacer.SleepFor(0), 0) << "a routine waits for the next frame";
+    EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), Engine::kNothingDue) << "until input";
+    EXPECT_EQ(pacer.SleepFor(due(0.5)), 0.5) << "until the timer";
+    EXPECT_EQ(pacer.SleepFor(due(0)), 0) << "a routine waits for the next frame";
     pacer.Note(true);
-    EXPECT_EQ(pacer.SleepFor(Engine::kNothingDue), 0) << "the picture moved again";
+    EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), 0) << "the picture moved again";
 }
 
 }  // namespace
