@@ -1,6 +1,7 @@
 // CPU cost of each screen while nobody touches it: the app runs in a window on one screen, and its
-// processor time over 10 s (after 2 s to settle) is printed as % of one core. Needs a display (run
-// under xvfb-run for a virtual one); the display server's own work is not counted.
+// processor time over 10 s (after 2 s to settle) is printed as % of one core, beside the screen's
+// goal. Needs a display (run under xvfb-run for a virtual one); the display server's own work is not
+// counted.
 //   idle_cpu [APP [SECONDS]]
 #include <fcntl.h>
 #include <signal.h>
@@ -90,22 +91,30 @@ int main(int argc, char** argv) {
         prefs.SetInt("Game Initialized", 123);
         prefs.Save();
     }
+    // The goal of each: a screen that stands still costs next to nothing; one with a small moving part
+    // (the tracing hint hand, the balloons) redraws only that part.
     struct Screen {
         const char* label;
         const char* scene;
+        double goal;
     };
-    const Screen screens[] = {{"menu", "Menu"},
-                              {"game selection", "PilihPermainan"},
-                              {"intro", "Intro"},
-                              {"balloon question", "GameBalonHuruf"},
-                              {"tracing idle", "MenulisHurufBesar"}};
+    const Screen screens[] = {{"menu", "Menu", 1},
+                              {"game selection", "PilihPermainan", 1},
+                              {"intro", "Intro", 1},
+                              {"album", "PilihHurufBesar", 1},
+                              {"credits", "Credits", 1},
+                              {"matching", "GameMenjodohkan", 1},
+                              {"shadow", "GameBayanganHuruf", 1},
+                              {"balloon question", "GameBalonHuruf", 8},
+                              {"tracing hint hand", "MenulisHurufBesar", 8}};
     std::printf("CPU of %s per screen over %.0f s, %% of one core\n", app.c_str(), seconds);
     for (const auto& s : screens) {
         double cpu = Measure(app, s.scene, data, seconds);
         if (cpu < 0)
-            std::printf("  %-17s (%s) not measured: the app did not stay up on it\n", s.label, s.scene);
+            std::printf("  %-18s (%s) not measured: the app did not stay up on it\n", s.label, s.scene);
         else
-            std::printf("  %-17s (%s) %5.1f %%\n", s.label, s.scene, cpu);
+            std::printf("  %-18s %-18s %5.1f %%  (goal <= %.0f %%%s)\n", s.label, s.scene, cpu, s.goal,
+                        cpu <= s.goal ? "" : ", over");
     }
     fs::remove_all(data);
     return 0;

@@ -192,6 +192,21 @@ void Animator::Advance(float dt) {
     TryTransition();
 }
 
+bool Animator::still() const {
+    if (!controller) return true;
+    if (bound_ != controller) return false;  // binds on its next step
+    if (state_ < 0) return true;
+    if (fresh_) return false;
+    const AnimatorState& st = bound_->states[static_cast<std::size_t>(state_)];
+    if (speed * st.speed <= 0) return true;
+    const AnimationClip& clip = st.clip;
+    const bool moves = !clip.tracks.empty() || !clip.events.empty();
+    if (moves && (clip.loop || time_ < clip.duration())) return false;
+    for (const AnimatorTransition& tr : bound_->transitions)
+        if ((tr.from.empty() || tr.from == st.name) && tr.exitTime && normalizedTime() < *tr.exitTime) return false;
+    return true;
+}
+
 void Animator::OnEnable() {
     Engine::current().service<AnimatorSystem>().Add(*this);
     if (controller) Bind();

@@ -39,6 +39,9 @@ public:
     bool runsOnRealTime() const;
     // Advances the machine by dt seconds; the engine's animation step calls it.
     void Advance(float dt);
+    // Whether advancing would change nothing: its clip has played out and holds its last pose (or
+    // moves nothing), and no transition waits for the clip's time. Only set values move it on then.
+    bool still() const;
 
 protected:
     void OnEnable() override;

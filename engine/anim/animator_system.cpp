@@ -10,6 +10,13 @@ namespace engine {
 
 AnimatorSystem::AnimatorSystem() {
     Engine::current().AddLateSystem([this] { Step(); });
+    Engine::current().AddDueSource([this] { return SecondsUntilDue(); });
+}
+
+double AnimatorSystem::SecondsUntilDue() const {
+    for (const auto& ref : animators_)
+        if (const Animator* a = ref.get(); a && a->isActiveAndEnabled() && !a->still()) return 0;
+    return Engine::kNothingDue;
 }
 
 void AnimatorSystem::Add(Animator& a) {

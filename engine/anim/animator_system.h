@@ -9,7 +9,8 @@ namespace engine {
 
 class Animator;
 
-// Steps every enabled animator once a frame, after LateUpdate, in the order they were enabled.
+// Steps every enabled animator once a frame, after LateUpdate, in the order they were enabled; the
+// engine counts a frame due while one of them still moves.
 class AnimatorSystem : public Service {
 public:
     AnimatorSystem();
@@ -18,6 +19,8 @@ public:
 
 private:
     void Step();
+    // 0 while an enabled animator still moves.
+    double SecondsUntilDue() const;
     std::vector<Ref<Animator>> animators_;
 };
 

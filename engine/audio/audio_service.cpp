@@ -13,6 +13,13 @@ namespace engine {
 
 AudioVoices::AudioVoices() : backend_(std::make_shared<RecordingAudioBackend>()) {
     Engine::current().AddLateSystem([this] { Sync(); });
+    // A sound that ends is news to whoever waits on it: a frame is due then.
+    Engine::current().AddDueSource([this] {
+        double due = Engine::kNothingDue;
+        for (const Voice& v : voices_)
+            if (!v.loop) due = std::min(due, v.startedAt + v.clip->length() - now());
+        return due;
+    });
 }
 
 void AudioVoices::SetBackend(std::shared_ptr<AudioBackend> backend) {

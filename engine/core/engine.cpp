@@ -85,6 +85,7 @@ void Engine::RemoveSystem(SystemId id) {
     std::erase_if(earlySystems_, [id](const System& s) { return s.id == id; });
     std::erase_if(lateSystems_, [id](const System& s) { return s.id == id; });
     std::erase_if(drawSystems_, [id](const System& s) { return s.id == id; });
+    std::erase_if(dueSources_, [id](const DueSource& s) { return s.id == id; });
 }
 
 void Engine::RunSystems(const std::vector<System>& systems) {

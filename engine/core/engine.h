@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -64,6 +65,17 @@ public:
     // Runs one frame with the given real time step.
     void Frame(float realDeltaTime);
 
+    // Seconds of real time from now until a frame has work to do: 0 when the next frame must run
+    // (a routine waits for it, an animation plays, a scene loads, ...), kNothingDue when nothing
+    // will happen until input comes. A platform may sleep that long instead of running still frames.
+    static constexpr double kNothingDue = std::numeric_limits<double>::infinity();
+    double SecondsUntilDue() const;
+    // Time that passed on a still screen without frames: the clocks move, nothing else happens.
+    void PassIdleTime(double realSeconds);
+    // A part of the engine with work of its own in time (animators, particles, sounds) says when
+    // it next needs a frame, in real seconds from now, as SecondsUntilDue counts them.
+    std::uint64_t AddDueSource(std::function<double()> fn);
+
     InputState& input() { return input_; }
     Preferences& prefs() { return prefs_; }
     void SetPreferences(Preferences prefs) { prefs_ = std::move(prefs); }
@@ -91,6 +103,7 @@ public:
     static constexpr int kLayoutOrder = 100;
     SystemId AddLateSystem(std::function<void()> fn, int order = 0);
     SystemId AddDrawSystem(std::function<void()> fn);
+    // Removes a system or a due source.
     void RemoveSystem(SystemId id);
 
     template <typename T>
@@ -175,6 +188,11 @@ private:
     std::vector<std::shared_ptr<Anchor>> pendingDestroys_;
 
     std::vector<System> earlySystems_, lateSystems_, drawSystems_;
+    struct DueSource {
+        SystemId id;
+        std::function<double()> fn;
+    };
+    std::vector<DueSource> dueSources_;
     SystemId lastSystemId_ = 0;
 
     InputState input_;

@@ -9,6 +9,12 @@ namespace engine {
 // Times closer than this count as equal, so a wait of n fixed steps ends on the n-th step.
 inline constexpr double kTimeEpsilon = 1e-9;
 
+// Seconds of game time ahead as real seconds at the current time scale (game time stands still at 0).
+inline double GameSecondsToReal(double gameSeconds, float timeScale) {
+    if (gameSeconds <= 0) return 0;
+    return timeScale > 0 ? gameSeconds / timeScale : Engine::kNothingDue;
+}
+
 // Behaviour (routines, invokes), the routine awaiters and templates (builds) go through here.
 struct EngineInternal {
     static RoutineScheduler& Routines(Engine& e) { return *e.routines_; }

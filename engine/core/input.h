@@ -29,6 +29,8 @@ struct InputEvent {
 class InputState {
 public:
     void Queue(const InputEvent& e) { pending_.push_back(e); }
+    // Input queued for the next frame.
+    bool hasPending() const { return !pending_.empty(); }
     void BeginFrame();
 
     bool pointerDown = false;  // pressed this frame

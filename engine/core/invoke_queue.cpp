@@ -46,6 +46,13 @@ void InvokeQueue::Run() {
     }
 }
 
+double InvokeQueue::SecondsUntilDue() const {
+    double due = Engine::kNothingDue;
+    for (const Entry& inv : entries_)
+        if (!inv.cancelled && inv.anchor->object) due = std::min(due, GameSecondsToReal(inv.at - time_.time, time_.timeScale));
+    return due;
+}
+
 void InvokeQueue::Compact() {
     std::erase_if(entries_, [](const Entry& inv) { return inv.cancelled || !inv.anchor->object; });
 }

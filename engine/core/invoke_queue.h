@@ -22,6 +22,8 @@ public:
     bool Has(const Behaviour& owner, const std::string* method) const;
     // Makes the calls that are due, in the order they were added.
     void Run();
+    // Real seconds until the next call is due, Engine::kNothingDue for none.
+    double SecondsUntilDue() const;
     // Drops cancelled entries and those whose owner is gone.
     void Compact();
     void Clear() { entries_.clear(); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include <unistd.h>
 
@@ -176,6 +177,12 @@ bool Preferences::Save() {
 void Preferences::SaveIfDirty(double now) {
     now_ = std::max(now_, now);
     if (dirty_) Save();
+}
+
+double Preferences::SecondsUntilSave(double now) const {
+    if (!dirty_) return std::numeric_limits<double>::infinity();
+    if (backoff_ > 0 && saving() && !filePath_.empty()) return std::max(0.0, retryAt_ - std::max(now_, now));
+    return 0;
 }
 
 bool Preferences::Flush() {

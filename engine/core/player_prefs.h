@@ -67,6 +67,9 @@ public:
     bool Flush();
 
     bool dirty() const { return dirty_; }
+    // Seconds from `now` until SaveIfDirty would write: 0 when a change waits, the rest of the
+    // back-off after a failure, infinity when nothing changed.
+    double SecondsUntilSave(double now) const;
     bool saving() const { return access_ == Access::ReadWrite; }
     // None while progress is being saved; else why not (a failed write clears with the next good one).
     Problem problem() const { return problem_; }

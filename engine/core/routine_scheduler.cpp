@@ -103,6 +103,23 @@ void RoutineScheduler::Run(bool endOfFrame) {
     }
 }
 
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = Engine::kNothingDue;
+    for (const auto& st : routines_) {
+        if (!st->handle || st->cancelled) continue;
+        switch (st->wait) {
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame: return 0;
+        case WaitKind::Seconds: due = std::min(due, GameSecondsToReal(st->until - time_.time, time_.timeScale)); break;
+        case WaitKind::Realtime: due = std::min(due, std::max(0.0, st->until - time_.realtime)); break;
+        // A routine that waits on another goes on when that one ends, which has its own wait.
+        case WaitKind::Routine:
+        case WaitKind::None: break;
+        }
+    }
+    return due;
+}
+
 void RoutineScheduler::Compact() {
     std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& st) { return !st->handle; });
 }

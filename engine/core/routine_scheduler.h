@@ -49,6 +49,8 @@ public:
     void RunFrameWaits() { Run(false); }
     // After drawing: routines waiting for the end of the frame.
     void RunEndOfFrameWaits() { Run(true); }
+    // Real seconds until a waiting routine is due (0: the next frame), Engine::kNothingDue for none.
+    double SecondsUntilDue() const;
     // Drops the entries of finished routines.
     void Compact();
     // Ends every routine without resuming it (the engine's teardown).

@@ -76,12 +76,16 @@ void ParticleSystem::OnEnable() {
     contributor_ = Engine::current().service<DrawListBuilder>().AddContributor([self](std::vector<DrawCommand>& out) {
         if (self) self->AppendDrawCommands(out);
     });
+    // Particles in the air move every frame.
+    dueSource_ = Engine::current().AddDueSource([self] { return self && self->isPlaying() ? 0.0 : Engine::kNothingDue; });
     if (playOnEnable) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Engine::current().service<DrawListBuilder>().RemoveContributor(contributor_);
     contributor_ = 0;
+    Engine::current().RemoveSystem(dueSource_);
+    dueSource_ = 0;
     particles_.clear();
 }
 

@@ -55,6 +55,7 @@ protected:
 private:
     std::vector<Particle> particles_;
     std::uint64_t contributor_ = 0;
+    std::uint64_t dueSource_ = 0;
 };
 
 }  // namespace engine

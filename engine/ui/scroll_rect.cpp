@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
@@ -182,7 +183,19 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     onEndDrag.Invoke(e);
 }
 
+void ScrollRect::OnEnable() {
+    // Gliding on or springing back is work for the coming frames.
+    Ref<ScrollRect> self(this);
+    dueSource_ = Engine::current().AddDueSource([self] {
+        bool moving = self && self->content && !self->dragging_ &&
+                      (self->velocity_ != Vector2{} || self->CalculateOffset({}) != Vector2{});
+        return moving ? 0.0 : Engine::kNothingDue;
+    });
+}
+
 void ScrollRect::OnDisable() {
+    Engine::current().RemoveSystem(dueSource_);
+    dueSource_ = 0;
     dragging_ = false;
     velocity_ = {};
 }

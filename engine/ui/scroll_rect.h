@@ -1,5 +1,7 @@
 // ScrollRect: a view onto a larger content rectangle that the pointer drags.
 #pragma once
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -58,6 +60,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -79,6 +82,7 @@ private:
     Vector2 contentStartPosition_;
     Vector2 prevPosition_;
     Vector2 prevNormalized_{-1, -1};
+    std::uint64_t dueSource_ = 0;
 };
 
 }  // namespace engine

@@ -100,6 +100,13 @@ AdsSdk::AdsSdk() {
         },
         Engine::kOverlayOrder);
     engine.service<DrawListBuilder>().AddContributor([this](std::vector<DrawCommand>& out) { Draw(out); });
+    // Handlers waiting for the start and loads that resolve later are frames due.
+    engine.AddDueSource([this] {
+        double due = pendingInit_.empty() ? Engine::kNothingDue : 0.0;
+        for (const auto& ad : ads_)
+            if (ad->phase == AdState::Phase::Loading) due = std::min(due, ad->readyAt - Now());
+        return due;
+    });
 }
 
 void AdsSdk::Initialize(std::function<void(InitializationStatus)> onComplete) {

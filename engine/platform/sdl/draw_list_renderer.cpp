@@ -85,53 +85,103 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     return ok;
 }
 
-void DrawListRenderer::Render(const DrawList& list, int width, int height) {
-    textures_.BeginFrame();
+void DrawListRenderer::Clear(const DrawList& list, const SDL_Rect* region) {
     SDL_Color clear = ToSdlColor(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    // SDL_RenderClear would ignore the clip rectangle.
+    if (region)
+        SDL_RenderFillRect(renderer_, region);
+    else
+        SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void DrawListRenderer::Render(const DrawList& list, int width, int height) {
+    textures_.BeginFrame();
+    Clear(list, nullptr);
     ViewTransform view(list, width, height);
-    for (const DrawCommand& cmd : list.commands) {
-        if (cmd.isText) {
-            if (cmd.clipped) {
-                // Pixels rows run down: the world rectangle's top is the first row.
-                const Vector2 lo = view.ToPixels({cmd.clipMin.x, cmd.clipMax.y}), hi = view.ToPixels({cmd.clipMax.x, cmd.clipMin.y});
-                const SDL_Rect clip{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
-                                    static_cast<int>(std::lround(hi.x - lo.x)), static_cast<int>(std::lround(hi.y - lo.y))};
-                SDL_RenderSetClipRect(renderer_, &clip);
-            }
+    for (const DrawCommand& cmd : list.commands) Draw(cmd, view, nullptr);
+    text_.EndFrame();
+}
+
+void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions) {
+    textures_.BeginFrame();
+    ViewTransform view(list, width, height);
+    std::vector<DrawBox> boxes;
+    boxes.reserve(list.commands.size());
+    for (const DrawCommand& cmd : list.commands) boxes.push_back(PixelBounds(cmd, view));
+    for (const SDL_Rect& region : regions) {
+        const DrawBox area{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.x + region.w),
+                           static_cast<float>(region.y + region.h)};
+        SDL_RenderSetClipRect(renderer_, &region);
+        Clear(list, &region);
+        for (std::size_t i = 0; i < list.commands.size(); ++i)
+            if (boxes[i].Overlaps(area)) Draw(list.commands[i], view, &region);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.EndFrame();
+}
+
+DrawBox DrawListRenderer::PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height) {
+    return PixelBounds(cmd, ViewTransform(list, width, height));
+}
+
+DrawBox DrawListRenderer::PixelBounds(const DrawCommand& cmd, const ViewTransform& view) {
+    DrawBox box;
+    if (cmd.isText) {
+        if (!text_.Bounds(cmd, view, box.xMin, box.yMin, box.xMax, box.yMax)) return {};
+    } else {
+        if (cmd.triangles.size() < 3) return {};
+        for (std::size_t i = 0; i < cmd.triangles.size(); ++i) {
+            Vector2 p = view.ToPixels(cmd.triangles[i].position);
+            box.xMin = i ? std::min(box.xMin, p.x) : p.x, box.xMax = i ? std::max(box.xMax, p.x) : p.x;
+            box.yMin = i ? std::min(box.yMin, p.y) : p.y, box.yMax = i ? std::max(box.yMax, p.y) : p.y;
+        }
+    }
+    return {std::floor(box.xMin) - 1, std::floor(box.yMin) - 1, std::ceil(box.xMax) + 1, std::ceil(box.yMax) + 1};
+}
+
+void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region) {
+    if (cmd.isText) {
+        if (!cmd.clipped) {
             text_.Draw(cmd, view);
-            if (cmd.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        // Pixel rows run down: the world rectangle's top is the first row.
+        const Vector2 lo = view.ToPixels({cmd.clipMin.x, cmd.clipMax.y}), hi = view.ToPixels({cmd.clipMax.x, cmd.clipMin.y});
+        SDL_Rect clip{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
+                      static_cast<int>(std::lround(hi.x - lo.x)), static_cast<int>(std::lround(hi.y - lo.y))};
+        SDL_Rect inside = clip;
+        if (region && !SDL_IntersectRect(&clip, region, &inside)) return;
+        SDL_RenderSetClipRect(renderer_, &inside);
+        text_.Draw(cmd, view);
+        SDL_RenderSetClipRect(renderer_, region);
+        return;
+    }
+    std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
+    if (count == 0) return;
+    SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
+    scratch_.clear();
+    auto vertex = [&](const DrawVertex& v) {
+        Vector2 p = view.ToPixels(v.position);
+        return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+    };
+    if (count == 6 && Blit(cmd, texture, vertex)) return;
+    std::vector<SDL_Vertex> turned;
+    for (std::size_t i = 0; i < count; i += 3) {
+        SDL_Vertex a = vertex(cmd.triangles[i]), b = vertex(cmd.triangles[i + 1]), c = vertex(cmd.triangles[i + 2]);
+        if (!texture || Upright(a, b, c)) {
+            AppendSplit(scratch_, a, b, c, 0);
             continue;
         }
-        std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
-        if (count == 0) continue;
-        SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
-        scratch_.clear();
-        auto vertex = [&](const DrawVertex& v) {
-            Vector2 p = view.ToPixels(v.position);
-            return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-        };
-        if (count == 6 && Blit(cmd, texture, vertex)) continue;
-        std::vector<SDL_Vertex> turned;
-        for (std::size_t i = 0; i < count; i += 3) {
-            SDL_Vertex a = vertex(cmd.triangles[i]), b = vertex(cmd.triangles[i + 1]), c = vertex(cmd.triangles[i + 2]);
-            if (!texture || Upright(a, b, c)) {
-                AppendSplit(scratch_, a, b, c, 0);
-                continue;
-            }
-            turned.clear();
-            AppendSplit(turned, a, b, c, 0);
-            for (std::size_t t = 0; t + 2 < turned.size(); t += 3)
-                SDL_RenderGeometry(renderer_, texture, turned.data() + t, 3, nullptr, 0);
-        }
-        if (!scratch_.empty())
-            SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        turned.clear();
+        AppendSplit(turned, a, b, c, 0);
+        for (std::size_t t = 0; t + 2 < turned.size(); t += 3)
+            SDL_RenderGeometry(renderer_, texture, turned.data() + t, 3, nullptr, 0);
     }
-    text_.EndFrame();
+    if (!scratch_.empty())
+        SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
 }  // namespace engine::sdl

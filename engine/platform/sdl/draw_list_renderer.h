@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_list_diff.h"
 #include "engine/platform/sdl/text_renderer.h"
 #include "engine/platform/sdl/texture_cache.h"
 
 #include <SDL.h>
 
 namespace engine::sdl {
+
+class ViewTransform;
 
 // Draws a frame's draw list on an SDL renderer: triangles with their textures and colours, text
 // through the text renderer, back to front as the list orders them.
@@ -20,8 +23,17 @@ public:
 
     // Clears to the list's colour and draws every command onto a target of that pixel size.
     void Render(const DrawList& list, int width, int height);
+    // Draws the list again inside these pixel rectangles only, each cleared first; the rest of the
+    // target keeps what it showed.
+    void RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions);
+    // The pixels a command may touch on a target of that size (with a pixel to spare for rounding).
+    DrawBox PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height);
 
 private:
+    void Clear(const DrawList& list, const SDL_Rect* region);
+    // Draws one command; `region` is the clip rectangle in force (null: the whole target).
+    void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
+    DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
     template <typename ToVertex>
     bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex);
 

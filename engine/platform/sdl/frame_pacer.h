@@ -1,41 +1,31 @@
-// FramePacer: whether a frame must be drawn, and how long the loop may sleep when nothing moves.
+// FramePacer: whether the run loop may sleep instead of running frames that would show the same.
 #pragma once
-#include <utility>
-
-#include "engine/render/draw_list.h"
 
 namespace engine::sdl {
 
-// A frame whose draw list equals the one on screen is neither drawn nor presented; after a run of
-// such frames the loop waits for input for up to kIdleWaitMs instead of ticking at 60 a second.
+// A loop that shows frames as they come sleeps once the picture has stood still for a few frames
+// and the engine has nothing due: until input arrives, or until the engine's next timer or
+// animation step. Game time passes over the sleep, so nothing due fires late.
 class FramePacer {
 public:
-    static constexpr int kIdleAfterFrames = 30;  // half a second of stillness
-    static constexpr int kIdleWaitMs = 50;       // timers still fire within this
+    // Frames whose picture did not change before the loop may sleep: a moving part that pauses
+    // for one frame does not put the loop to sleep.
+    static constexpr int kStillFramesBeforeSleep = 2;
 
-    // True when `list` must be drawn; then it becomes the list on screen.
-    bool ShouldDraw(DrawList list) {
-        if (!forced_ && shown_ && list == onScreen_) {
-            ++unchanged_;
-            return false;
-        }
-        onScreen_ = std::move(list);
-        shown_ = true;
-        forced_ = false;
-        unchanged_ = 0;
-        return true;
+    // After each frame: whether it changed the picture on screen.
+    void Note(bool pictureChanged) { still_ = pictureChanged ? 0 : still_ + 1; }
+    // Seconds the loop may sleep (0: run the next frame); asks the engine when it next has work
+    // only once the picture stands still.
+    template <typename Due>
+    double SleepFor(Due&& secondsUntilDue) const {
+        if (still_ < kStillFramesBeforeSleep) return 0;
+        const double due = secondsUntilDue();
+        return due > 0 ? due : 0;
     }
-    // The window was exposed, resized or drawn over: the next frame is drawn whatever it shows.
-    void Invalidate() { forced_ = true; }
-    bool idle() const { return unchanged_ >= kIdleAfterFrames; }
-    const DrawList& onScreen() const { return onScreen_; }
-    int framesUnchanged() const { return unchanged_; }
+    int stillFrames() const { return still_; }
 
 private:
-    DrawList onScreen_;
-    bool shown_ = false;
-    bool forced_ = false;
-    int unchanged_ = 0;
+    int still_ = 0;
 };
 
 }  // namespace engine::sdl

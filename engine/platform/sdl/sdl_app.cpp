@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "engine/platform/sdl/audio_device.h"
 #include "engine/platform/sdl/draw_list_renderer.h"
 #include "engine/platform/sdl/frame_pacer.h"
+#include "engine/platform/sdl/frame_presenter.h"
 #include "engine/platform/sdl/render_target.h"
 #include "engine/platform/sdl/sdl_asset_loader.h"
 #include "engine/platform/sdl/sdl_input.h"
@@ -45,7 +47,8 @@ public:
           target_(std::move(target)),
           textures_(target_->renderer(), assetFolder),
           text_(target_->renderer(), assetFolder),
-          drawer_(target_->renderer(), textures_, text_) {
+          drawer_(target_->renderer(), textures_, text_),
+          presenter_(*target_, drawer_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         Resized();
@@ -57,18 +60,25 @@ public:
     Engine& engine() override { return engine_; }
     float step() const override { return kStep; }
 
-    // Fixed step; a window also shows every frame.
+    // Fixed step; a window also shows what changed in every frame.
     void RunFrame() override {
         PumpEvents();
         if (engine_.quitRequested()) return;
         engine_.Frame(kStep);
-        if (target_->window() || !firstShown_) Show();
+        if (target_->window())
+            pacer_.Note(ShowIfChanged());
+        else if (!firstShown_)
+            Show();
     }
+
+    // Seconds a loop of RunFrame calls may sleep now (0: run the next frame).
+    double SecondsToSleep() { return pacer_.SleepFor([&] { return engine_.SecondsUntilDue(); }); }
 
     bool SaveScreenshot(const std::string& path, std::string& error) override {
         Draw();
         bool ok = target_->SaveScreenshot(path, error);
         if (target_->window()) target_->Present();
+        presenter_.Invalidate();
         return ok;
     }
 
@@ -80,14 +90,17 @@ public:
                 (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
                 Resized();
             if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
-                pacer_.Invalidate();
+                presenter_.Invalidate();
             if (input_.Handle(e, engine_)) engine_.RequestQuit();
         }
     }
 
-    // Real time, as fast as the display shows frames (at most about 60 a second).
+    // Real time, as fast as the display shows frames (at most about 60 a second). A still screen runs
+    // no frames: the loop sleeps until input arrives or the engine's next timer or animation is due,
+    // and the time slept passes on the engine's clocks before the frame that wakes it.
     void RunRealTime(std::optional<double> seconds) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
         Uint64 last = SDL_GetPerformanceCounter();
         double elapsed = 0;
         float dt = kStep;
@@ -95,19 +108,26 @@ public:
             PumpEvents();
             if (engine_.quitRequested()) break;
             engine_.Frame(dt);
-            ShowIfChanged();
+            pacer_.Note(ShowIfChanged());
             elapsed += dt;
             if (seconds && elapsed >= *seconds) break;
-            Uint64 now = SDL_GetPerformanceCounter();
-            double spent = static_cast<double>(now - last) / frequency;
-            // A still screen sleeps until input arrives (or a little while, for timers).
-            if (pacer_.idle())
-                SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs);
-            else if (spent < kStep)
-                SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-            dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-            last = now;
+            double sleep = SecondsToSleep();
+            if (seconds) sleep = std::min(sleep, *seconds - elapsed);
+            if (sleep > 0) {
+                // Until the deadline, counted from the moment the engine's clock stands at.
+                while (SDL_WaitEventTimeout(nullptr, WaitMs(sleep - since(last))) == 0 && since(last) < sleep) {
+                }
+                const double away = since(last);
+                last = SDL_GetPerformanceCounter();
+                const double idle = std::max(0.0, away - kStep);
+                engine_.PassIdleTime(idle);
+                elapsed += idle;
+                dt = static_cast<float>(away - idle);
+                continue;
+            }
+            if (since(last) < kStep) SDL_Delay(static_cast<Uint32>((kStep - since(last)) * 1000.0));
+            dt = static_cast<float>(since(last));
+            last = SDL_GetPerformanceCounter();
         }
     }
 
@@ -126,12 +146,17 @@ private:
 
     void Draw() { drawer_.Render(engine_.service<DrawListBuilder>().Build(), target_->width(), target_->height()); }
 
-    // Draws and presents only when the picture changed since the last one shown.
-    void ShowIfChanged() {
-        if (!pacer_.ShouldDraw(engine_.service<DrawListBuilder>().Build())) return;
-        drawer_.Render(pacer_.onScreen(), target_->width(), target_->height());
-        target_->Present();
+    // Draws and presents what changed since the last picture shown; false when nothing did.
+    bool ShowIfChanged() {
+        if (!presenter_.Show(engine_.service<DrawListBuilder>().Build())) return false;
         NoteFirstFrame();
+        return true;
+    }
+
+    // A wait in whole milliseconds, rounded up so that the deadline has passed when it ends.
+    static int WaitMs(double seconds) {
+        constexpr double kLongestWait = 10.0;  // waits far ahead go in pieces
+        return static_cast<int>(std::ceil(std::clamp(seconds, 0.0, kLongestWait) * 1000.0));
     }
 
     void NoteFirstFrame() {
@@ -144,7 +169,7 @@ private:
     void Show() {
         Draw();
         target_->Present();
-        pacer_.Invalidate();
+        presenter_.Invalidate();
         NoteFirstFrame();
     }
 
@@ -153,6 +178,7 @@ private:
     TextureCache textures_;
     TextRenderer text_;
     DrawListRenderer drawer_;
+    FramePresenter presenter_;
     SdlInput input_;
     FramePacer pacer_;
     bool firstShown_ = false;
@@ -191,7 +217,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     SdlRun& run = *owned;
 #ifdef __EMSCRIPTEN__
     if (!options.headless) {
-        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned));
+        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned), [&run] { return run.SecondsToSleep(); });
         return 0;
     }
 #endif

@@ -104,7 +104,8 @@ const TextRenderer::Line* TextRenderer::Render(TTF_Font* font, const std::string
     return &it->second;
 }
 
-void TextRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view) {
+template <typename OnLine>
+void TextRenderer::Layout(const DrawCommand& cmd, const ViewTransform& view, OnLine&& onLine) {
     if (cmd.text.empty() || cmd.color.a <= 0) return;
     int pixels = static_cast<int>(std::lround(cmd.fontSize * view.pixelsPerUnit()));
     if (pixels < 1) return;
@@ -130,23 +131,40 @@ void TextRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view) {
         float dx = x - centre.x, dy = yy - centre.y;
         return SDL_FPoint{centre.x + dx * cs - dy * sn, centre.y + dx * sn + dy * cs};
     };
-    SDL_Color color = ToSdlColor(cmd.color);
     const std::string prefix = cmd.font + "\x1f" + std::to_string(pixels) + "\x1f";
     for (const std::string& text : lines) {
         if (!text.empty()) {
             if (const Line* line = Render(font, prefix + text, text)) {
                 float w = static_cast<float>(line->width), h = static_cast<float>(line->height);
                 float x = column == 0 ? left : column == 1 ? left + (right - left - w) / 2 : right - w;
-                SDL_Vertex v[4] = {{place(x, y), color, {0, 0}},
-                                   {place(x + w, y), color, {1, 0}},
-                                   {place(x + w, y + h), color, {1, 1}},
-                                   {place(x, y + h), color, {0, 1}}};
-                const int indices[6] = {0, 1, 2, 0, 2, 3};
-                SDL_RenderGeometry(renderer_, line->texture, v, 4, indices, 6);
+                const SDL_FPoint corners[4] = {place(x, y), place(x + w, y), place(x + w, y + h), place(x, y + h)};
+                onLine(line->texture, corners);
             }
         }
         y += skip;
     }
+}
+
+void TextRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view) {
+    SDL_Color color = ToSdlColor(cmd.color);
+    Layout(cmd, view, [&](SDL_Texture* texture, const SDL_FPoint* p) {
+        SDL_Vertex v[4] = {{p[0], color, {0, 0}}, {p[1], color, {1, 0}}, {p[2], color, {1, 1}}, {p[3], color, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    });
+}
+
+bool TextRenderer::Bounds(const DrawCommand& cmd, const ViewTransform& view, float& xMin, float& yMin, float& xMax,
+                          float& yMax) {
+    bool any = false;
+    Layout(cmd, view, [&](SDL_Texture*, const SDL_FPoint* p) {
+        for (int i = 0; i < 4; ++i) {
+            xMin = any ? std::min(xMin, p[i].x) : p[i].x, xMax = any ? std::max(xMax, p[i].x) : p[i].x;
+            yMin = any ? std::min(yMin, p[i].y) : p[i].y, yMax = any ? std::max(yMax, p[i].y) : p[i].y;
+            any = true;
+        }
+    });
+    return any;
 }
 
 void TextRenderer::EndFrame() {

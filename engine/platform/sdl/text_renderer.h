@@ -27,6 +27,9 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     void Draw(const DrawCommand& command, const ViewTransform& view);
+    // The pixels the command's lines cover, as they would be drawn (text may run out of its
+    // rectangle); false when it draws nothing.
+    bool Bounds(const DrawCommand& command, const ViewTransform& view, float& xMin, float& yMin, float& xMax, float& yMax);
     // Drops line textures that went unused for a while; call once a frame.
     void EndFrame();
 
@@ -42,6 +45,9 @@ private:
     };
     TTF_Font* Font(const std::string& name, int pixels);
     const Line* Render(TTF_Font* font, const std::string& key, const std::string& text);
+    // Calls `line(texture, corners)` for each line of the command, laid out as drawn.
+    template <typename OnLine>
+    void Layout(const DrawCommand& command, const ViewTransform& view, OnLine&& line);
 
     SDL_Renderer* renderer_;
     std::string assetFolder_;

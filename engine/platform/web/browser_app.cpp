@@ -1,6 +1,7 @@
 // The browser run: fixed steps per display frame, the start tap that boots the app and its sound, the probes.
 #include "engine/platform/web/browser_app.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <malloc.h>
@@ -24,15 +25,21 @@ namespace {
 
 // Frames are fixed steps; a slow or fast display runs as many as real time asks, a few at most.
 constexpr int kMostStepsPerCallback = 4;
+// A still screen still runs a frame this often, so a page that waits for engine frames (its tests,
+// the probes) sees them come; four a second leave the main thread as good as idle.
+constexpr double kLongestStill = 0.25;
 
 struct BrowserApp {
-    BrowserApp(Engine& e, std::string scene, std::unique_ptr<sdl::SdlSession> s, std::unique_ptr<ScriptHost> h)
-        : engine(e), firstScene(std::move(scene)), session(std::move(s)), host(std::move(h)) {}
+    BrowserApp(Engine& e, std::string scene, std::unique_ptr<sdl::SdlSession> s, std::unique_ptr<ScriptHost> h,
+               std::function<double()> sleep)
+        : engine(e), firstScene(std::move(scene)), session(std::move(s)), host(std::move(h)), sleepFor(std::move(sleep)) {}
 
     Engine& engine;
     std::string firstScene;
     std::unique_ptr<sdl::SdlSession> session;
     std::unique_ptr<ScriptHost> host;
+    std::function<double()> sleepFor;
+    double wakeAt = -1;  // while the screen stands still: when the engine next has work
     std::unique_ptr<sdl::AudioDevice> audio;
     bool started = false;
     bool ended = false;
@@ -62,9 +69,27 @@ struct BrowserApp {
         owed = host->step();
     }
 
+    // A still screen runs no frames (the page's main thread stays idle) until input comes or the
+    // engine's next timer or animation is due; the time it stood still passes on the engine's clocks.
+    bool StandingStill(double now) {
+        if (wakeAt < 0) return false;
+        SDL_PumpEvents();
+        const bool input = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+                           engine.input().hasPending() || backReleasePending;
+        if (!input && now < wakeAt) return true;
+        wakeAt = -1;
+        const double still = now - lastSeconds - host->step();
+        if (still > 0) {
+            engine.PassIdleTime(still);
+            lastSeconds += still;
+        }
+        return false;
+    }
+
     void Tick() {
         if (!started || ended) return;
         double now = emscripten_get_now() / 1000.0;
+        if (StandingStill(now)) return;
         // A hidden tab gets no frames; coming back does not replay the time it was away.
         owed = std::min(owed + (now - lastSeconds), kMostStepsPerCallback * static_cast<double>(host->step()));
         lastSeconds = now;
@@ -79,6 +104,8 @@ struct BrowserApp {
             }
         }
         AfterFrames();
+        if (const double still = sleepFor ? sleepFor() : 0; still > 0 && !backReleasePending)
+            wakeAt = now + std::min(still, kLongestStill);
     }
 
     void AfterFrames() {
@@ -150,13 +177,13 @@ void TickApp(void* app) { static_cast<BrowserApp*>(app)->Tick(); }
 }  // namespace
 
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
-                  std::unique_ptr<ScriptHost> host) {
+                  std::unique_ptr<ScriptHost> host, std::function<double()> sleepFor) {
     engine.appHooks().openURL = OpenInNewTab;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
     SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);
     // Lives as long as the page: nothing after the page closes needs it back.
-    g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host));
+    g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host), std::move(sleepFor));
     SignalPage("ready");
     // Unwinds out of main on purpose; the frames run from the browser's animation callback.
     emscripten_set_main_loop_arg(TickApp, g_app, 0, 1);

@@ -1,5 +1,6 @@
 // The app's life in a browser tab: the page's frames drive the engine, its first tap starts it.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,9 @@ namespace engine::web {
 // Hands the run over to the browser and returns at once; the browser then calls back every frame
 // for as long as the page is open. The engine must outlive the page (main never returns).
 // The first scene boots on the page's "tap to start" (abjad_web_start), where browsers allow sound.
+// `sleepFor` says how long the screen will stand still (0: run frames); then no frames run until
+// input comes or that time is up.
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
-                  std::unique_ptr<ScriptHost> host);
+                  std::unique_ptr<ScriptHost> host, std::function<double()> sleepFor = {});
 
 }  // namespace engine::web
