@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/debug.h"
+#include "engine/platform/sdl/shipped_pictures.h"
 #include "engine/platform/sdl/svg_size.h"
 
 namespace engine::sdl {
@@ -16,7 +17,6 @@ namespace engine::sdl {
 namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 16;
-constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
 
 bool IsSvg(const std::string& key) { return std::filesystem::path(key).extension() == ".svg"; }
 
@@ -75,8 +75,7 @@ SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std
     if (!(declared = SvgDeclaredSize(svg))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-    int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
+    auto [w, h] = RasterSize(*declared, rasterScale_);
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return surface;
@@ -91,7 +90,7 @@ std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string&
 }
 
 void TextureCache::SetRasterScale(float scale) {
-    rasterScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRasterScale, kMaxRasterScale) : 1.0f;
+    rasterScale_ = ClampRasterScale(scale);
 }
 
 TextureCache::Entry TextureCache::Load(const std::string& key) {
@@ -101,17 +100,23 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     if (auto source = defined_.find(key); source != defined_.end()) {
         surface = LoadSvgText(source->second, declared);
     } else if (IsSvg(key) && (declared = SvgFileSize(path))) {
-        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-        // Drawing an SVG is the dearest part of a start: a picture drawn once at this size is kept.
-        surface = rasters_.Load(path, w, h);
-        if (!surface) {
-            if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-                surface = IMG_LoadSizedSVG_RW(rw, w, h);
-                SDL_RWclose(rw);
-            }
-            rasters_.Store(path, surface);
+        auto [w, h] = RasterSize(*declared, rasterScale_);
+        // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
+        // at the common sizes, and a picture drawn here once at another size is kept.
+        SDL_Texture* texture = LoadShippedPicture(renderer_, ShippedPictureFile(folder_, key, w, h), w, h);
+        if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
+        if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
         }
+        if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            // Kept as the textures hold it, so later starts read it straight into one.
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            surface = argb;
+        }
+        rasters_.Store(path, surface);
     } else {
         surface = IMG_Load(path.c_str());
     }
