@@ -22,15 +22,17 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
-// A header of magic, width and height, then the ARGB8888 rows as one zlib stream: as small as a PNG
-// of these pictures and three times faster to read, with no filters to undo.
-constexpr char kMagic[4] = {'A', 'B', 'Z', '1'};
+// A header of magic, width and height, then the ARGB8888 rows as one raw deflate stream: smaller than
+// a PNG of these pictures and three times faster to read, with no filters to undo and no checksum
+// (a damaged stream or a wrong length is still refused).
+constexpr char kMagic[4] = {'A', 'B', 'Z', '2'};
+constexpr int kRawDeflate = -15;
 constexpr std::size_t kHeaderBytes = 12;
 
 #ifdef ABJAD_HAVE_ZLIB
 bool Inflate(std::FILE* in, void* pixels, int pitch, int w, int h) {
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) return false;
+    if (inflateInit2(&z, kRawDeflate) != Z_OK) return false;
     unsigned char chunk[1 << 16];
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     int y = 0;
@@ -117,10 +119,17 @@ bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
     for (std::uint32_t y = 0; y < h; ++y)
         std::memcpy(pixels.data() + y * row, static_cast<const char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch, row);
     SDL_FreeSurface(argb);
-    uLongf packedSize = compressBound(static_cast<uLong>(pixels.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, pixels.data(), static_cast<uLong>(pixels.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return false;
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    std::vector<unsigned char> packed(deflateBound(&z, static_cast<uLong>(pixels.size())));
+    z.next_in = pixels.data();
+    z.avail_in = static_cast<uInt>(pixels.size());
+    z.next_out = packed.data();
+    z.avail_out = static_cast<uInt>(packed.size());
+    const bool deflated = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    const std::size_t packedSize = z.total_out;
+    deflateEnd(&z);
+    if (!deflated) return false;
     unsigned char header[kHeaderBytes];
     std::memcpy(header, kMagic, 4);
     std::memcpy(header + 4, &w, 4);

@@ -61,7 +61,7 @@ TEST_F(ShippedPictures, APictureComesBackExactlyAndOnlyAtItsOwnSize) {
         {"only the header", [&] { fs::resize_file(file, 12); }},
         {"longer", [&] { std::ofstream(file, std::ios::app | std::ios::binary) << "trailing"; }},
         {"another header", [&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write("XXXX", 4); }},
-        {"damaged pixels", [&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(20).write("\xff\xff\xff\xff", 4); }},
+        {"a broken stream", [&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(20).write("\xff\xff\xff\xff", 4); }},
         {"empty", [&] { std::ofstream(file, std::ios::trunc); }},
     };
     for (const auto& c : cases) {
