@@ -72,15 +72,16 @@ public:
         return answer;
     }
 
-    // The peak resident memory since the last reset, in kB, and a new start for the next peak.
-    long TakePeakKb() {
-        long peak = -1;
+    // A figure of /proc/PID/status in kB ("VmHWM", the peak resident memory since the last reset;
+    // "RssAnon", "RssFile" as they are now).
+    long StatusKb(const std::string& field) const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6);
-        std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5";
-        return peak;
+            if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+        return -1;
     }
+    // A new start for the next peak.
+    void ResetPeak() const { std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5"; }
     int errors() const { return errors_; }
 
 private:
@@ -170,7 +171,7 @@ void Report(const char* mode, const std::string& app, std::vector<std::string> a
     setenv("XDG_CACHE_HOME", (work / "cache").c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     args.insert(args.end(), {"--script", "-", "--data-dir", (work / "data").string()});
-    std::vector<long> peaks;
+    std::vector<long> peaks, anon, files;
     int errors = 0;
     auto began = std::chrono::steady_clock::now();
     {
@@ -180,10 +181,13 @@ void Report(const char* mode, const std::string& app, std::vector<std::string> a
             return;
         }
         Shots shots{screenshots ? work / "shots" : fs::path()};
-        session.TakePeakKb();
+        session.ResetPeak();
         for (int r = 0; r < rounds; ++r) {
             Round(session, shots);
-            peaks.push_back(session.TakePeakKb());
+            peaks.push_back(session.StatusKb("VmHWM"));
+            anon.push_back(session.StatusKb("RssAnon"));
+            files.push_back(session.StatusKb("RssFile"));
+            session.ResetPeak();
         }
         errors = session.errors();
     }
@@ -191,9 +195,14 @@ void Report(const char* mode, const std::string& app, std::vector<std::string> a
     fs::remove_all(work);
     std::printf("%-9s peak per round (MB):", mode);
     for (long kb : peaks) std::printf(" %.1f", kb / 1024.0);
-    if (peaks.size() >= 2)
-        std::printf("; last round %+.1f MB against round 2", (peaks.back() - peaks[std::min<std::size_t>(1, peaks.size() - 1)]) / 1024.0);
+    if (peaks.size() >= 3) std::printf("; last round %+.1f MB against round 2", (peaks.back() - peaks[1]) / 1024.0);
     std::printf(" (%d rounds in %.0f s, %d script errors)\n", rounds, seconds, errors);
+    std::printf("%-9s at each round's end (MB), heap and other private memory:", "");
+    for (long kb : anon) std::printf(" %.1f", kb / 1024.0);
+    std::printf("; mapped files:");
+    for (long kb : files) std::printf(" %.1f", kb / 1024.0);
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 }  // namespace
