@@ -49,7 +49,11 @@ public:
           drawer_(target_->renderer(), textures_, text_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
-        sceneLoaded_ = engine_.sceneLoaded().AddListener([](Scene&) { ReleaseFreedMemory(); });
+        // A new screen: the last one's pictures make room, so screens after screens do not pile up.
+        sceneLoaded_ = engine_.sceneLoaded().AddListener([this](Scene&) {
+            textures_.TrimTo(TextureCache::kDefaultBudget / 2);
+            ReleaseFreedMemory();
+        });
         Resized();
         // Canvas units are the pictures' own pixels: draw them at the screen's pixels per unit.
         textures_.SetRasterScale(std::min(target_->width() / Canvas::kReferenceWidth, target_->height() / Canvas::kReferenceHeight));

@@ -40,7 +40,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     it = entries_.emplace(key, Load(key)).first;
     it->second.lastUse = frame_;  // before trimming, so the new texture is never the one let go
     bytes_ += it->second.bytes;
-    TrimToBudget();
+    TrimTo(budget_);
     return it->second;
 }
 
@@ -57,8 +57,8 @@ void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
 
 // References handed out this frame stay valid: only entries last used in earlier frames go, and
 // erasing one element of the map leaves references to the others intact.
-void TextureCache::TrimToBudget() {
-    while (bytes_ > budget_) {
+void TextureCache::TrimTo(std::size_t bytes) {
+    while (bytes_ > bytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (it->second.bytes > 0 && it->second.lastUse < frame_ &&
