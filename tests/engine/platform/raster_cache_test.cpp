@@ -91,7 +91,9 @@ TEST_F(RasterCacheTest, AnEditedSourceOrADamagedFileIsNotUsed) {
 }
 
 TEST_F(RasterCacheTest, ATextureReadFromTheCacheHoldsTheStoredPixels) {
-    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(Pattern(24, 10), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* pattern = Pattern(24, 10);
+    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(pattern);
     cache.Store(source.string(), drawn);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 24, 10, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
