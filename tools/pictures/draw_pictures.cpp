@@ -2,7 +2,6 @@
 // app would draw them itself, into PNG files the app ships and reads instead of drawing them.
 //   draw_pictures ASSET_FOLDER OUT_FOLDER WxH[,WxH...] KEY...
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
             std::error_code ec;
             fs::create_directories(fs::path(file).parent_path(), ec);
             SDL_RWops* rw = SDL_RWFromFile(source.c_str(), "rb");
-            SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+            SDL_Surface* drawn = DrawSvg(rw, w, h);
             if (rw) SDL_RWclose(rw);
             if (!drawn || !WriteShippedPicture(drawn, file)) {
                 std::fprintf(stderr, "draw_pictures: cannot draw %s at %dx%d\n", key.c_str(), w, h);

@@ -2,6 +2,7 @@
 #include "engine/platform/sdl/shipped_pictures.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,20 @@ float RasterScaleFor(int screenWidth, int screenHeight) {
 std::pair<int, int> RasterSize(std::pair<int, int> declared, float scale) {
     return {std::max(1, static_cast<int>(std::lround(declared.first * scale))),
             std::max(1, static_cast<int>(std::lround(declared.second * scale)))};
+}
+
+SDL_Surface* DrawSvg(SDL_RWops* rw, int w, int h) {
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (!drawn) return nullptr;
+    if (drawn->w == w && drawn->h == h && drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_Rect part{0, 0, std::min(w, drawn->w), std::min(h, drawn->h)};
+        SDL_BlitSurface(drawn, &part, exact, nullptr);
+    }
+    SDL_FreeSurface(drawn);
+    return exact;
 }
 
 std::string ShippedPictureFile(const std::string& assetFolder, const std::string& key, int w, int h) {

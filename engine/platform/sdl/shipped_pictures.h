@@ -4,6 +4,7 @@
 #include <utility>
 
 struct SDL_Renderer;
+struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -15,6 +16,10 @@ float RasterScaleFor(int screenWidth, int screenHeight);
 float ClampRasterScale(float scale);
 // The size an SVG declaring `declared` is drawn at, at `scale`.
 std::pair<int, int> RasterSize(std::pair<int, int> declared, float scale);
+
+// The SVG read from `rw` drawn at exactly w x h in ARGB8888 (the loader's own rounding up can give
+// a pixel more, which would never match the size asked for), or null.
+SDL_Surface* DrawSvg(SDL_RWops* rw, int w, int h);
 
 // The file under the asset folder holding picture `key` drawn at w x h by the build.
 std::string ShippedPictureFile(const std::string& assetFolder, const std::string& key, int w, int h);

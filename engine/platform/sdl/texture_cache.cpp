@@ -76,7 +76,7 @@ SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
     auto [w, h] = RasterSize(*declared, rasterScale_);
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* surface = DrawSvg(rw, w, h);
     SDL_RWclose(rw);
     return surface;
 }
@@ -106,15 +106,10 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
         SDL_Texture* texture = LoadShippedPicture(renderer_, ShippedPictureFile(folder_, key, w, h), w, h);
         if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
         if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
+        // Kept as the textures hold it, so later starts read it straight into one.
         if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            surface = DrawSvg(rw, w, h);
             SDL_RWclose(rw);
-        }
-        if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            // Kept as the textures hold it, so later starts read it straight into one.
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(surface);
-            surface = argb;
         }
         rasters_.Store(path, surface);
     } else {

@@ -103,6 +103,25 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     SDL_FreeSurface(green);
 }
 
+TEST(RasterSizes, AnSvgIsDrawnAtExactlyTheSizeAskedFor) {
+    // The loader rounds 360 x 1.0667 up to 385 on its own; the tablet's logo must be 384 high to
+    // match the file the build drew for it.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"360\" viewBox=\"0 0 1000 360\">"
+                            "<rect width=\"1000\" height=\"360\" fill=\"#00ff00\"/></svg>";
+    const auto [w, h] = sdl::RasterSize({1000, 360}, sdl::RasterScaleFor(2048, 1536));
+    EXPECT_EQ(h, 384);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* drawn = sdl::DrawSvg(rw, w, h);
+    SDL_RWclose(rw);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->w, w);
+    EXPECT_EQ(drawn->h, h);
+    EXPECT_EQ(drawn->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(static_cast<Uint32*>(drawn->pixels)[0], 0xff00ff00u);
+    SDL_FreeSurface(drawn);
+    EXPECT_EQ(sdl::DrawSvg(nullptr, w, h), nullptr);
+}
+
 TEST(RasterSizes, TheBuildAndTheAppAgreeOnTheSizeOfEveryCommonScreen) {
     struct Case {
         int screenW, screenH;
