@@ -11,6 +11,7 @@
 #include "engine/core/debug.h"
 #include "engine/platform/sdl/shipped_pictures.h"
 #include "engine/platform/sdl/svg_size.h"
+#include "engine/platform/sdl/texture_fill.h"
 
 namespace engine::sdl {
 
@@ -117,6 +118,7 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        MarkIfOpaque(texture, surface);
         Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false,
                 static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4};
         SDL_FreeSurface(surface);

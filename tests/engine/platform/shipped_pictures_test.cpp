@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/platform/sdl/shipped_pictures.h"
+#include "engine/platform/sdl/texture_fill.h"
 #include "engine/render/sprite_renderer.h"
 #include "sdl_fixture.h"
 
@@ -101,6 +102,26 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     Render();
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 255, 0, 0)) << Describe(PixelAtWorld({0, 0}));
     SDL_FreeSurface(green);
+}
+
+TEST_F(ShippedPictures, AnOpaquePictureIsCopiedWhenSolidAndStillBlendsWhenFaded) {
+    std::ofstream(folder_ / "pictures" / "solid.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
+           "<rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>";
+    std::ofstream(folder_ / "pictures" / "holed.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
+           "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/></svg>";
+    EXPECT_TRUE(sdl::DrawnOpaque(textures_->Get("pictures/solid.svg").texture));
+    EXPECT_FALSE(sdl::DrawnOpaque(textures_->Get("pictures/holed.svg").texture));
+
+    auto& go = GameObject::Create("Solid");
+    auto& sprite = go.AddComponent<SpriteRenderer>();
+    sprite.sprite = LoadSprite("pictures/solid.svg");
+    Render();
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 0, 255, 0)) << Describe(PixelAtWorld({0, 0}));
+    sprite.color = {1, 1, 1, 0.5f};
+    Render();
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 0, 128, 40)) << "half over the dark blue: " << Describe(PixelAtWorld({0, 0}));
 }
 
 TEST(RasterSizes, AnSvgIsDrawnAtExactlyTheSizeAskedFor) {
