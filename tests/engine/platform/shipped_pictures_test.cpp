@@ -41,14 +41,21 @@ protected:
 };
 
 TEST_F(ShippedPictures, APictureComesBackExactlyAndOnlyAtItsOwnSize) {
-    SDL_Surface* drawn = Pattern(37, 21);
+    // Bands of one colour 50 pixels long run across the rows of 37; a few single pixels between.
+    SDL_Surface* bands = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int i = 0; i < 37 * 21; ++i)
+        static_cast<Uint32*>(bands->pixels)[(i / 37) * (bands->pitch / 4) + i % 37] = i % 50 < 3 ? 0x11000000u * (i % 50) : 0xff100000u * (i / 50 + 1);
     const std::string file = sdl::ShippedPictureFile(folder_.string(), "ui/p.svg", 37, 21);
     fs::create_directories(fs::path(file).parent_path());
-    ASSERT_TRUE(sdl::WriteShippedPicture(drawn, file));
-    SDL_Texture* back = sdl::LoadShippedPicture(target_->renderer(), file, 37, 21);
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(Holds(back, drawn));
-    SDL_DestroyTexture(back);
+    SDL_Surface* drawn = Pattern(37, 21);
+    for (SDL_Surface* picture : {bands, drawn}) {
+        ASSERT_TRUE(sdl::WriteShippedPicture(picture, file));
+        SDL_Texture* back = sdl::LoadShippedPicture(target_->renderer(), file, 37, 21);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(Holds(back, picture));
+        SDL_DestroyTexture(back);
+    }
+    SDL_FreeSurface(bands);
     EXPECT_EQ(sdl::LoadShippedPicture(target_->renderer(), file, 37, 22), nullptr);
     EXPECT_EQ(sdl::LoadShippedPicture(target_->renderer(), file + ".none", 37, 21), nullptr);
 
