@@ -12,7 +12,6 @@
 
 #include "core/app_settings.h"
 #include "engine/core/all.h"
-#include "engine/core/data_folder_lock.h"
 #include "engine/platform/sdl/asset_folder.h"
 #include "engine/platform/sdl/launch_options.h"
 #include "engine/platform/sdl/sdl_app.h"
@@ -62,6 +61,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The terminal gets warnings and errors; the whole log goes to --log, or to the terminal with --verbose.
+    engine::Debug::SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     // Opened before the engine so that it outlives every line the engine writes.
     std::ofstream logFile;
     LogSink logSink;
@@ -97,14 +98,7 @@ int main(int argc, char** argv) {
     engine.appHooks().dataPath = dataDir;
     engine.appHooks().cachePath = DefaultCacheDir();
     // A second copy on the same folder would undo the first one's saves: it plays without saving.
-    engine::DataFolderLock dataLock(dataDir);
-    auto access = engine::Preferences::Access::ReadWrite;
-    if (dataLock.busy()) {
-        engine::Debug::LogWarning("Another copy of abjad is using the data folder " + dataDir +
-                                  "; this one plays without saving");
-        access = engine::Preferences::Access::ReadOnly;
-    }
-    engine.SetPreferences(engine::Preferences(dataDir + "/prefs", access));
+    engine.SetPreferences(engine::Preferences::OpenInFolder(dataDir));
 
     std::string assetFolder = engine::sdl::FindAssetFolder();
     if (!options.settings.empty() && !std::filesystem::is_regular_file(options.settings, ec))

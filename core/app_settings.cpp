@@ -10,7 +10,7 @@ void LoadAppSettings(const std::string& userFile, const std::string& assetDir) {
     auto& settings = engine::Engine::current().service<engine::Settings>();
     std::string dir = assetDir.empty() ? std::string(ABJAD_ASSET_DIR) : assetDir;
     settings.LoadFile(dir + "/settings/settings.txt");
-    if (!userFile.empty()) settings.LoadFile(userFile);
+    if (!userFile.empty()) settings.LoadFile(userFile, engine::Settings::Keys::OnlyKnown);
 }
 
 std::string Setting(const std::string& key) { return engine::Engine::current().service<engine::Settings>().Get(key); }

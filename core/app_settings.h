@@ -5,7 +5,8 @@
 namespace app {
 
 // Reads settings/settings.txt of the asset folder (the build's one when `assetDir` is empty),
-// then `userFile` over it when one is given (the app's --settings FILE).
+// then `userFile` over it when one is given (the app's --settings FILE), warning about any key of
+// the user's file that the shipped one does not have.
 void LoadAppSettings(const std::string& userFile = "", const std::string& assetDir = "");
 
 // The value of a setting of the current run, trimmed; blank when unset.

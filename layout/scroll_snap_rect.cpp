@@ -90,6 +90,7 @@ void ScrollSnapRect::SetPage(int aPageIndex) {
     aPageIndex = std::clamp(aPageIndex, 0, _pageCount - 1);
     _container->anchoredPosition = _pagePositions[aPageIndex];
     _currentPage = aPageIndex;
+    UpdateStepButtons();
 }
 
 void ScrollSnapRect::LerpToPage(int aPageIndex) {
@@ -98,6 +99,15 @@ void ScrollSnapRect::LerpToPage(int aPageIndex) {
     _lerpTo = _pagePositions[aPageIndex];
     _lerp = true;
     _currentPage = aPageIndex;
+    UpdateStepButtons();
+}
+
+void ScrollSnapRect::UpdateStepButtons() {
+    auto enable = [](const engine::Ref<engine::GameObject>& go, bool value) {
+        if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = value;
+    };
+    enable(prevButton, _currentPage > 0);
+    enable(nextButton, _currentPage < _pageCount - 1);
 }
 
 void ScrollSnapRect::NextScreen() { LerpToPage(_currentPage + 1); }
@@ -191,7 +201,7 @@ void ScrollSnapRect::SetPageSelection(int aPageIndex) {
         image->color = color;
         image->SetNativeSize();
     };
-    if (_previousPageSelectionIndex >= 0) paint(_previousPageSelectionIndex, engine::Color::white());
-    paint(aPageIndex, engine::Color::black());
+    if (_previousPageSelectionIndex >= 0) paint(_previousPageSelectionIndex, unselectedColor);
+    paint(aPageIndex, selectedColor);
     _previousPageSelectionIndex = aPageIndex;
 }

@@ -32,6 +32,9 @@ public:
     engine::SpritePtr selectedPage;
     engine::Ref<engine::GameObject> pageSelectionIcons;
     std::vector<engine::SpritePtr> angkaSprites;
+    // The tints of the current page's icon and of the others.
+    engine::Color selectedColor = engine::Color::black();
+    engine::Color unselectedColor = engine::Color::white();
 
     void SetPage(int aPageIndex);
     void LerpToPage(int aPageIndex);
@@ -57,6 +60,8 @@ protected:
 
 private:
     void SetPagePositions();
+    // A step button that has no page to go to cannot be pressed.
+    void UpdateStepButtons();
     void InitPageSelection();
     engine::Vector2 ContainerPosition() const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
+#include "menus/privacy_policy.h"
 #include "menus/screen_actions.h"
 #include "scenes/scene_names.h"
 
@@ -41,7 +42,9 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
-    root->noBahasa = Root::kIndonesian;
+    if (privacyCaption) privacyCaption->text = menus::PrivacyButtonCaption(root->noBahasa);
+    // The voice language is left as chosen: it holds for the whole run, across every reload of
+    // the menu (a fresh start of the app begins in Indonesian).
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -77,6 +80,9 @@ void MenuController::OptionsPress() {
     Click();
     Show(OptionsBox, true);
     Show(MenuBox, false);
+    // The pictures show the switches' real state, whatever the box showed when it was last open.
+    if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+    if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
 }
 
 void MenuController::CreditsPress() {
@@ -132,7 +138,7 @@ void MenuController::DisagreeBtn() {
 
 void MenuController::PrivacyBtn() {
     Click();
-    OpenPrivacyPage();
+    ShowPrivacyPage();
 }
 
 void MenuController::LinkBtn() {
@@ -142,7 +148,7 @@ void MenuController::LinkBtn() {
 
 void MenuController::yesLinkBtn() {
     Click();
-    OpenPrivacyPage();
+    ShowPrivacyPage();
     Show(OpenLink, false);
 }
 
@@ -151,10 +157,56 @@ void MenuController::noLinkBtn() {
     Show(OpenLink, false);
 }
 
-void MenuController::OpenPrivacyPage() {
+void MenuController::PrivacyCloseBtn() {
+    Click();
+    if (Gate) Gate->Close();
+    Show(PrivacyPage, false);
+}
+
+void MenuController::PrivacyWebBtn() {
+    Click();
     if (privacyUrl.empty()) {
         engine::Debug::LogWarning("No privacy page address is set (privacy.url); nothing opened");
         return;
     }
+    if (!Gate) {
+        engine::Debug::LogWarning("MenuController: the scene set no parental gate; the web page stays closed");
+        return;
+    }
+    const engine::Ref<MenuController> self(this);
+    Gate->Ask([self] {
+        if (self) self->OpenPrivacyWebPage();
+    });
+}
+
+void MenuController::GateDigit(int digit) {
+    Click();
+    if (Gate) Gate->Digit(digit);
+}
+
+void MenuController::GateCloseBtn() {
+    Click();
+    if (Gate) Gate->Close();
+}
+
+// The policy is the app's own and needs no network; the web page is only a way on from it.
+void MenuController::ShowPrivacyPage() {
+    if (!PrivacyPage) {
+        engine::Debug::LogWarning("MenuController: the scene set no privacy page; nothing shown");
+        return;
+    }
+    PrivacyPage->SetActive(true);
+    const int language = Root::instance() ? Root::instance()->noBahasa : Root::kIndonesian;
+    if (privacyTitle) privacyTitle->text = menus::PrivacyTitle(language);
+    if (privacyBody) privacyBody->text = menus::PrivacyBody(language);
+    if (PrivacyWebButton) {
+        PrivacyWebButton->SetActive(!privacyUrl.empty());
+        if (auto* caption = PrivacyWebButton->GetComponentInChildren<engine::Text>())
+            caption->text = menus::PrivacyWebCaption(language);
+    }
+}
+
+void MenuController::OpenPrivacyWebPage() {
+    if (privacyUrl.empty()) return;
     engine::Application::OpenURL(privacyUrl);
 }

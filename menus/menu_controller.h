@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
+#include "menus/parental_gate.h"
 
 // The main menu: the way into the introduction, the games and the credits, the options box, the
 // exit question and the first-start boxes (language flags, privacy consent, privacy page).
@@ -26,6 +27,13 @@ public:
     engine::Ref<engine::GameObject> OpenLink;
     // The publisher's privacy page, from the settings.
     std::string privacyUrl;
+    // The privacy policy the app shows itself, offline, and the gate before its web page.
+    engine::Ref<engine::GameObject> PrivacyPage;
+    engine::Ref<engine::Text> privacyTitle;
+    engine::Ref<engine::Text> privacyBody;
+    engine::Ref<engine::Text> privacyCaption;  // the label of the button that opens the page
+    engine::Ref<engine::GameObject> PrivacyWebButton;
+    engine::Ref<ParentalGate> Gate;
 
     void FirstFlagPress(int no);
     void IntroPress();
@@ -44,6 +52,10 @@ public:
     void LinkBtn();
     void yesLinkBtn();
     void noLinkBtn();
+    void PrivacyCloseBtn();
+    void PrivacyWebBtn();
+    void GateDigit(int digit);
+    void GateCloseBtn();
 
 protected:
     void Start() override;
@@ -51,5 +63,6 @@ protected:
 
 private:
     void Click();
-    void OpenPrivacyPage();
+    void ShowPrivacyPage();
+    void OpenPrivacyWebPage();
 };

@@ -29,6 +29,8 @@ constexpr Vector2 kBody{0, 140}, kBodySize{1100, 170};
 constexpr Vector2 kDots{0, 70}, kDotsSize{300, 80};
 constexpr float kDotSpacing = 100;
 constexpr Vector2 kDotSize{64, 64};
+// The grey dot's fill (#dde1e6) tinted to the lit dot's yellow (#ffc62a).
+constexpr engine::Color kPageDotLit{1.0f, 0.88f, 0.183f, 1};
 constexpr Vector2 kBack{120, -120}, kBackSize{170, 170};
 
 struct Page {
@@ -79,11 +81,14 @@ void BuildCreditsScene(engine::Scene&) {
                           .gameObject();
     snap.unselectedPage = engine::LoadSprite("ui/level_dot_off.svg");
     snap.selectedPage = engine::LoadSprite("ui/level_dot_on.svg");
+    // The album's page dots: the grey dot faded for the other pages, lit yellow for the current one.
+    snap.unselectedColor = kit::kPageDotFaded;
+    snap.selectedColor = kPageDotLit;
     auto& icons = kit::Ui("pageSelectionIcons", canvas, kit::kBottom, kDots, kDotsSize);
     for (int i = 0; i < 3; ++i) {
         auto& icon = kit::Ui("Icon" + std::to_string(i), icons, kit::kCentre, {(i - 1) * kDotSpacing, 0}, kDotSize);
-        kit::Picture(icon, "ui/level_dot_on.svg");
-        snap.angkaSprites.push_back(engine::LoadSprite("ui/level_dot_on.svg"));
+        kit::Picture(icon, "ui/level_dot_off.svg", kit::kPageDotFaded);
+        snap.angkaSprites.push_back(engine::LoadSprite("ui/level_dot_off.svg"));
     }
     snap.pageSelectionIcons = icons;
     view.SetActive(true);

@@ -108,4 +108,13 @@ engine::Button& PictureButton(const std::string& name, GameObject& parent, const
     return button;
 }
 
+engine::Button& TileButton(const std::string& name, GameObject& parent, engine::Color colour, Vector2 anchor, Vector2 position,
+                           Vector2 size, std::function<void()> onClick) {
+    auto& button = PictureButton(name, parent, "ui/tile.svg", anchor, position, size, std::move(onClick));
+    auto* image = button.GetComponent<engine::Image>();
+    image->preserveAspect = false;
+    image->color = colour;
+    return button;
+}
+
 }  // namespace kit

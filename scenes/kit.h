@@ -29,6 +29,8 @@ inline constexpr engine::Color kOrange{1.0f, 0.62f, 0.16f, 1};
 inline constexpr engine::Color kPurple{0.58f, 0.36f, 0.86f, 1};
 inline constexpr engine::Color kYellow{1.0f, 0.84f, 0.20f, 1};
 inline constexpr engine::Color kDim{0.05f, 0.05f, 0.15f, 0.55f};
+// A page dot of a page not shown: the grey dot, faded (the album's pointers and the credits' dots).
+inline constexpr engine::Color kPageDotFaded{1, 1, 1, 0.3f};
 // A picture tinted with it becomes its dark shadow.
 inline constexpr engine::Color kShadow{0.09f, 0.07f, 0.16f, 0.9f};
 // A lighter shadow, for a small picture of the shadow game on its card.
@@ -101,6 +103,12 @@ Box Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 s
 engine::Button& PictureButton(const std::string& name, engine::GameObject& parent, const std::string& picture,
                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                               std::function<void()> onClick);
+
+// A coloured button back (the tinted tile every screen's coloured buttons share), stretched to its
+// size; its label or picture goes on as a child.
+engine::Button& TileButton(const std::string& name, engine::GameObject& parent, engine::Color colour,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           std::function<void()> onClick);
 
 // A click handler that calls a controller's method while the controller lives.
 template <typename T>

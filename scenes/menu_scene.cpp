@@ -10,8 +10,10 @@
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
 #include "menus/menu_controller.h"
+#include "menus/save_notice.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
+#include "scenes/menu_privacy.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -56,7 +58,7 @@ constexpr float kConsentAnswerX = 230, kConsentAnswerY = 140;
 // A rounded coloured back for a button whose picture is a child.
 void Tile(engine::Button& button, engine::Color colour) {
     auto* image = button.GetComponent<engine::Image>();
-    image->sprite = engine::LoadSprite("ui/panel.svg");
+    image->sprite = engine::LoadSprite("ui/tile.svg");
     image->preserveAspect = false;
     image->color = colour;
 }
@@ -71,7 +73,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::GamePress));
 
     // The letters card: the way into the alphabet.
-    auto& intro = kit::PictureButton("IntroPress", box, "ui/panel.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
+    auto& intro = kit::PictureButton("IntroPress", box, "ui/tile.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
                                      kLettersCardSize, kit::Call(menu, &M::IntroPress));
     intro.GetComponent<engine::Image>()->preserveAspect = false;
     intro.GetComponent<engine::Image>()->color = kit::kOrange;
@@ -81,6 +83,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::OptionsPress));
     kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::CreditsPress));
+    menu_privacy::BuildPrivacyButton(box, menu);
     box.SetActive(false);
     return box;
 }
@@ -170,7 +173,7 @@ GameObject& BuildConsent(GameObject& canvas, M& menu) {
     kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
     auto& body = kit::Ui("Body", box, kit::kTop, kConsentBody, kConsentBodySize);
     kit::Label(body, "Aplikasi ini tidak meminta data pribadi anak.\nTekan setuju untuk mulai bermain.", 44);
-    auto& link = kit::PictureButton("LinkBtn", box, "ui/panel.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
+    auto& link = kit::PictureButton("LinkBtn", box, "ui/tile.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
                                     kit::Call(menu, &M::LinkBtn));
     link.GetComponent<engine::Image>()->preserveAspect = false;
     link.GetComponent<engine::Image>()->color = kit::kPurple;
@@ -195,6 +198,16 @@ GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::noLinkBtn));
     ask.SetActive(false);
     return ask;
+}
+
+// A line for the parent at the bottom of the menu while progress cannot be saved; it takes no taps.
+void BuildSaveNotice(GameObject& canvas) {
+    auto& notice = kit::Ui("SaveNotice", canvas, kit::kBottom, {0, 44}, {1100, 66});
+    kit::Picture(notice, "ui/panel.svg", engine::Color{1, 1, 1, 0.85f}).preserveAspect = false;
+    auto& watch = canvas.AddComponent<SaveNotice>();
+    watch.notice = notice;
+    watch.words = kit::LabelIn(notice, "Words", "", 30, kit::kInk);
+    notice.SetActive(false);
 }
 
 // A balloon kept in the top-right corner of the world view whatever the screen's shape.
@@ -236,11 +249,13 @@ void BuildMenuScene(engine::Scene&) {
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);
+    menu_privacy::BuildPrivacyPage(dialogs, menu);
     const ExitView exit = BuildExitBox(dialogs, menu);
     menu.ExitBox = exit.box;
     menu.exitText = exit.question;
     menu.yesText = exit.yes;
     menu.noText = exit.no;
     BuildCornerBalloon();
+    BuildSaveNotice(canvas);
     controller.SetActive(true);
 }

@@ -90,7 +90,7 @@ engine::Template PageDot() {
     return {"Pointer", [](GameObject& go) {
                 go.tag = "Pointer";
                 go.AddComponent<RectTransform>();
-                kit::Picture(go, "ui/level_dot_off.svg", kit::kWhite, true);
+                kit::Picture(go, "ui/level_dot_off.svg", kit::kPageDotFaded, true);
                 go.AddComponent<engine::Button>();
                 go.AddComponent<Pointer>();
             }};

@@ -24,7 +24,7 @@ constexpr Vector2 kHomeSize{170, 170};
 // A coloured card with room for its pictures.
 GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
                  std::function<void()> onClick) {
-    auto& button = kit::PictureButton(handler, canvas, "ui/panel.svg", kit::kCentre, position, kCardSize,
+    auto& button = kit::PictureButton(handler, canvas, "ui/tile.svg", kit::kCentre, position, kCardSize,
                                       std::move(onClick));
     auto* image = button.GetComponent<engine::Image>();
     image->preserveAspect = false;

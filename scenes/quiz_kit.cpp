@@ -23,13 +23,15 @@ namespace {
 
 constexpr int kLevelDots = 10;
 constexpr float kDotSize = 56, kDotSpacing = 74;
+constexpr float kStarsY = 130, kMiddleStarSize = 190, kSideStarSize = 170;
 
 // Three star slots; "BintangN" lights the first N one after another.
 engine::Animator& Stars(GameObject& panel) {
-    auto& stars = Ui("Bintang", panel, kCentre, {0, 150}, {720, 220});
+    // Under the title with room for the pop (a star grows to 1.25 times its size for a moment).
+    auto& stars = Ui("Bintang", panel, kCentre, {0, kStarsY}, {720, 220});
     for (int k = 1; k <= 3; ++k) {
-        float size = k == 2 ? 220 : 180;
-        auto& slot = Ui("Star" + std::to_string(k), stars, kCentre, {(k - 2) * 230.0f, k == 2 ? 20.0f : 0.0f},
+        float size = k == 2 ? kMiddleStarSize : kSideStarSize;
+        auto& slot = Ui("Star" + std::to_string(k), stars, kCentre, {(k - 2) * 230.0f, k == 2 ? 10.0f : 0.0f},
                         {size, size});
         Picture(slot, "ui/star_off.svg");
         auto& on = Ui("On", slot, kCentre, {}, {size, size});
@@ -115,16 +117,16 @@ EndPanelParts EndPanel(GameObject& parent, std::function<void()> onContinue, std
     Picture(end, "", {0, 0, 0, 0.45f}, true);
     auto& panel = Ui("Panel", end, kCentre, {0, 0}, {1000, 780});
     Picture(panel, "ui/panel.svg").preserveAspect = false;
-    Label(Ui("Judul", panel, kCentre, {0, 285}, {800, 100}), "Selesai!", 72);
+    Label(Ui("Judul", panel, kCentre, {0, 305}, {800, 80}), "Selesai!", 72);
     auto& stars = Stars(panel);
 
     auto row = [&](const std::string& caption, const char* field, float y) -> engine::Text& {
-        Label(Ui(caption, panel, kCentre, {-150, y}, {360, 90}), caption + " :", 56, kInk,
+        Label(Ui(caption, panel, kCentre, {-150, y}, {360, 90}), caption + ":", 56, kInk,
               engine::TextAnchor::MiddleRight);
         return Label(Ui(field, panel, kCentre, {190, y}, {300, 90}), "", 64, kInk, engine::TextAnchor::MiddleLeft);
     };
-    auto& score = row("Skor", "EndScore", -20);
-    auto& best = row("Terbaik", "EndBest", -120);
+    auto& score = row("Skor", "EndScore", -40);
+    auto& best = row("Terbaik", "EndBest", -130);
 
     IconButton("EndBoxContinuePress", panel, "ui/btn_play.svg", kCentre, {-150, -275}, 180, std::move(onContinue));
     IconButton("EndBoxMenuPress", panel, "ui/btn_home.svg", kCentre, {150, -275}, 180, std::move(onMenu));

@@ -21,6 +21,15 @@ std::string DataManager::GetPathStrKey(int shapeID, int from, int to) {
 std::string DataManager::GetLockedStrKey(int ID) { return ShapeKey(ID) + "-isLocked"; }
 std::string DataManager::GetStarsStrKey(int ID) { return ShapeKey(ID) + "-Stars"; }
 
+void DataManager::SaveShapeResult(const ShapeResult& result) {
+    engine::Preferences::Batch batch;
+    if (result.stars) batch.emplace_back(GetStarsStrKey(result.ID), CommonUtil::ShapeStarsNumberEnumToIntNumber(*result.stars));
+    if (result.unlockID) batch.emplace_back(GetLockedStrKey(*result.unlockID), CommonUtil::TrueFalseBoolToZeroOne(false));
+    for (const StrokeColour& s : result.strokes)
+        batch.emplace_back(GetPathStrKey(result.ID, s.from, s.to), CommonUtil::ColorToStringRGBA(s.color));
+    engine::PlayerPrefs::SaveBatch(batch);
+}
+
 void DataManager::SaveShapeStars(int ID, StarsNumber stars) {
     engine::PlayerPrefs::SetInt(GetStarsStrKey(ID), CommonUtil::ShapeStarsNumberEnumToIntNumber(stars));
     engine::PlayerPrefs::Save();

@@ -1,6 +1,8 @@
 // Saved tracing progress: stars, locks and stroke colours.
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "tracing/stars_number.h"
@@ -10,6 +12,19 @@
 // Every save is flushed at once, so a result survives the app being killed right after.
 class DataManager {
 public:
+    // What finishing a letter saves, written as one: a kill leaves all of it saved or none of it.
+    struct StrokeColour {
+        int from = 0, to = 0;
+        engine::Color color;
+    };
+    struct ShapeResult {
+        int ID = 0;
+        std::optional<StarsNumber> stars;  // none when there was no time bar to count them
+        std::optional<int> unlockID;       // the next letter, when there is one
+        std::vector<StrokeColour> strokes;
+    };
+    static void SaveShapeResult(const ShapeResult& result);
+
     static void SaveShapeStars(int ID, StarsNumber stars);
     static StarsNumber GetShapeStars(int ID);
     static void SaveShapePathColor(int ID, int from, int to, engine::Color color);

@@ -340,11 +340,13 @@ void GameManager::OnShapeComplete() {
         animator->SetTrigger("Completed");
     }
     const int id = SelectedID();
+    DataManager::ShapeResult result;
+    result.ID = id;
     if (Progress* bar = Progress::instance())
-        DataManager::SaveShapeStars(id, bar->starsNumber);
+        result.stars = bar->starsNumber;
     else
         engine::Debug::LogWarning("GameManager: no time bar; the stars of letter " + std::to_string(id) + " are not saved");
-    if (id + 1 < CatalogueSize()) DataManager::SaveShapeLockedStatus(id + 1, false);
+    if (id + 1 < CatalogueSize()) result.unlockID = id + 1;
 
     if (engine::Transform* paths = shape->transform().Find("Paths"))
         for (engine::GameObject* stroke : CommonUtil::FindChildrenByTag(&paths->gameObject(), "Path")) {
@@ -355,8 +357,10 @@ void GameManager::OnShapeComplete() {
             }
             engine::GameObject* fill = CommonUtil::FindChildByTag(stroke, "Fill");
             engine::Image* image = fill ? fill->GetComponent<engine::Image>() : nullptr;
-            if (image) DataManager::SaveShapePathColor(id, from, to, image->color);
+            if (image) result.strokes.push_back({from, to, image->color});
         }
+    // Stars, the next letter's unlock and the colours in one save: never A's stars without B open.
+    DataManager::SaveShapeResult(result);
 
     if (timer) timer->Stop();
     Area::Show();

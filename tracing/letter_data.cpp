@@ -2,13 +2,12 @@
 #include "tracing/letter_data.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 
 namespace app {
 
@@ -19,6 +18,8 @@ constexpr std::size_t kMaxLineLength = 512;
 constexpr float kChainTolerance = 0.01f;
 constexpr float kMinLengthInWidths = 1.5f;
 constexpr int kMaxPointNumber = 999;
+// A damaged file should not flood the console: this many warnings, then one summary.
+constexpr int kMaxWarnings = 10;
 
 LetterPoint OnCircle(LetterPoint c, float r, float degrees) {
     float a = degrees * kPi / 180.0f;
@@ -87,11 +88,15 @@ public:
         }
         FinishLetter();
         if (set_.jenis.empty()) Warn("no 'set' line");
+        if (warnings_ > kMaxWarnings)
+            engine::Debug::LogWarning("Letters: " + std::string(source_) + ": " + std::to_string(warnings_ - kMaxWarnings) +
+                                      " more warnings were not shown");
         return std::move(set_);
     }
 
 private:
     void Warn(const std::string& what) {
+        if (++warnings_ > kMaxWarnings) return;
         engine::Debug::LogWarning("Letters: " + std::string(source_) + ":" + std::to_string(lineNumber_) + ": " + what);
     }
 
@@ -229,6 +234,7 @@ private:
     std::optional<Letter> current_;
     bool skipping_ = false;
     int lineNumber_ = 0;
+    int warnings_ = 0;
     int currentLine_ = 0;
 };
 
@@ -270,14 +276,12 @@ const Letter* LetterSet::Find(std::string_view title) const {
 LetterSet ParseLetterSet(std::string_view text, std::string_view sourceName) { return Reader(sourceName).Read(text); }
 
 LetterSet LoadLetterSet(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in) {
-        engine::Debug::LogWarning("Letters: cannot read " + path);
+    engine::FileRead file = engine::ReadRegularFile(path, engine::file_limits::kLetters);
+    if (!file.ok()) {
+        engine::Debug::LogWarning("Letters: cannot read " + path + (file.why.empty() ? " (no such file)" : " (" + file.why + ")"));
         return {};
     }
-    return ParseLetterSet(buf.str(), path);
+    return ParseLetterSet(file.bytes, path);
 }
 
 std::vector<LetterPoint> SampleStroke(const LetterStroke& stroke, int count) {

@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/render/asset_provider.h"
 
@@ -21,10 +20,12 @@ const LetterSet& LetterSetFile(const std::string& key) {
     auto& sets = engine::Engine::current().service<LetterSets>().sets;
     auto it = sets.find(key);
     if (it != sets.end()) return it->second;
-    std::optional<std::string> text;
-    if (engine::AssetLoader* loader = engine::Engine::current().service<engine::Assets>().loader())
-        text = loader->ReadText(key);
-    LetterSet set = text ? ParseLetterSet(*text, key) : LoadLetterSet(std::string(ABJAD_ASSET_DIR) + "/" + key);
+    // Only the folder the app reads its assets from: a file missing there is a warning, never
+    // quietly taken from the build's folder instead.
+    std::string folder;
+    if (engine::AssetLoader* loader = engine::Engine::current().service<engine::Assets>().loader()) folder = loader->Folder();
+    if (folder.empty()) folder = ABJAD_ASSET_DIR;
+    LetterSet set = LoadLetterSet(folder + "/" + key);
     return sets.emplace(key, std::move(set)).first->second;
 }
 

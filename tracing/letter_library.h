@@ -6,9 +6,9 @@
 
 namespace app {
 
-// The set in the content file `key` ("letters/capitals.txt"), read through the platform's assets
-// (else from the build's asset folder) the first time it is asked for in this engine. An
-// unreadable file gives an empty set and one warning.
+// The set in the content file `key` ("letters/capitals.txt"), read from the platform's asset folder
+// (the build's one when the platform has none) the first time it is asked for in this engine. A
+// missing or unreadable file gives an empty set and one warning.
 const LetterSet& LetterSetFile(const std::string& key);
 
 inline constexpr char kCapitalLetters[] = "letters/capitals.txt";

@@ -15,6 +15,7 @@ struct Console {
     std::vector<SinkEntry> sinks;
     std::uint64_t lastId = 0;
     bool echo = true;
+    LogLevel echoFrom = LogLevel::Info;
 };
 Console& console() {
     static Console c;
@@ -23,7 +24,7 @@ Console& console() {
 
 void Emit(LogLevel level, const std::string& text) {
     Console& c = console();
-    if (c.echo) {
+    if (c.echo && level >= c.echoFrom) {
         const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
         std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     }
@@ -47,6 +48,7 @@ void RemoveSink(std::uint64_t id) {
     std::erase_if(console().sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 void SetEcho(bool echo) { console().echo = echo; }
+void SetEchoLevel(LogLevel lowest) { console().echoFrom = lowest; }
 }  // namespace Debug
 
 LogRecorder::LogRecorder() : id_(Debug::AddSink([this](const LogLine& l) { lines_.push_back(l); })) {}

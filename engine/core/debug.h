@@ -24,6 +24,8 @@ std::uint64_t AddSink(Sink sink);
 void RemoveSink(std::uint64_t id);
 // Whether lines also go to standard error (on by default).
 void SetEcho(bool echo);
+// The lowest level that is echoed (Info by default); sinks get every line whatever it is.
+void SetEchoLevel(LogLevel lowest);
 }  // namespace Debug
 
 // Records every console line while it lives; tests read the lines back.

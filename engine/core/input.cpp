@@ -18,7 +18,11 @@ void InputState::BeginFrame() {
     auto findTouch = [&](int finger) {
         return std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
     };
-    for (const InputEvent& e : pending_) {
+    // At most one press or release a frame: a press, moves and a release that arrive together
+    // (a slow or sleeping frame) are spread over frames, so each lands where it happened.
+    std::size_t used = 0;
+    for (; used < pending_.size() && !pointerDown && !pointerUp; ++used) {
+        const InputEvent& e = pending_[used];
         auto k = static_cast<std::size_t>(e.key);
         switch (e.kind) {
         case InputEvent::Kind::PointerMove: pointerPosition = e.position; break;
@@ -71,7 +75,7 @@ void InputState::BeginFrame() {
             break;
         }
     }
-    pending_.clear();
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
 }
 
 namespace Input {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "engine/core/data_folder_lock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/safe_file.h"
@@ -17,9 +20,10 @@ constexpr const char* kDamagedSuffix = ".damaged";
 }  // namespace
 
 Preferences::Preferences(std::string filePath, Access access) : filePath_(std::move(filePath)), access_(access) {
+    if (!saving()) problem_ = Problem::AnotherCopy;
     // Only the copy that owns the folder may tidy it; a temporary left there is from a killed save.
     if (saving()) RemoveStaleTemporaries(filePath_);
-    FileRead file = ReadWholeFile(filePath_);
+    FileRead file = ReadRegularFile(filePath_, file_limits::kPreferences, OverLimit::KeepStart);
     if (file.status == FileRead::Status::Absent) return;
     if (file.status == FileRead::Status::Unreadable) {
         unreadableInPlace_ = true;
@@ -29,13 +33,35 @@ Preferences::Preferences(std::string filePath, Access access) : filePath_(std::m
     }
     ParseResult parsed = Parse(file.bytes);
     values_ = std::move(parsed.values);
-    if (!parsed.damaged()) return;
-    damagedBytes_ = std::move(file.bytes);
+    if (!parsed.damaged() && !file.cut) return;
+    // Too large a file is set aside whole rather than copied; what its start held is kept.
+    if (file.cut) unreadableInPlace_ = true;
+    else damagedBytes_ = std::move(file.bytes);
     std::string what = "kept " + std::to_string(values_.size()) + " entries, dropped " +
                        std::to_string(parsed.droppedLines) + " unreadable lines" +
-                       (parsed.endMissing ? ", and the end of the file is missing" : "");
+                       (file.cut ? ", and everything past its first " + std::to_string(file_limits::kPreferences) +
+                                       " of " + std::to_string(file.size) + " bytes"
+                        : parsed.endMissing ? ", and the end of the file is missing"
+                                            : "");
     Debug::LogWarning("Preferences: " + filePath_ + " is damaged: " + what +
                       (saving() ? "; the file will be kept beside the new one" : ""));
+}
+
+Preferences Preferences::OpenInFolder(const std::string& folder) {
+    auto lock = std::make_shared<DataFolderLock>(folder);
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "/prefs";
+    if (lock->state() != DataFolderLock::State::Held) {
+        Debug::LogWarning(lock->busy() ? "Another copy of abjad is using the data folder " + folder +
+                                             "; this one plays without saving"
+                                       : "Cannot lock the data folder " + folder + " (" + lock->why() +
+                                             "); this copy plays without saving");
+        Preferences p(path, Access::ReadOnly);
+        p.problem_ = lock->busy() ? Problem::AnotherCopy : Problem::NoLock;
+        return p;
+    }
+    Preferences p(path, Access::ReadWrite);
+    p.lock_ = std::move(lock);
+    return p;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -76,15 +102,18 @@ void Preferences::DeleteAll() {
 }
 
 // Sets the old file aside once, before anything replaces it: a copy of a damaged one, the
-// unreadable one itself moved.
+// unreadable or too large one itself. It lands beside the file a save writes (a symlink's target).
 bool Preferences::KeepDamagedFile(std::string& why) {
     if (!damagedBytes_ && !unreadableInPlace_) return true;
-    const std::string aside = FreeNameBeside(filePath_, kDamagedSuffix);
+    const std::string target = WriteTargetOf(filePath_);
+    const std::string aside = FreeNameBeside(target, kDamagedSuffix);
     if (damagedBytes_) {
-        if (!WriteFileAtomically(aside, *damagedBytes_, why)) return false;
+        if (!WriteFileAtomically(aside, *damagedBytes_, why, probe_)) return false;
         damagedBytes_.reset();
     } else {
-        if (std::rename(filePath_.c_str(), aside.c_str()) != 0) {
+        // A second name first, so that a kill before the new file is in place still finds the old one;
+        // a folder cannot have one and is moved instead.
+        if (::link(target.c_str(), aside.c_str()) != 0 && std::rename(target.c_str(), aside.c_str()) != 0) {
             why = "cannot move the unreadable file aside";
             return false;
         }
@@ -94,20 +123,45 @@ bool Preferences::KeepDamagedFile(std::string& why) {
     return true;
 }
 
+// A copy that finds its folder deleted or replaced stops saving: making it again would write beside
+// (and over) whatever a copy started since keeps there.
+bool Preferences::FolderStillOurs() {
+    std::string why;
+    if (!lock_ || lock_->StillInPlace(why)) return true;
+    access_ = Access::ReadOnly;
+    problem_ = Problem::FolderGone;
+    Debug::LogWarning("Preferences: " + why + "; progress is no longer saved");
+    return false;
+}
+
 bool Preferences::Write() {
+    if (!FolderStillOurs()) {
+        dirty_ = false;
+        return false;
+    }
     ++writeAttempts_;
     std::string why;
-    if (KeepDamagedFile(why) && WriteFileAtomically(filePath_, Serialize(values_), why)) {
+    if (KeepDamagedFile(why) && WriteFileAtomically(filePath_, Serialize(values_), why, probe_)) {
         ++savedCount_;
         dirty_ = false;
         backoff_ = 0;
+        if (problem_ == Problem::WriteFailed) {
+            problem_ = Problem::None;
+            Debug::Log("Preferences: saving again into " + filePath_);
+        }
         return true;
     }
     // One warning per run of failures; the values stay in memory and dirty.
     if (backoff_ == 0) Debug::LogWarning("Preferences: could not write " + filePath_ + " (" + why + "); will keep trying");
+    problem_ = Problem::WriteFailed;
     backoff_ = backoff_ == 0 ? kFirstBackoff : std::min(kLongestBackoff, backoff_ * 2);
     retryAt_ = now_ + backoff_;
     return false;
+}
+
+bool Preferences::SaveBatch(const Batch& batch) {
+    for (auto& [key, value] : batch) Set(key, value);
+    return Save();
 }
 
 bool Preferences::Save() {
@@ -144,6 +198,8 @@ void SetString(const std::string& key, const std::string& value) { prefs().SetSt
 void DeleteKey(const std::string& key) { prefs().DeleteKey(key); }
 void DeleteAll() { prefs().DeleteAll(); }
 void Save() { prefs().Save(); }
+void SaveBatch(const Preferences::Batch& batch) { prefs().SaveBatch(batch); }
+Preferences::Problem SaveProblem() { return prefs().problem(); }
 }  // namespace PlayerPrefs
 
 }  // namespace engine

@@ -125,26 +125,33 @@ std::string Preferences::Serialize(const std::map<std::string, Value>& values) {
 
 Preferences::ParseResult Preferences::Parse(const std::string& text) {
     ParseResult r;
-    auto lines = Split(text, '\n');
-    // Only lines closed by a newline are whole; the text after the last newline was cut off.
-    if (!lines.back().empty()) ++r.droppedLines;
-    lines.pop_back();
-    for (auto& line : lines)
+    // Only lines closed by a newline are whole; the text after the last newline was cut off. The
+    // lines are looked at one by one: a file of a million empty lines costs no memory.
+    const std::size_t lastNewline = text.rfind('\n');
+    const std::size_t wholeEnd = lastNewline == std::string::npos ? 0 : lastNewline + 1;
+    if (wholeEnd < text.size()) ++r.droppedLines;
+    std::string line;
+    std::size_t at = 0;
+    auto nextLine = [&]() {
+        if (at >= wholeEnd) return false;
+        const std::size_t nl = text.find('\n', at);
+        line.assign(text, at, nl - at);
         if (!line.empty() && line.back() == '\r') line.pop_back();  // written on or copied through Windows
+        at = nl + 1;
+        return true;
+    };
 
-    std::size_t first = 0;
-    bool wantEnd = true;
-    if (!lines.empty() && lines[0] == kHeaderV1) {
-        first = 1;
+    bool headed = false, wantEnd = true, pending = nextLine();
+    if (pending && line == kHeaderV1) {
+        headed = true;
         wantEnd = false;
-    } else if (!lines.empty() && lines[0] == kHeader) {
-        first = 1;
+    } else if (pending && line == kHeader) {
+        headed = true;
     }
-    const bool headed = first == 1;
+    if (headed) pending = nextLine();
     bool endSeen = false;
     std::size_t entries = 0;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    for (; pending; pending = nextLine()) {
         if (line.empty()) continue;
         if (endSeen) {
             ++r.droppedLines;  // nothing of ours follows the end line

@@ -1,26 +1,62 @@
-// Whole-file reads that tell "absent" from "there but unreadable", and atomic, durable writes.
+// Reads that accept only regular files of a bounded size and never block, and atomic, durable writes.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace engine {
+
+// The largest file each reader takes; anything larger is damaged, not a reason to run out of memory.
+namespace file_limits {
+constexpr std::uint64_t kPreferences = 1u << 20;
+constexpr std::uint64_t kSettings = 1u << 20;
+constexpr std::uint64_t kLetters = 1u << 20;
+constexpr std::uint64_t kPicture = 4u << 20;
+constexpr std::uint64_t kSound = 32u << 20;
+}  // namespace file_limits
 
 struct FileRead {
     enum class Status { Read, Absent, Unreadable };
     Status status = Status::Absent;
     std::string bytes;
-    std::string why;  // for Unreadable: what went wrong
+    std::string why;         // for Unreadable: what went wrong
+    std::uint64_t size = 0;  // the whole file's size when it was opened
+    bool cut = false;        // larger than the limit: `bytes` holds only its start
+    bool ok() const { return status == Status::Read; }
 };
 
-FileRead ReadWholeFile(const std::string& path);
+// Refuse: a file over the limit is Unreadable. KeepStart: it is Read, cut, with its first `limit` bytes.
+enum class OverLimit { Refuse, KeepStart };
+
+// Opens without blocking (a FIFO or a device in place of the file never hangs the app) and reads only
+// a regular file: a folder, FIFO, socket or device is Unreadable with a reason. Reads at most
+// `readAtMost` bytes (the start of the file), for readers that want only a header.
+FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, OverLimit over = OverLimit::Refuse,
+                         std::size_t readAtMost = std::numeric_limits<std::size_t>::max());
+
+// The system calls of an atomic write, in order; a probe sees each before it is made.
+enum class WriteStep { CreateTemporary, Write, Sync, Close, Rename, SyncFolder };
+// Returns false to make that step fail as if the system had refused it (tests of every failure).
+using WriteProbe = std::function<bool(WriteStep)>;
 
 // Writes a temporary of this process's own beside `path`, syncs it, renames it over `path` and
-// syncs the folder. On failure `why` says what failed and no temporary is left behind.
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& why);
+// syncs the folder. Never makes folders. A symlinked `path` is written through to its target; an
+// existing file keeps its permission bits. On failure `why` says what failed and no temporary is
+// left behind.
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& why,
+                         const WriteProbe& probe = {});
+
+// Where a write to `path` lands: the end of the symlinks `path` names when that is a regular file
+// (or nothing yet), else `path` itself.
+std::string WriteTargetOf(const std::string& path);
 
 // The temporary name WriteFileAtomically uses in this process.
 std::string TemporaryNameFor(const std::string& path);
 
-// Removes temporaries of `path` that earlier runs left behind (killed while saving); the count removed.
+// Removes temporaries of `path` and of files set aside beside it (`prefs.tmp.*`, `prefs.damaged.tmp.*`,
+// ...) that earlier runs left behind when killed while saving; the count removed.
 int RemoveStaleTemporaries(const std::string& path);
 
 // A name beside `path` with this suffix that is not taken yet (`path + suffix`, then `.2`, `.3`, ...).

@@ -2,16 +2,15 @@
 #include "engine/platform/settings.h"
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
-// A file of garbage should not flood the console: this many line warnings, then one summary.
 constexpr int kMaxLineWarnings = 10;
 }  // namespace
 
@@ -22,26 +21,35 @@ std::string TrimText(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-bool Settings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogWarning("Settings file '" + path + "' could not be read; keeping the settings already loaded");
+bool Settings::LoadFile(const std::string& path, Keys keys) {
+    FileRead file = ReadRegularFile(path, file_limits::kSettings);
+    if (!file.ok()) {
+        Debug::LogWarning("Settings file '" + path + "' could not be read" + (file.why.empty() ? "" : " (" + file.why + ")") +
+                          "; keeping the settings already loaded");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    LoadText(text.str(), path);
+    LoadText(file.bytes, path, keys);
     loadedFiles_.push_back(path);
     return true;
 }
 
-void Settings::LoadText(const std::string& text, const std::string& origin) {
-    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first key.
-    const std::size_t start = text.rfind(kByteOrderMark, 0) == 0 ? std::string(kByteOrderMark).size() : 0;
+void Settings::LoadText(const std::string& text, const std::string& origin, Keys keys) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first
+    // key. More than one is a file that went through such an editor twice.
+    const std::string mark = kByteOrderMark;
+    std::size_t start = 0;
+    while (text.compare(start, mark.size(), mark) == 0) start += mark.size();
+    if (start > mark.size())
+        Debug::LogWarning("Settings " + origin + ": starts with " + std::to_string(start / mark.size()) +
+                          " byte-order marks; all of them are skipped");
     std::istringstream lines(text.substr(start));
     std::string line;
     int number = 0;
-    int skipped = 0;
+    int warned = 0;
+    // A file of garbage should not flood the console: this many line warnings, then one summary.
+    auto warn = [&](const std::string& what) {
+        if (++warned <= kMaxLineWarnings) Debug::LogWarning("Settings " + origin + ":" + std::to_string(number) + ": " + what);
+    };
     while (std::getline(lines, line)) {
         ++number;
         std::string content = TrimText(line);
@@ -49,15 +57,15 @@ void Settings::LoadText(const std::string& text, const std::string& origin) {
         std::size_t eq = content.find('=');
         std::string key = eq == std::string::npos ? "" : TrimText(content.substr(0, eq));
         if (key.empty()) {
-            if (++skipped <= kMaxLineWarnings)
-                Debug::LogWarning("Settings " + origin + ":" + std::to_string(number) + ": not a 'key = value' line, skipped");
+            warn("not a 'key = value' line, skipped");
             continue;
         }
+        if (keys == Keys::OnlyKnown && !Has(key)) warn("unknown setting '" + key.substr(0, 60) + "' (a typo?); kept");
         values_[key] = TrimText(content.substr(eq + 1));
     }
-    if (skipped > kMaxLineWarnings)
-        Debug::LogWarning("Settings " + origin + ": " + std::to_string(skipped - kMaxLineWarnings) +
-                          " more lines that are not 'key = value' were skipped");
+    if (warned > kMaxLineWarnings)
+        Debug::LogWarning("Settings " + origin + ": " + std::to_string(warned - kMaxLineWarnings) +
+                          " more lines with faults were not shown");
 }
 
 void Settings::Set(const std::string& key, const std::string& value) { values_[TrimText(key)] = TrimText(value); }

@@ -12,10 +12,14 @@ namespace engine {
 // user names on the command line on top of it. Values are trimmed; a missing key reads as the fallback.
 class Settings : public Service {
 public:
-    // Reads a file and lays its entries over the ones already there; false (logged) when unreadable.
-    bool LoadFile(const std::string& path);
+    // Any: every key is taken as it is (the build's file, which says what keys there are).
+    // OnlyKnown: a key not set before is still taken but warned about, as a likely typo.
+    enum class Keys { Any, OnlyKnown };
+    // Reads a file (a regular file of at most 1 MB, opened without waiting) and lays its entries over
+    // the ones already there; false (logged) when unreadable.
+    bool LoadFile(const std::string& path, Keys keys = Keys::Any);
     // The same for text in memory; `origin` names it in warnings.
-    void LoadText(const std::string& text, const std::string& origin);
+    void LoadText(const std::string& text, const std::string& origin, Keys keys = Keys::Any);
 
     void Set(const std::string& key, const std::string& value);
     bool Has(const std::string& key) const { return values_.count(key) > 0; }

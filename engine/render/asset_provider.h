@@ -23,6 +23,8 @@ public:
     virtual std::vector<std::string> List(const std::string& folder) { (void)folder; return {}; }
     // The whole text of a content file by key ("letters/capitals.txt"); nothing when unreadable.
     virtual std::optional<std::string> ReadText(const std::string& key) { (void)key; return std::nullopt; }
+    // The folder the keys name files in; empty when the loader reads no folder.
+    virtual std::string Folder() const { return ""; }
     // A picture made in memory: from now on `key` loads this SVG document instead of a file.
     virtual void DefinePicture(const std::string& key, const std::string& svg) { (void)key, (void)svg; }
 };

@@ -22,7 +22,8 @@ std::vector<std::string> StarStates(int score) {
 int RecordBestScore(const std::string& key, int score) {
     int best = engine::PlayerPrefs::GetInt(key, 0);
     if (best < score) {
-        engine::PlayerPrefs::SetInt(key, score);
+        // Saved now, in one write, rather than with whatever else changes before the frame ends.
+        engine::PlayerPrefs::SaveBatch({{key, score}});
         best = score;
     }
     return best;

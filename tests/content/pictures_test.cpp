@@ -182,7 +182,7 @@ std::vector<Picture> allPictures() {
         "star_off", "lock", "cover", "hand", "pencil_red", "pencil_orange", "pencil_yellow", "pencil_green",
         "pencil_blue", "pencil_purple", "card_frame", "level_dot_on", "level_dot_off", "logo", "balloon_red",
         "balloon_blue", "balloon_green", "balloon_yellow", "balloon_purple", "balloon_orange", "panel",
-        "button_wide", "progress_bar_bg", "progress_bar_fill"})
+        "tile", "button_wide", "progress_bar_bg", "progress_bar_fill"})
     out.push_back({std::string("ui/") + name + ".svg"});
   for (const char* name : {"bg_menu", "bg_games", "bg_intro", "bg_balloon", "bg_shadow", "bg_matching",
                            "bg_tracing", "bg_album"})

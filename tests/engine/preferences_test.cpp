@@ -11,6 +11,7 @@
 
 #include "engine/core/all.h"
 #include "engine/core/data_folder_lock.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -18,16 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A fresh folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("abjad-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name = "prefs") const { return (path / name).string(); }
+struct TempDir : support::TempDir {
+    TempDir() : support::TempDir("abjad-prefs-") {}
 };
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -299,7 +292,9 @@ TEST(Preferences, AFailingSaveBacksOffWithOneWarningAndSavesOnceItCan) {
     EXPECT_FALSE(p.Save()) << "an explicit save waits for the back-off too";
     EXPECT_EQ(p.savedCount(), 0u) << "a failed write is not a save";
 
+    // The folder appears (the store itself never makes one).
     fs::remove(dir.file("blocker"));
+    fs::create_directories(dir.path / "blocker");
     p.SaveIfDirty(600.0);
     EXPECT_TRUE(p.dirty()) << "still waiting";
     p.SaveIfDirty(631.0);
@@ -317,6 +312,7 @@ TEST(Preferences, FlushTriesOnceMoreWhateverTheBackOff) {
     LogRecorder rec;
     p.SaveIfDirty(0);
     fs::remove(dir.file("blocker"));
+    fs::create_directories(dir.path / "blocker");
     EXPECT_TRUE(p.Flush());
     EXPECT_EQ(Preferences(path).GetInt("k"), 3);
 }

@@ -74,7 +74,7 @@ struct MainMenu : MenusFixture, ::testing::Test {
 
 }  // namespace
 
-TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) {
+TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndKeepsTheLanguage) {
     EXPECT_TRUE(IsPlaying("voice/menu.wav"));
     EXPECT_TRUE(Shown("MenuBox"));
     EXPECT_FALSE(Shown("ExitBox"));
@@ -84,7 +84,7 @@ TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) 
     EXPECT_TRUE(music().isPlaying());
     EXPECT_TRUE(Shown("GDPR")) << "the consent box is left as the scene made it";
 
-    // A language chosen in the options lasts until the menu loads again.
+    // A language chosen in the options outlasts the reload of the menu.
     root().noBahasa = 2;
     auto& catalogue = GameObject::Create("ShapesManager");
     DontDestroyOnLoad(catalogue);
@@ -92,7 +92,7 @@ TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndResetsTheLanguage) 
     root().RequestBannerAd();
     root().playSfx("salah");
     Reload();
-    EXPECT_EQ(root().noBahasa, 1);
+    EXPECT_EQ(root().noBahasa, 2);
     EXPECT_FALSE(root().shapeManager);
     EXPECT_FALSE(IsPlaying("sfx/salah.wav"));
     EXPECT_EQ(RootInspector::banner(root()), nullptr) << "the menu shows no banner";
@@ -188,27 +188,50 @@ TEST_F(MainMenu, ConsentAgreeWritesTheKeyAndReloadsTheMenuAndAgainLeaves123) {
     EXPECT_EQ(PlayerPrefs::GetInt("GDPR"), 123);
 }
 
-TEST_F(MainMenu, PrivacyLinkAsksFirstAndOpensTheConfiguredPage) {
+TEST_F(MainMenu, PrivacyLinkAsksFirstAndNeverGoesToTheWebWithoutTheGate) {
     std::vector<std::string> opened;
     engine.appHooks().openURL = [&](const std::string& url) { opened.push_back(url); };
     menu().LinkBtn();
     EXPECT_TRUE(Shown("OpenLink"));
     menu().noLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_TRUE(opened.empty());
     menu().LinkBtn();
     menu().yesLinkBtn();
     EXPECT_FALSE(Shown("OpenLink"));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/privacy"});
+    // This small scene has no page and no gate: each step says so and nothing opens.
+    menu().PrivacyBtn();
+    menu().PrivacyWebBtn();
+    EXPECT_EQ(log.Count("MenuController: the scene set no privacy page; nothing shown"), 2);
+    EXPECT_EQ(log.Count("MenuController: the scene set no parental gate; the web page stays closed"), 1);
+    EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(MainMenu, FirstFlagChoosesTheLanguageUntilTheMenuReloads) {
+TEST_F(MainMenu, FirstFlagChoosesTheLanguageForTheRestOfTheRun) {
+    EXPECT_EQ(root().noBahasa, 1) << "a fresh start speaks Indonesian";
     menu().FirstFlagPress(2);
     EXPECT_EQ(root().noBahasa, 2);
     EXPECT_TRUE(music().isPlaying());
     platform.Seconds(1.05f);
     platform.Frames(1);
-    EXPECT_EQ(root().noBahasa, 1) << "every start of the menu speaks language 1 again";
+    EXPECT_EQ(active(), "Menu");
+    EXPECT_EQ(root().noBahasa, 2) << "the menu's reload keeps the choice";
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeFlag"), "ui/flag_en.svg");
+}
+
+TEST_F(MainMenu, SpeakerShowsTheMusicStateWhenTheOptionsOpenAgain) {
+    menu().OptionsPress();
+    menu().MusicButton();
+    ASSERT_FALSE(root().soundOn);
+    // The scene authors the "on" picture; closing the options reloads the menu.
+    Reload();
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_off.svg");
+    EXPECT_FALSE(music().isPlaying());
+    menu().MusicButton();
+    Reload();
+    menu().OptionsPress();
+    EXPECT_EQ(Picture("OptionsChangeSpeaker"), "ui/music_on.svg");
 }
 
 // A menu scene that set none of the boxes: one warning names them all, and the buttons still lead on.

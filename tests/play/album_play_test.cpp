@@ -195,12 +195,17 @@ TEST_P(AlbumLoop, ASwipeAcrossThePagesTurnsOnePageAndTheDotsFollow) {
     engine.prefs().SetInt("GDPR", 123);
     engine.Boot(c.album);
     platform.Frames(4);
+    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<engine::Image>(); };
+    // A page dot not yet visited looks like one that was visited and left.
+    const engine::Color unvisited = dot("Pointer-02")->color;
     const Vector2 centre = engine::SceneQuery::ScreenCentre(*GameObject::Find("ScrollSlider"));
     platform.Drag({centre.x + 200, centre.y}, {centre.x - 200, centre.y}, 0.15f);
     platform.Seconds(1);
     EXPECT_EQ(TextOf("currentGroupText"), "2/3");
-    EXPECT_EQ(GameObject::Find("Pointer-02")->GetComponent<engine::Image>()->sprite, engine::LoadSprite("ui/level_dot_on.svg"));
-    EXPECT_EQ(GameObject::Find("Pointer-01")->GetComponent<engine::Image>()->sprite, engine::LoadSprite("ui/level_dot_off.svg"));
+    EXPECT_EQ(dot("Pointer-02")->sprite, engine::LoadSprite("ui/level_dot_on.svg"));
+    EXPECT_EQ(dot("Pointer-01")->sprite, engine::LoadSprite("ui/level_dot_off.svg"));
+    EXPECT_EQ(dot("Pointer-01")->color, unvisited);
+    EXPECT_EQ(dot("Pointer-03")->color, unvisited);
     ASSERT_TRUE(Tap("Pointer-03"));
     platform.Seconds(1);
     EXPECT_EQ(TextOf("currentGroupText"), "3/3");

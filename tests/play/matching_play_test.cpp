@@ -186,4 +186,39 @@ TEST(MatchingPlayScreen, BackReturnsToTheGameSelectionAndANewGameIntroducesItsel
     EXPECT_EQ(f.TextOf("lvShow"), "Level 1");
 }
 
+// A still screen sleeps between frames (and a busy one draws slowly), so a quick mouse drag after a
+// pair can arrive whole between two frames: the press, the moves and the release. Each press and
+// release must still land where it happened.
+TEST(MatchingPlayScreen, ADragThatArrivesBetweenTwoFramesStillEndsInALineOrAMistake) {
+    struct Case {
+        const char* what;
+        bool partner;
+        bool releaseInTheSameBatch;
+    } cases[] = {
+        {"to the partner, released a frame later", true, false},
+        {"to the partner, released with the moves", true, true},
+        {"to a wrong card, released a frame later", false, false},
+        {"to a wrong card, released with the moves", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchingPlay f;
+        f.Enter(11);
+        f.DragCards("kiri0", f.PartnerOf("kiri0"));
+        ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
+        f.platform.Seconds(0.7f);
+        const Vector2 from = MenuPlay::ScreenPointOf(*GameObject::Find("kiri1"));
+        // The wrong card is an open one: kiri2's picture.
+        const Vector2 to = MenuPlay::ScreenPointOf(*GameObject::Find(f.PartnerOf(c.partner ? "kiri1" : "kiri2")));
+        f.platform.PointerMove(from);
+        f.platform.PointerDown(from);
+        for (int k = 1; k <= 8; ++k) f.platform.PointerMove(Vector2::Lerp(from, to, k / 8.0f));
+        if (!c.releaseInTheSameBatch) f.platform.Frames(1);
+        f.platform.PointerUp(to);
+        f.platform.Frames(3);
+        EXPECT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), c.partner ? 2u : 1u);
+        EXPECT_EQ(f.root().kesalahan, c.partner ? 0 : 1);
+    }
+}
+
 }  // namespace

@@ -79,6 +79,11 @@ struct MenuPlay : support::AppFixture {
         }
         return false;
     }
+    // Opens the options on the menu, presses one of its switches and closes them again (the
+    // menu reloads); false when a part was missing or the menu did not come back.
+    bool SwitchInOptions(const std::string& button) {
+        return Tap("OptionsPress") && Tap(button) && Tap("CloseButton") && WaitFor("Menu", 3);
+    }
     // Letter and object names started so far.
     std::vector<std::string> Spoken() {
         std::vector<std::string> out;

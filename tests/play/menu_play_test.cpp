@@ -1,7 +1,10 @@
 // The main menu on its real scene: first start, options, music, the exit question, the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menu_play_fixture.h"
+#include "games/balloon/tebak_suara_game_controller.h"
 #include "menus/menu_controller.h"
 #include "navigation/logo.h"
 
@@ -70,14 +73,62 @@ TEST(MenuPlay, OptionsFlagTwiceReturnsToTheFirstFlagAndTheMusicSwitchWorks) {
     EXPECT_TRUE(f.MusicIs("music/menu.wav"));
     EXPECT_EQ(f.PictureOf("OptionsChangeSpeaker"), LoadSprite("ui/music_on.svg"));
 
-    // A language chosen here lasts until the menu loads again.
-    ASSERT_TRUE(f.Tap("FlagPress"));
     ASSERT_TRUE(f.Tap("CloseButton"));
     ASSERT_TRUE(f.WaitFor("Menu", 3));
-    f.platform.Frames(2);
-    EXPECT_EQ(f.root().noBahasa, 1);
     EXPECT_TRUE(f.Shown("MenuBox"));
     EXPECT_FALSE(f.Shown("OptionsBox"));
+}
+
+// The music switched off, the options closed and opened again: the speaker still says "off".
+TEST(MenuPlay, SpeakerShowsTheMusicOffAfterTheOptionsReopen) {
+    MenuPlay f;
+    f.Open("Menu");
+    ASSERT_TRUE(f.SwitchInOptions("MusicButton"));
+    ASSERT_TRUE(f.Tap("OptionsPress"));
+    EXPECT_FALSE(f.music().isPlaying());
+    EXPECT_EQ(f.PictureOf("OptionsChangeSpeaker"), LoadSprite("ui/music_off.svg"));
+}
+
+// English chosen in the options holds after they close, through the introduction and into a game.
+TEST(MenuPlay, EnglishChosenInTheOptionsHoldsIntoTheIntroductionAndTheBalloonPraise) {
+    MenuPlay f;
+    f.Open("Menu");
+    ASSERT_TRUE(f.SwitchInOptions("FlagPress"));
+    EXPECT_EQ(f.root().noBahasa, 2);
+
+    // The introduction's home leads to the game selection, whose home leads back to the menu.
+    ASSERT_TRUE(f.Tap("IntroPress"));
+    ASSERT_TRUE(f.WaitFor("Intro"));
+    ASSERT_TRUE(f.Tap("HomePress"));
+    ASSERT_TRUE(f.WaitFor("PilihPermainan"));
+    ASSERT_TRUE(f.Tap("HomePress"));
+    ASSERT_TRUE(f.WaitFor("Menu"));
+    EXPECT_EQ(f.root().noBahasa, 2);
+    ASSERT_TRUE(f.Tap("OptionsPress"));
+    EXPECT_EQ(f.PictureOf("OptionsChangeFlag"), LoadSprite("ui/flag_en.svg"));
+    ASSERT_TRUE(f.Tap("CloseButton"));
+    ASSERT_TRUE(f.WaitFor("Menu", 3));
+
+    ASSERT_TRUE(f.Tap("GamePress"));
+    ASSERT_TRUE(f.WaitFor("PilihPermainan"));
+    ASSERT_TRUE(f.Tap("BalonPress"));
+    ASSERT_TRUE(f.WaitFor("GameBalonHuruf"));
+    auto* game = FindObjectOfType<TebakSuaraGameController>();
+    ASSERT_NE(game, nullptr);
+    f.platform.Seconds(2.5f);
+    f.audio().Clear();
+    for (auto& balloon : game->klikObject) {
+        auto* image = balloon->GetComponent<Image>();
+        if (image && image->sprite && image->sprite->name == game->jawabanBenar()) {
+            f.platform.Tap(MenuPlay::ScreenPointOf(balloon->gameObject()));
+            break;
+        }
+    }
+    const auto started = f.audio().Started();
+    const auto praise = std::find_if(started.begin(), started.end(),
+                                     [](const std::string& clip) { return clip.rfind("pujian", 0) == 0; });
+    ASSERT_NE(praise, started.end()) << "the right balloon was popped";
+    EXPECT_EQ(praise->rfind("pujianE", 0), 0u) << *praise << " is not an English recording";
 }
 
 TEST(MenuPlay, FirstStartAsksForConsentOnceAndTheLinkAsksBeforeOpening) {
@@ -125,14 +176,27 @@ TEST(MenuPlay, TheMainButtonsLeadToTheirScreens) {
 TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
     MenuPlay f;
     f.Open("Credits");
+    auto button = [](const char* name) { return GameObject::Find(name)->GetComponent<Button>(); };
+    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<Image>(); };
+    EXPECT_FALSE(button("PreviousScreen")->interactable) << "no page before the first";
+    EXPECT_TRUE(button("NextScreen")->interactable);
+    const Color faded = dot("Icon2")->color;
+    const Color lit = dot("Icon0")->color;
+    EXPECT_NE(faded, lit);
     ASSERT_TRUE(f.Tap("NextScreen"));
     f.platform.Seconds(1);
     ASSERT_TRUE(f.Tap("NextScreen"));
     f.platform.Seconds(1);
-    auto* page2 = GameObject::Find("Icon2");
-    ASSERT_NE(page2, nullptr);
-    EXPECT_EQ(page2->GetComponent<Image>()->color, Color::black());
-    EXPECT_EQ(GameObject::Find("Icon0")->GetComponent<Image>()->color, Color::white());
+    // The dots keep one look: the current one lit, the others faded, none black.
+    EXPECT_EQ(dot("Icon2")->color, lit);
+    EXPECT_EQ(dot("Icon0")->color, faded);
+    EXPECT_EQ(dot("Icon1")->color, faded);
+    EXPECT_NE(lit, Color::black());
+    EXPECT_FALSE(button("NextScreen")->interactable) << "no page after the last";
+    EXPECT_TRUE(button("PreviousScreen")->interactable);
+    ASSERT_TRUE(f.Tap("NextScreen"));
+    f.platform.Seconds(1);
+    EXPECT_EQ(dot("Icon2")->color, lit) << "a press on the spent arrow changes nothing";
     ASSERT_TRUE(f.Tap("BackPress"));
     EXPECT_TRUE(f.WaitFor("Menu"));
 

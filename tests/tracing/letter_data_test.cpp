@@ -174,7 +174,7 @@ TEST(LetterReader, NothingToReadGivesAnEmptySetWithWarnings) {
     EXPECT_TRUE(set.letters.empty());
     EXPECT_TRUE(set.jenis.empty());
     ASSERT_EQ(log.CountLevel(LogLevel::Warning), 1);
-    EXPECT_EQ(log.lines()[0].text, "Letters: cannot read /nonexistent/letters/capitals.txt");
+    EXPECT_EQ(log.lines()[0].text, "Letters: cannot read /nonexistent/letters/capitals.txt (no such file)");
     // A folder where the file should be reads as nothing.
     LogRecorder folderLog;
     EXPECT_TRUE(app::LoadLetterSet(std::string(ABJAD_ASSET_DIR) + "/letters").letters.empty());

@@ -1,6 +1,9 @@
 // The tracing engine on the fixture letter: radial, linear and dot fills, leaving, chaining, completion.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "tracing/data_manager.h"
 #include "tracing_fixture.h"
 
@@ -205,7 +208,13 @@ TEST_F(Fill, FinishingOnTheNextStartGoesOnWithoutLifting) {
 }
 
 TEST_F(Fill, TheLastStrokeSavesEverythingAndPlaysOnlyTheCompletionSound) {
+    // A store with a file, to count its writes: everything a completion saves is one write.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("abjad-fill-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    engine.SetPreferences(Preferences((folder / "prefs").string()));
     PlayerPrefs::SetInt("Shape-huruf0-Stars", 1);  // a better result overwrites, as would a worse
+    platform.Frames(1);
+    const std::uint64_t writesBefore = engine.prefs().savedCount();
     Press(OnArc(0, 0));
     for (float degrees : {50.f, 95.f, 140.f, 200.f, 260.f, 320.f}) Move(OnArc(0, degrees));
     Release();
@@ -217,6 +226,8 @@ TEST_F(Fill, TheLastStrokeSavesEverythingAndPlaysOnlyTheCompletionSound) {
     platform.Frames(1);
 
     ASSERT_TRUE(letter().completed);
+    EXPECT_EQ(engine.prefs().savedCount() - writesBefore, 1u) << "stars, unlock and colours in one write";
+    std::filesystem::remove_all(folder);
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"correct", "correct", "completed"}));
     EXPECT_EQ(PlayerPrefs::GetInt("Shape-huruf0-Stars"), 3);
     EXPECT_FALSE(DataManager::IsShapeLocked(1));

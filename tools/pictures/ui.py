@@ -295,6 +295,14 @@ def panel():
     return document(800, 600, items)
 
 
+def tile():
+    # A button back made to be tinted: white inside a light grey rim and the shared outline, so any
+    # tint gives a button of that colour with a darker edge of the same hue.
+    items = [paint(rect(8, 8, 784, 584, 56), "#c4c4c4", OUT, 8),
+             paint(rect(30, 30, 740, 540, 40), WHITE)]
+    return document(800, 600, items)
+
+
 def button_wide():
     items = outlined([(rect(8, 22, 464, 120, 60), "#2f9a3a"), (rect(8, 8, 464, 120, 60), "#43c14a")], 6)
     items.append(paint(rect(48, 20, 384, 30, 15), WHITE, fill_opacity=0.3))
@@ -409,6 +417,7 @@ def main():
     out["level_dot_off"] = level_dot(False)
     out["logo"] = logo()
     out["panel"] = panel()
+    out["tile"] = tile()
     out["button_wide"] = button_wide()
     out["progress_bar_bg"] = progress(False)
     out["progress_bar_fill"] = progress(True)

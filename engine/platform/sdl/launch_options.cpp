@@ -87,12 +87,12 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        if (arg == "--headless" || arg == "--help" || arg == "-h") {
+        if (arg == "--headless" || arg == "--verbose" || arg == "--help" || arg == "-h") {
             if (value) {
                 r.error = arg + " takes no value";
                 return r;
             }
-            (arg == "--headless" ? o.headless : o.help) = true;
+            (arg == "--headless" ? o.headless : arg == "--verbose" ? o.verbose : o.help) = true;
             continue;
         }
         auto it = valued.find(arg);
@@ -134,6 +134,7 @@ std::string LaunchUsage(const std::string& program) {
            "  --script FILE|-        run commands from a file or standard input, one a line\n"
            "  --tour DIR             headless tour: one screenshot per step and tour.log into DIR\n"
            "  --log FILE             write every console line to FILE\n"
+           "  --verbose              every console line on the terminal too (default: warnings and errors)\n"
            "  --renderer R           auto (default), software or accelerated drawing in a window\n"
            "  --help                 show this text\n";
 }

@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::string script;  // "-" reads standard input
     std::string tour;    // implies headless
     std::string log;
+    bool verbose = false;  // info lines on standard error too, not only warnings and errors
     std::string renderer = "auto";  // auto | software | accelerated
     bool help = false;
 };

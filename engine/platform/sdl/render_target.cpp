@@ -137,18 +137,26 @@ void RenderTarget::Present() {
 }
 
 bool RenderTarget::SaveScreenshot(const std::string& path, std::string& error) const {
+    // Written only into a folder that is there, and only over a plain file: a script names paths,
+    // and a typo must not make folders anywhere, nor a pipe of that name hang the run.
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+        error = "no folder " + parent.string();
+        return false;
+    }
+    const auto existing = std::filesystem::status(path, ec).type();
+    if (existing != std::filesystem::file_type::not_found && existing != std::filesystem::file_type::regular) {
+        error = path + " is there and is not a plain file";
+        return false;
+    }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         error = SDL_GetError();
         return false;
     }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) {
-        std::error_code ec;
-        auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    }
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) error = std::string(SDL_GetError()) + " (" + path + ")";
     SDL_FreeSurface(shot);
     return ok;

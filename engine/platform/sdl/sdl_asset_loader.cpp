@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 #include "engine/platform/sdl/wav_decoder.h"
 
 namespace engine::sdl {
@@ -36,11 +36,11 @@ AudioClipPtr SdlAssetLoader::LoadClip(const std::string& key) {
 }
 
 std::optional<std::string> SdlAssetLoader::ReadText(const std::string& key) {
-    std::ifstream in(fs::path(textures_.assetFolder()) / key, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileRead file = ReadRegularFile(textures_.assetFolder() + "/" + key, file_limits::kLetters);
+    if (file.status == FileRead::Status::Unreadable)
+        Debug::LogWarning("Cannot read \"" + key + "\" (" + file.why + ")");
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::vector<std::string> SdlAssetLoader::List(const std::string& folder) {

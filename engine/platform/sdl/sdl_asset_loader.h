@@ -18,6 +18,7 @@ public:
     AudioClipPtr LoadClip(const std::string& key) override;
     std::vector<std::string> List(const std::string& folder) override;
     std::optional<std::string> ReadText(const std::string& key) override;
+    std::string Folder() const override { return textures_.assetFolder(); }
     void DefinePicture(const std::string& key, const std::string& svg) override { textures_.Define(key, svg); }
 
 private:

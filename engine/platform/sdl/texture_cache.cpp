@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 #include "engine/platform/sdl/shipped_pictures.h"
 #include "engine/platform/sdl/svg_size.h"
 #include "engine/platform/sdl/texture_fill.h"
@@ -71,7 +72,7 @@ void TextureCache::TrimTo(std::size_t bytes) {
 }
 
 SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const {
-    // Our generated pictures always declare their size; a text without one is not a picture we
+    // Our generated pictures always declare a valid size; a text without one is not a picture we
     // made, and the SVG parser leaks on such junk, so it is refused before parsing.
     if (!(declared = SvgDeclaredSize(svg))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -98,9 +99,19 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     std::string path = folder_ + "/" + key;
     SDL_Surface* surface = nullptr;
     std::optional<std::pair<int, int>> declared;
+    std::string why;
     if (auto source = defined_.find(key); source != defined_.end()) {
         surface = LoadSvgText(source->second, declared);
-    } else if (IsSvg(key) && (declared = SvgFileSize(path))) {
+        if (!declared) why = "no valid width, height and view box";
+    } else if (FileRead file = ReadRegularFile(path, file_limits::kPicture); !file.ok()) {
+        // Read here, never by a loader from the path: a pipe or device there must not hang us.
+        why = file.why.empty() ? "no such file" : file.why;
+    } else if (!IsSvg(key)) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())))
+            surface = IMG_Load_RW(rw, 1);
+    } else if (!(declared = SvgDeclaredSize(file.bytes))) {
+        why = "no valid width, height and view box";
+    } else {
         auto [w, h] = RasterSize(*declared, rasterScale_);
         // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
         // at the common sizes, and a picture drawn here once at another size is kept.
@@ -108,13 +119,8 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
         if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
         if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
         // Kept as the textures hold it, so later starts read it straight into one.
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            surface = DrawSvg(rw, w, h);
-            SDL_RWclose(rw);
-        }
+        surface = LoadSvgText(file.bytes, declared);
         rasters_.Store(path, surface);
-    } else {
-        surface = IMG_Load(path.c_str());
     }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -127,7 +133,8 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
             return e;
         }
     }
-    Debug::LogWarning("Missing or broken picture \"" + key + "\" (" + IMG_GetError() + "); showing a placeholder");
+    if (why.empty()) why = IMG_GetError();
+    Debug::LogWarning("Missing or broken picture \"" + key + "\" (" + why + "); showing a placeholder");
     return {Placeholder(), 256, 256, true};
 }
 

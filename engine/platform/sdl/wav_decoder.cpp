@@ -3,23 +3,31 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 
 namespace engine::sdl {
 
 AudioClipPtr DecodeWav(const std::string& path, const std::string& name) {
+    // Read here, not by SDL from the path: only a regular file of a sound's size is taken.
+    FileRead file = ReadRegularFile(path, file_limits::kSound);
+    if (!file.ok()) {
+        Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + (file.why.empty() ? "no such file" : file.why) +
+                          "); playing silence");
+        return nullptr;
+    }
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + SDL_GetError() + "); playing silence");
         return nullptr;
     }
@@ -53,30 +61,34 @@ std::uint32_t Le32(const unsigned char* p) {
 }
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
 struct WavHeader {
     int rate = 0;
     std::size_t frames = 0;
 };
 
 // Walks the RIFF chunks to "fmt " and "data"; the data size is trusted only as far as the file goes.
-std::optional<WavHeader> ReadHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
-    in.seekg(0);
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+// The chunks before the data are looked for in the file's first kHeaderBytes.
+std::optional<WavHeader> ReadHeader(const std::string& path, std::string& why) {
+    FileRead file = ReadRegularFile(path, file_limits::kSound, OverLimit::Refuse, kHeaderBytes);
+    if (!file.ok()) {
+        why = file.why.empty() ? "no such file" : file.why;
         return std::nullopt;
+    }
+    why = "not a WAV file we can read";
+    const std::string& bytes = file.bytes;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint64_t fileSize = file.size;
+    if (bytes.size() < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return std::nullopt;
     int channels = 0, bits = 0, rate = 0, format = 0;
     std::uint64_t at = 12;
-    for (int chunks = 0; chunks < 64 && at + 8 <= fileSize; ++chunks) {
-        unsigned char head[8];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(head), 8)) return std::nullopt;
+    for (int chunks = 0; chunks < 64 && at + 8 <= fileSize && at + 8 <= bytes.size(); ++chunks) {
+        const unsigned char* head = data + at;
         const std::uint64_t size = Le32(head + 4);
         if (std::memcmp(head, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+            if (size < 16 || at + 8 + 16 > bytes.size()) return std::nullopt;
+            const unsigned char* fmt = head + 8;
             format = Le16(fmt);
             channels = Le16(fmt + 2);
             rate = static_cast<int>(Le32(fmt + 4));
@@ -85,8 +97,8 @@ std::optional<WavHeader> ReadHeader(const std::string& path) {
             // PCM, IEEE floats, or the extensible form of either.
             if ((format != 1 && format != 3 && format != 0xFFFE) || channels <= 0 || rate <= 0 || bits <= 0 || bits % 8)
                 return std::nullopt;
-            const std::uint64_t bytes = std::min(size, fileSize - (at + 8));
-            return WavHeader{rate, static_cast<std::size_t>(bytes / (static_cast<std::uint64_t>(channels) * (bits / 8)))};
+            const std::uint64_t bytesOfData = std::min(size, fileSize - (at + 8));
+            return WavHeader{rate, static_cast<std::size_t>(bytesOfData / (static_cast<std::uint64_t>(channels) * (bits / 8)))};
         }
         at += 8 + size + (size & 1);
     }
@@ -96,9 +108,10 @@ std::optional<WavHeader> ReadHeader(const std::string& path) {
 }  // namespace
 
 AudioClipPtr OpenWav(const std::string& path, const std::string& name) {
-    auto header = ReadHeader(path);
+    std::string why;
+    auto header = ReadHeader(path, why);
     if (!header) {
-        Debug::LogWarning("Missing or broken sound \"" + name + "\" (not a WAV file we can read); playing silence");
+        Debug::LogWarning("Missing or broken sound \"" + name + "\" (" + why + "); playing silence");
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,27 @@ TEST_F(AppRun, ATimedHeadlessRunWritesAScreenshotOfTheFirstScene) {
     EXPECT_EQ(h, 1080);
 }
 
+// Lines of the text that are neither warnings nor errors.
+int InfoLines(const std::string& text) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("warning: ", 0) != 0 && line.rfind("error: ", 0) != 0) ++n;
+    return n;
+}
+
+TEST_F(AppRun, TheTerminalGetsWarningsAndErrorsTheLogFileAndVerboseGetEveryLine) {
+    Outcome quiet = Shell("$APP --headless --data-dir $DIR/data --seconds 1 --log $DIR/run.log");
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(InfoLines(quiet.err), 0) << quiet.err;
+    const std::string log = ReadFile(dir_ / "run.log");
+    ASSERT_GT(InfoLines(log), 0) << "the run logs nothing to look for";
+
+    Outcome verbose = Shell("$APP --headless --data-dir $DIR/data --seconds 1 --verbose");
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.err;
+    EXPECT_GT(InfoLines(verbose.err), 0) << verbose.err;
+}
+
 TEST_F(AppRun, BadArgumentsGiveOneErrorLineTheUsageAndExitCodeTwo) {
     for (const char* args : {"--bogus", "--window 12", "--seconds", "--scene NoSuchScene", "--script $DIR/none.txt"}) {
         Outcome o = Shell(std::string("$APP ") + args);
@@ -259,4 +281,25 @@ TEST_F(AppRun, ASecondCopyOnTheSameDataFolderSaysSoAndPlaysWithoutSaving) {
     EXPECT_EQ(o.out, "ok\nok 123\nok\n") << "it plays, with the first-run keys in memory";
     EXPECT_EQ(CountOf(o.err, "Another copy of abjad is using the data folder"), 1) << o.err;
     EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs"));
+}
+
+// The run is limited by `timeout`: before, a FIFO in place of the preferences blocked it for good.
+TEST_F(AppRun, AFifoInPlaceOfThePreferencesIsSetAsideAndTheRunEnds) {
+    fs::create_directories(dir_ / "data");
+    ASSERT_EQ(::mkfifo((dir_ / "data" / "prefs").c_str(), 0644), 0);
+    Outcome o = Shell("timeout -s KILL 60 $APP --headless --data-dir $DIR/data --seconds 0.2");
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(CountOf(o.err, "it is a pipe"), 1) << o.err;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "data" / "prefs"));
+    EXPECT_TRUE(fs::is_fifo(dir_ / "data" / "prefs.damaged"));
+}
+
+TEST_F(AppRun, ScreenshotsAreWrittenOnlyIntoFoldersThatAreThere) {
+    Outcome shot = Shell("$APP --headless --data-dir $DIR/data --script -", "shot made/up/x.png\nshot x.png\nquit\n");
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_EQ(shot.out, "error: no screenshot: no folder made/up\nok x.png\nok\n");
+    Outcome option = Shell("$APP --headless --data-dir $DIR/data --seconds 0.1 --screenshot $DIR/made/y.png");
+    EXPECT_NE(option.exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "made"));
+    EXPECT_TRUE(fs::exists(dir_ / "x.png"));
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     LaunchParse p = ParseLaunchOptions({"--headless", "--window", "2340x1080", "--scene=Gallery", "--seconds", "2.5",
                                         "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed=42", "--settings",
-                                        "s.txt", "--script", "-", "--log", "run.log", "--renderer=software"});
+                                        "s.txt", "--script", "-", "--log", "run.log", "--renderer=software", "--verbose"});
     ASSERT_EQ(p.error, "");
     const LaunchOptions& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -24,6 +24,7 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.script, "-");
     EXPECT_EQ(o.log, "run.log");
     EXPECT_EQ(o.renderer, "software");
+    EXPECT_TRUE(o.verbose);
 }
 
 TEST(LaunchOptions, DefaultsAndTheTourBeingHeadless) {
@@ -35,6 +36,7 @@ TEST(LaunchOptions, DefaultsAndTheTourBeingHeadless) {
     EXPECT_FALSE(none.options.seconds.has_value());
     EXPECT_FALSE(none.options.seed.has_value());
     EXPECT_EQ(none.options.renderer, "auto");
+    EXPECT_FALSE(none.options.verbose);
 
     LaunchParse tour = ParseLaunchOptions({"--tour", "out/tour"});
     EXPECT_EQ(tour.error, "");
@@ -65,6 +67,7 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--scene"}, "--scene"},
         {{"--scene="}, "--scene"},
         {{"--headless=yes"}, "--headless"},
+        {{"--verbose=1"}, "--verbose"},
         {{"--tour", "d", "--script", "-"}, "--tour"},
         {{"headless"}, "headless"},
     };
@@ -77,7 +80,7 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
 TEST(LaunchOptions, UsageNamesEveryOption) {
     std::string usage = LaunchUsage("abjad");
     for (const char* option : {"--headless", "--window", "--scene", "--seconds", "--screenshot", "--data-dir", "--seed",
-                               "--settings", "--script", "--tour", "--log", "--help"})
+                               "--settings", "--script", "--tour", "--log", "--verbose", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

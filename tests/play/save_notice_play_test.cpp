@@ -1,0 +1,70 @@
+// The main menu's notice for a parent when progress cannot be saved, on the real menu scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "menu_play_fixture.h"
+#include "menus/save_notice.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct NoticePlay : MenuPlay, testing::Test {
+    fs::path folder = fs::temp_directory_path() / ("abjad-notice-" + std::to_string(getpid()));
+    NoticePlay() { fs::create_directories(folder); }
+    ~NoticePlay() override { fs::remove_all(folder); }
+    std::string prefsPath() const { return (folder / "prefs").string(); }
+};
+
+}  // namespace
+
+TEST_F(NoticePlay, SavingNormallyShowsNothing) {
+    engine.SetPreferences(Preferences(prefsPath()));
+    Open("Menu");
+    EXPECT_FALSE(Shown("SaveNotice"));
+}
+
+TEST_F(NoticePlay, AnotherCopyIsToldInTheVoicesLanguageAndTheNoticeTakesNoTaps) {
+    engine.SetPreferences(Preferences(prefsPath(), Preferences::Access::ReadOnly));
+    Open("Menu");
+    ASSERT_TRUE(Shown("SaveNotice"));
+    EXPECT_EQ(TextOf("SaveNotice"), SaveNotice::Words(Preferences::Problem::AnotherCopy, Root::kIndonesian));
+    auto* notice = GameObject::Find("SaveNotice");
+    EXPECT_FALSE(notice->GetComponent<Image>()->raycastTarget);
+    EXPECT_FALSE(notice->GetComponentInChildren<Text>()->raycastTarget);
+
+    ASSERT_TRUE(Tap("OptionsPress"));
+    ASSERT_TRUE(Tap("FlagPress"));
+    platform.Frames(1);
+    EXPECT_EQ(TextOf("SaveNotice"), SaveNotice::Words(Preferences::Problem::AnotherCopy, Root::kEnglish));
+}
+
+TEST_F(NoticePlay, AFailedWriteShowsUntilASaveWorksAgain) {
+    engine.SetPreferences(Preferences(prefsPath()));
+    Open("Menu");
+    bool full = true;  // the disk is full until the parent makes room
+    engine.prefs().SetWriteProbe([&](WriteStep step) { return !(full && step == WriteStep::Write); });
+    PlayerPrefs::SetInt("BestScoreBalonHuruf", 80);
+    platform.Frames(2);
+    ASSERT_TRUE(Shown("SaveNotice"));
+    EXPECT_EQ(TextOf("SaveNotice"), SaveNotice::Words(Preferences::Problem::WriteFailed, Root::kIndonesian));
+    full = false;
+    platform.Seconds(2);  // past the first back-off
+    EXPECT_FALSE(Shown("SaveNotice"));
+    EXPECT_EQ(Preferences(prefsPath()).GetInt("BestScoreBalonHuruf"), 80);
+}
+
+TEST(SaveNoticeWords, EveryProblemHasWordsInBothLanguages) {
+    using P = Preferences::Problem;
+    for (P problem : {P::AnotherCopy, P::NoLock, P::FolderGone, P::WriteFailed}) {
+        const std::string id = SaveNotice::Words(problem, Root::kIndonesian);
+        const std::string en = SaveNotice::Words(problem, Root::kEnglish);
+        EXPECT_FALSE(id.empty());
+        EXPECT_FALSE(en.empty());
+        EXPECT_NE(id, en);
+    }
+    EXPECT_EQ(SaveNotice::Words(P::None, Root::kEnglish), "");
+}
