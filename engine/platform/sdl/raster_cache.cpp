@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/sdl/regular_file.h"
 #include "engine/platform/sdl/texture_fill.h"
 
 namespace engine::sdl {
@@ -53,7 +54,7 @@ std::FILE* RasterCache::Open(const std::string& source, int w, int h, unsigned& 
     if (!enabled() || w <= 0 || h <= 0) return nullptr;
     const std::string file = FileFor(source, w, h);
     if (file.empty()) return nullptr;
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
     unsigned char header[kHeaderBytes];
     std::uint32_t fw = 0, fh = 0, ff = 0;

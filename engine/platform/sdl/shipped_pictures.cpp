@@ -15,6 +15,7 @@
 #include <zlib.h>
 #endif
 
+#include "engine/platform/sdl/regular_file.h"
 #include "engine/platform/sdl/texture_fill.h"
 #include "engine/ui/canvas.h"
 
@@ -132,7 +133,7 @@ std::string ShippedPictureFile(const std::string& assetFolder, const std::string
 
 SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
 #ifdef ABJAD_HAVE_ZLIB
-    std::FILE* in = std::fopen(file.c_str(), "rb");
+    std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
     unsigned char header[kHeaderBytes];
     std::uint32_t fw = 0, fh = 0, wordBytes = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -87,6 +88,24 @@ TEST_F(RasterCacheTest, AnEditedSourceOrADamagedFileIsNotUsed) {
     cache.Store(source.string(), drawn);
     std::ofstream(source) << "<svg width=\"4\" height=\"3\"><rect/></svg>";  // edited: another length
     EXPECT_EQ(cache.Load(source.string(), 8, 8), nullptr);
+    SDL_FreeSurface(drawn);
+}
+
+TEST_F(RasterCacheTest, APipeOrAFolderInPlaceOfACacheFileIsPassedOverWithoutWaiting) {
+    SDL_Surface* drawn = Pattern(8, 8);
+    for (const char* what : {"pipe", "folder"}) {
+        SCOPED_TRACE(what);
+        cache.Store(source.string(), drawn);
+        const fs::path file = OnlyCacheFile();
+        fs::remove(file);
+        if (std::string(what) == "pipe")
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        else
+            fs::create_directory(file);
+        EXPECT_EQ(cache.Load(source.string(), 8, 8), nullptr);
+        EXPECT_EQ(cache.LoadTexture(nullptr, source.string(), 8, 8), nullptr);
+        fs::remove(file);
+    }
     SDL_FreeSurface(drawn);
 }
 

@@ -1,6 +1,7 @@
 // Pictures drawn by the build: read back exactly, refused when damaged or of another size, and preferred
 // to drawing the SVG.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -98,6 +99,16 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     go.AddComponent<SpriteRenderer>().sprite = LoadSprite("pictures/box.svg");
     Render();
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 0, 255, 0)) << Describe(PixelAtWorld({0, 0}));
+
+    // A pipe in place of a drawn file is passed over at once: the SVG is drawn.
+    std::ofstream(folder_ / "pictures" / "piped.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
+           "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>";
+    const std::string piped = sdl::ShippedPictureFile(folder_.string(), "pictures/piped.svg", 40, 20);
+    ASSERT_EQ(mkfifo(piped.c_str(), 0600), 0);
+    go.GetComponent<SpriteRenderer>()->sprite = LoadSprite("pictures/piped.svg");
+    Render();
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 255, 0, 0)) << Describe(PixelAtWorld({0, 0}));
 
     // A picture with no drawn file of its size is drawn from its SVG.
     std::ofstream(folder_ / "pictures" / "other.svg")
