@@ -28,6 +28,12 @@ SDL_Surface* Pattern(int w, int h) {
 
 class ShippedPictures : public SdlFixture {
 protected:
+    // A 40 x 20 SVG picture under pictures/: a rectangle of `colour`, `wide` units across.
+    void WriteSvg(const std::string& name, const char* colour, int wide = 40) {
+        std::ofstream(folder_ / "pictures" / name)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
+            << "<rect width=\"" << wide << "\" height=\"20\" fill=\"" << colour << "\"/></svg>";
+    }
     // The texture's own pixels (the fixture's software renderer lets them be read in place).
     static bool Holds(SDL_Texture* texture, SDL_Surface* expected) {
         void* pixels = nullptr;
@@ -86,9 +92,7 @@ TEST_F(ShippedPictures, APictureComesBackExactlyAndOnlyAtItsOwnSize) {
 
 TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     // The SVG is red; the drawn file of its size is green, so the colour shows which one was used.
-    std::ofstream(folder_ / "pictures" / "box.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
-           "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>";
+    WriteSvg("box.svg", "#ff0000");
     SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(green, nullptr, 0xff00ff00u);
     const std::string file = sdl::ShippedPictureFile(folder_.string(), "pictures/box.svg", 40, 20);
@@ -101,9 +105,7 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 0, 255, 0)) << Describe(PixelAtWorld({0, 0}));
 
     // A pipe in place of a drawn file is passed over at once: the SVG is drawn.
-    std::ofstream(folder_ / "pictures" / "piped.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
-           "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>";
+    WriteSvg("piped.svg", "#ff0000");
     const std::string piped = sdl::ShippedPictureFile(folder_.string(), "pictures/piped.svg", 40, 20);
     ASSERT_EQ(mkfifo(piped.c_str(), 0600), 0);
     go.GetComponent<SpriteRenderer>()->sprite = LoadSprite("pictures/piped.svg");
@@ -111,9 +113,7 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
     EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 255, 0, 0)) << Describe(PixelAtWorld({0, 0}));
 
     // A picture with no drawn file of its size is drawn from its SVG.
-    std::ofstream(folder_ / "pictures" / "other.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
-           "<rect width=\"40\" height=\"20\" fill=\"#ff0000\"/></svg>";
+    WriteSvg("other.svg", "#ff0000");
     const std::string otherSize = sdl::ShippedPictureFile(folder_.string(), "pictures/other.svg", 20, 10);
     ASSERT_TRUE(sdl::WriteShippedPicture(green, otherSize));
     go.GetComponent<SpriteRenderer>()->sprite = LoadSprite("pictures/other.svg");
@@ -123,12 +123,8 @@ TEST_F(ShippedPictures, ThePictureTheBuildDrewIsShownInsteadOfDrawingTheSvg) {
 }
 
 TEST_F(ShippedPictures, AnOpaquePictureIsCopiedWhenSolidAndStillBlendsWhenFaded) {
-    std::ofstream(folder_ / "pictures" / "solid.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
-           "<rect width=\"40\" height=\"20\" fill=\"#00ff00\"/></svg>";
-    std::ofstream(folder_ / "pictures" / "holed.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"
-           "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/></svg>";
+    WriteSvg("solid.svg", "#00ff00");
+    WriteSvg("holed.svg", "#00ff00", 20);
     EXPECT_TRUE(sdl::DrawnOpaque(textures_->Get("pictures/solid.svg").texture));
     EXPECT_FALSE(sdl::DrawnOpaque(textures_->Get("pictures/holed.svg").texture));
 
