@@ -28,7 +28,7 @@ struct Sample {
     bool ok = false;
 };
 
-// Starts the app with its console lines on a pipe, stamps the moment "First frame presented"
+// Starts the app with its console lines on a pipe (all of them: --verbose), stamps the moment "First frame presented"
 // arrives, lets it finish its short run, and reads its peak memory from the kernel.
 Sample RunOnce(const std::string& app, std::vector<std::string> args) {
     Sample s;
@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     std::printf("startup of %s against %s\n", app.c_str(), floor.c_str());
     const char* display = std::getenv("DISPLAY");
     for (bool cold : {false, true}) {
-        Report("headless", cold, app, {"--headless", "--seconds", "0.05", "--data-dir", data}, floor, {}, runs);
-        if (display && *display) Report("window", cold, app, {"--seconds", "0.05", "--data-dir", data}, floor, {"--window"}, runs);
+        Report("headless", cold, app, {"--headless", "--verbose", "--seconds", "0.05", "--data-dir", data}, floor, {}, runs);
+        if (display && *display) Report("window", cold, app, {"--verbose", "--seconds", "0.05", "--data-dir", data}, floor, {"--window"}, runs);
     }
     if (!display || !*display)
         std::printf("window    skipped: no DISPLAY (run under xvfb-run for a virtual one)\n");

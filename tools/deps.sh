@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config libgtest-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev zlib1g-dev
   fonts-sil-andika fonts-dejavu-core
   espeak-ng sox libsox-fmt-base python3 libstb-dev
   xvfb xauth

@@ -8,6 +8,7 @@
 
 #include "engine/platform/sdl/quad_blit.h"
 #include "engine/platform/sdl/sdl_colors.h"
+#include "engine/platform/sdl/texture_fill.h"
 #include "engine/platform/sdl/view_transform.h"
 
 namespace engine::sdl {
@@ -78,8 +79,11 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     }
     SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
     SDL_SetTextureAlphaMod(texture, quad->color.a);
+    const bool copy = quad->color.a == 255 && DrawnOpaque(texture);
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     bool ok = (quad->flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, texture, &quad->src, &dst)
                                            : SDL_RenderCopyEx(renderer_, texture, &quad->src, &dst, 0, nullptr, quad->flip)) == 0;
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return ok;

@@ -3,14 +3,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/platform/sdl/regular_file.h"
+#include "engine/platform/sdl/texture_fill.h"
 
 namespace engine::sdl {
 
@@ -44,37 +50,101 @@ std::string RasterCache::FileFor(const std::string& source, int w, int h) const 
     return folder_ + "/" + name;
 }
 
-SDL_Surface* RasterCache::Load(const std::string& source, int w, int h) const {
+std::FILE* RasterCache::Open(const std::string& source, int w, int h, unsigned& format) const {
     if (!enabled() || w <= 0 || h <= 0) return nullptr;
     const std::string file = FileFor(source, w, h);
     if (file.empty()) return nullptr;
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
     unsigned char header[kHeaderBytes];
-    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || std::memcmp(header, kMagic, 4) != 0) return nullptr;
-    std::uint32_t fw, fh, format;
-    std::memcpy(&fw, header + 4, 4);
-    std::memcpy(&fh, header + 8, 4);
-    std::memcpy(&format, header + 12, 4);
-    if (fw != static_cast<std::uint32_t>(w) || fh != static_cast<std::uint32_t>(h) || SDL_BITSPERPIXEL(format) != 32)
+    std::uint32_t fw = 0, fh = 0, ff = 0;
+    struct stat info {};
+    bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
+    if (ok) {
+        std::memcpy(&fw, header + 4, 4);
+        std::memcpy(&fh, header + 8, 4);
+        std::memcpy(&ff, header + 12, 4);
+        // Exactly the header and the pixels, nothing more or less: anything else is not a file we wrote.
+        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && SDL_BITSPERPIXEL(ff) == 32 &&
+             ::fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) &&
+             static_cast<std::uint64_t>(info.st_size) == kHeaderBytes + std::uint64_t{fw} * fh * 4;
+    }
+    if (!ok) {
+        std::fclose(in);
         return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (!s) return nullptr;
+    }
+    // Marks the file as used now, so the files trimmed first are those used longest ago.
+    std::error_code ec;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+    format = ff;
+    return in;
+}
+
+namespace {
+
+bool ReadRows(std::FILE* in, void* pixels, int pitch, int w, int h) {
     const std::size_t row = static_cast<std::size_t>(w) * 4;
-    bool ok = true;
-    if (static_cast<std::size_t>(s->pitch) == row) {
-        ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(row * h)));
-    } else {
-        for (int y = 0; y < h && ok; ++y)
-            ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                                           static_cast<std::streamsize>(row)));
-    }
-    // Exactly the pixels and nothing after them: anything else is not a file we wrote.
-    if (!ok || in.peek() != std::char_traits<char>::eof()) {
+    if (static_cast<std::size_t>(pitch) == row) return std::fread(pixels, 1, row * h, in) == row * h;
+    for (int y = 0; y < h; ++y)
+        if (std::fread(static_cast<char*>(pixels) + static_cast<std::size_t>(y) * pitch, 1, row, in) != row) return false;
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* RasterCache::Load(const std::string& source, int w, int h) const {
+    unsigned format = 0;
+    std::FILE* in = Open(source, w, h, format);
+    if (!in) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (s && !ReadRows(in, s->pixels, s->pitch, w, h)) {
         SDL_FreeSurface(s);
-        return nullptr;
+        s = nullptr;
     }
+    std::fclose(in);
     return s;
+}
+
+SDL_Texture* RasterCache::LoadTexture(SDL_Renderer* renderer, const std::string& source, int w, int h) const {
+    unsigned format = 0;
+    std::FILE* in = Open(source, w, h, format);
+    if (!in) return nullptr;
+    SDL_Texture* texture = nullptr;
+    if (format == SDL_PIXELFORMAT_ARGB8888) {
+        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) { return ReadRows(in, pixels, pitch, w, h); });
+    } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
+        if (ReadRows(in, s->pixels, s->pitch, w, h)) texture = SDL_CreateTextureFromSurface(renderer, s);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    std::fclose(in);
+    return texture;
+}
+
+void RasterCache::Trim(const std::string& keep) const {
+    namespace fs = std::filesystem;
+    struct File {
+        fs::path path;
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+    };
+    std::vector<File> files;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->path().extension() != ".raster") continue;
+        File f{it->path(), it->last_write_time(e), it->file_size(e)};
+        if (e) continue;
+        total += f.bytes;
+        if (f.path.string() != keep) files.push_back(std::move(f));
+    }
+    if (total <= limit_) return;
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.used < b.used; });
+    for (const File& f : files) {
+        if (total <= limit_) break;
+        if (fs::remove(f.path, ec)) total -= f.bytes;
+    }
 }
 
 void RasterCache::Store(const std::string& source, SDL_Surface* surface) const {
@@ -103,7 +173,11 @@ void RasterCache::Store(const std::string& source, SDL_Surface* surface) const {
             return;
         }
     }
-    if (std::rename(tmp.c_str(), file.c_str()) != 0) std::filesystem::remove(tmp, ec);
+    if (std::rename(tmp.c_str(), file.c_str()) != 0) {
+        std::filesystem::remove(tmp, ec);
+        return;
+    }
+    Trim(file);
 }
 
 }  // namespace engine::sdl

@@ -22,6 +22,7 @@
 #include "engine/platform/sdl/draw_list_renderer.h"
 #include "engine/platform/sdl/frame_pacer.h"
 #include "engine/platform/sdl/frame_presenter.h"
+#include "engine/platform/sdl/heap_release.h"
 #include "engine/platform/sdl/render_target.h"
 #include "engine/platform/sdl/sdl_asset_loader.h"
 #include "engine/platform/sdl/sdl_input.h"
@@ -51,11 +52,19 @@ public:
           presenter_(*target_, drawer_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
+        // A new screen: the last one's pictures make room, so screens after screens do not pile up.
+        sceneLoaded_ = engine_.sceneLoaded().AddListener([this](Scene&) {
+            textures_.TrimTo(TextureCache::kDefaultBudget / 2);
+            ReleaseFreedMemory();
+        });
         Resized();
         // Canvas units are the pictures' own pixels: draw them at the screen's pixels per unit.
         textures_.SetRasterScale(std::min(target_->width() / Canvas::kReferenceWidth, target_->height() / Canvas::kReferenceHeight));
     }
-    ~SdlRun() override { engine_.service<Assets>().SetLoader(nullptr); }
+    ~SdlRun() override {
+        engine_.sceneLoaded().RemoveListener(sceneLoaded_);
+        engine_.service<Assets>().SetLoader(nullptr);
+    }
 
     Engine& engine() override { return engine_; }
     float step() const override { return kStep; }
@@ -182,6 +191,7 @@ private:
     SdlInput input_;
     FramePacer pacer_;
     bool firstShown_ = false;
+    Event<Scene&>::Id sceneLoaded_{};
 };
 
 RenderTarget::Renderer RendererFor(const LaunchOptions& options) {
@@ -208,6 +218,7 @@ int RunScript(SdlRun& run, const std::string& source) {
 }  // namespace
 
 int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firstScene, const std::string& assetFolder) {
+    MapLargeBuffersApart();
     auto session = std::make_unique<SdlSession>(!options.headless);
     if (!session->ok()) return 1;
     auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)

@@ -10,14 +10,15 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/safe_file.h"
+#include "engine/platform/sdl/shipped_pictures.h"
 #include "engine/platform/sdl/svg_size.h"
+#include "engine/platform/sdl/texture_fill.h"
 
 namespace engine::sdl {
 
 namespace {
 constexpr int kPlaceholderSize = 64;
 constexpr int kPlaceholderCell = 16;
-constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
 
 bool IsSvg(const std::string& key) { return std::filesystem::path(key).extension() == ".svg"; }
 
@@ -41,7 +42,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     it = entries_.emplace(key, Load(key)).first;
     it->second.lastUse = frame_;  // before trimming, so the new texture is never the one let go
     bytes_ += it->second.bytes;
-    TrimToBudget();
+    TrimTo(budget_);
     return it->second;
 }
 
@@ -58,8 +59,8 @@ void TextureCache::Forget(std::unordered_map<std::string, Entry>::iterator it) {
 
 // References handed out this frame stay valid: only entries last used in earlier frames go, and
 // erasing one element of the map leaves references to the others intact.
-void TextureCache::TrimToBudget() {
-    while (bytes_ > budget_) {
+void TextureCache::TrimTo(std::size_t bytes) {
+    while (bytes_ > bytes) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
             if (it->second.bytes > 0 && it->second.lastUse < frame_ &&
@@ -76,9 +77,8 @@ SDL_Surface* TextureCache::LoadSvgText(const std::string& svg, std::optional<std
     if (!(declared = SvgDeclaredSize(svg))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!rw) return nullptr;
-    int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-    int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    auto [w, h] = RasterSize(*declared, rasterScale_);
+    SDL_Surface* surface = DrawSvg(rw, w, h);
     SDL_RWclose(rw);
     return surface;
 }
@@ -92,7 +92,7 @@ std::optional<std::pair<int, int>> TextureCache::DeclaredSize(const std::string&
 }
 
 void TextureCache::SetRasterScale(float scale) {
-    rasterScale_ = std::isfinite(scale) ? std::clamp(scale, kMinRasterScale, kMaxRasterScale) : 1.0f;
+    rasterScale_ = ClampRasterScale(scale);
 }
 
 TextureCache::Entry TextureCache::Load(const std::string& key) {
@@ -112,17 +112,19 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     } else if (!(declared = SvgDeclaredSize(file.bytes))) {
         why = "no valid width, height and view box";
     } else {
-        int w = std::max(1, static_cast<int>(std::lround(declared->first * rasterScale_)));
-        int h = std::max(1, static_cast<int>(std::lround(declared->second * rasterScale_)));
-        // Drawing an SVG is the dearest part of a start: a picture drawn once at this size is kept.
-        surface = rasters_.Load(path, w, h);
-        if (!surface) {
-            surface = LoadSvgText(file.bytes, declared);
-            rasters_.Store(path, surface);
-        }
+        auto [w, h] = RasterSize(*declared, rasterScale_);
+        // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
+        // at the common sizes, and a picture drawn here once at another size is kept.
+        SDL_Texture* texture = LoadShippedPicture(renderer_, ShippedPictureFile(folder_, key, w, h), w, h);
+        if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
+        if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
+        // Kept as the textures hold it, so later starts read it straight into one.
+        surface = LoadSvgText(file.bytes, declared);
+        rasters_.Store(path, surface);
     }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        MarkIfOpaque(texture, surface);
         Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false,
                 static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4};
         SDL_FreeSurface(surface);

@@ -53,6 +53,9 @@ public:
     // Drawing a new frame starts: textures fetched from now on belong to it.
     void BeginFrame() { ++frame_; }
     void SetBudget(std::size_t bytes) { budget_ = bytes; }
+    // Lets go of the textures used longest ago (never those of the frame being drawn) until at
+    // most `bytes` are kept: a new screen then starts with room for its own pictures.
+    void TrimTo(std::size_t bytes);
     // The pixels held by the textures kept now.
     std::size_t bytes() const { return bytes_; }
 
@@ -61,7 +64,7 @@ private:
     SDL_Surface* LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const;
     SDL_Texture* Placeholder();
     void Forget(std::unordered_map<std::string, Entry>::iterator it);
-    void TrimToBudget();
+
 
     SDL_Renderer* renderer_;
     std::string folder_;

@@ -55,5 +55,20 @@ TEST_F(TextureBudget, AFrameThatNeedsMoreThanTheBudgetStillDrawsEveryPicture) {
     EXPECT_EQ(textures_->bytes(), kBarBytes * 3);
 }
 
+TEST_F(TextureBudget, TrimmingForANewScreenKeepsOnlyThePicturesOfTheFrameOnScreen) {
+    SpriteRenderer& red = Show("made/red.svg", "#ff0000", {-3, 0});
+    SpriteRenderer& green = Show("made/green.svg", "#00ff00", {3, 0});
+    Render();
+    red.set_enabled(false);
+    Render();
+    textures_->TrimTo(0);
+    EXPECT_EQ(textures_->size(), 1u);
+    EXPECT_EQ(textures_->bytes(), kBarBytes);
+    red.set_enabled(true);
+    green.set_enabled(false);
+    Render();
+    EXPECT_TRUE(Near(PixelAtWorld({-3, 0}), 255, 0, 0)) << Describe(PixelAtWorld({-3, 0}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,0 +1,202 @@
+// Pictures drawn by the build: their pixels deflated, inflated straight into their textures.
+#include "engine/platform/sdl/shipped_pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#ifdef ABJAD_HAVE_ZLIB
+#include <zlib.h>
+#endif
+
+#include "engine/platform/sdl/regular_file.h"
+#include "engine/platform/sdl/texture_fill.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
+// A header of magic, width, height and the length of the pixel words, then those words as one raw
+// deflate stream. The words are runs (the count shifted left with the low bit set, then the pixel)
+// and stretches of single pixels (the count shifted left, then the pixels), ARGB8888 in row order.
+// Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
+// inflating of a few kilobytes and then little more than filling memory, no filters or checksum
+// (a damaged stream, a wrong length or anything after the stream is still refused).
+constexpr char kMagic[4] = {'A', 'B', 'Z', '3'};
+constexpr int kRawDeflate = -15;
+constexpr std::size_t kHeaderBytes = 16;
+constexpr std::size_t kShortestRun = 4;
+
+std::vector<std::uint32_t> Words(const std::uint32_t* pixels, std::size_t n) {
+    std::vector<std::uint32_t> out;
+    auto runAt = [&](std::size_t i) {
+        std::size_t j = i + 1;
+        while (j < n && pixels[j] == pixels[i]) ++j;
+        return j - i;
+    };
+    for (std::size_t i = 0; i < n;) {
+        if (std::size_t run = runAt(i); run >= kShortestRun) {
+            out.push_back(static_cast<std::uint32_t>(run << 1 | 1));
+            out.push_back(pixels[i]);
+            i += run;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && runAt(end) < kShortestRun) ++end;
+        out.push_back(static_cast<std::uint32_t>((end - i) << 1));
+        out.insert(out.end(), pixels + i, pixels + end);
+        i = end;
+    }
+    return out;
+}
+
+// Lays the words out as w x h pixels in rows `pitch` bytes apart; false unless they fill them exactly.
+bool Expand(const std::vector<std::uint32_t>& words, void* pixels, int pitch, int w, int h) {
+    int x = 0, y = 0;
+    auto row = [&] { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + static_cast<std::size_t>(y) * pitch); };
+    for (std::size_t i = 0; i < words.size();) {
+        const bool run = words[i] & 1;
+        std::size_t count = words[i++] >> 1;
+        if (count == 0 || i + (run ? 1 : count) > words.size()) return false;
+        const std::uint32_t* from = &words[i];
+        i += run ? 1 : count;
+        while (count > 0) {
+            if (y >= h) return false;
+            const std::size_t part = std::min<std::size_t>(count, static_cast<std::size_t>(w - x));
+            if (run)
+                std::fill_n(row() + x, part, *from);
+            else
+                std::copy_n(from, part, row() + x), from += part;
+            count -= part;
+            x += static_cast<int>(part);
+            if (x == w) x = 0, ++y;
+        }
+    }
+    return y == h && x == 0;
+}
+
+#ifdef ABJAD_HAVE_ZLIB
+bool Inflate(const std::vector<unsigned char>& packed, std::vector<std::uint32_t>& words) {
+    z_stream z{};
+    if (inflateInit2(&z, kRawDeflate) != Z_OK) return false;
+    z.next_in = const_cast<unsigned char*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    z.next_out = reinterpret_cast<unsigned char*>(words.data());
+    z.avail_out = static_cast<uInt>(words.size() * 4);
+    const int status = inflate(&z, Z_FINISH);
+    const bool ok = status == Z_STREAM_END && z.avail_out == 0 && z.avail_in == 0;
+    inflateEnd(&z);
+    return ok;
+}
+#endif
+
+}  // namespace
+
+float ClampRasterScale(float scale) {
+    return std::isfinite(scale) ? std::clamp(scale, kMinRasterScale, kMaxRasterScale) : 1.0f;
+}
+
+float RasterScaleFor(int screenWidth, int screenHeight) {
+    return ClampRasterScale(std::min(screenWidth / Canvas::kReferenceWidth, screenHeight / Canvas::kReferenceHeight));
+}
+
+std::pair<int, int> RasterSize(std::pair<int, int> declared, float scale) {
+    return {std::max(1, static_cast<int>(std::lround(declared.first * scale))),
+            std::max(1, static_cast<int>(std::lround(declared.second * scale)))};
+}
+
+SDL_Surface* DrawSvg(SDL_RWops* rw, int w, int h) {
+    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (!drawn) return nullptr;
+    if (drawn->w == w && drawn->h == h && drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_Rect part{0, 0, std::min(w, drawn->w), std::min(h, drawn->h)};
+        SDL_BlitSurface(drawn, &part, exact, nullptr);
+    }
+    SDL_FreeSurface(drawn);
+    return exact;
+}
+
+std::string ShippedPictureFile(const std::string& assetFolder, const std::string& key, int w, int h) {
+    return assetFolder + "/drawn/" + key + "." + std::to_string(w) + "x" + std::to_string(h) + ".zpx";
+}
+
+SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
+#ifdef ABJAD_HAVE_ZLIB
+    std::FILE* in = OpenRegularFile(file);
+    if (!in) return nullptr;
+    unsigned char header[kHeaderBytes];
+    std::uint32_t fw = 0, fh = 0, wordBytes = 0;
+    bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
+    if (ok) {
+        std::memcpy(&fw, header + 4, 4);
+        std::memcpy(&fh, header + 8, 4);
+        std::memcpy(&wordBytes, header + 12, 4);
+        // At most a word of count for each pixel besides the pixel itself.
+        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && wordBytes % 4 == 0 &&
+             wordBytes <= std::uint64_t{fw} * fh * 8;
+    }
+    std::vector<unsigned char> packed;
+    if (ok) {
+        unsigned char chunk[1 << 16];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) packed.insert(packed.end(), chunk, chunk + got);
+    }
+    std::fclose(in);
+    std::vector<std::uint32_t> words(ok ? wordBytes / 4 : 0);
+    if (!ok || !Inflate(packed, words)) return nullptr;
+    return TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) { return Expand(words, pixels, pitch, w, h); });
+#else
+    (void)renderer, (void)file, (void)w, (void)h;
+    return nullptr;
+#endif
+}
+
+bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
+#ifdef ABJAD_HAVE_ZLIB
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const std::uint32_t w = static_cast<std::uint32_t>(argb->w), h = static_cast<std::uint32_t>(argb->h);
+    const std::size_t row = std::size_t{w} * 4;
+    std::vector<unsigned char> pixels(row * h);
+    for (std::uint32_t y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + y * row, static_cast<const char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch, row);
+    SDL_FreeSurface(argb);
+    const std::vector<std::uint32_t> words = Words(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
+    const std::uint32_t wordBytes = static_cast<std::uint32_t>(words.size() * 4);
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    std::vector<unsigned char> packed(deflateBound(&z, wordBytes));
+    z.next_in = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(words.data()));
+    z.avail_in = wordBytes;
+    z.next_out = packed.data();
+    z.avail_out = static_cast<uInt>(packed.size());
+    const bool deflated = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    const std::size_t packedSize = z.total_out;
+    deflateEnd(&z);
+    if (!deflated) return false;
+    unsigned char header[kHeaderBytes];
+    std::memcpy(header, kMagic, 4);
+    std::memcpy(header + 4, &w, 4);
+    std::memcpy(header + 8, &h, 4);
+    std::memcpy(header + 12, &wordBytes, 4);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    bool ok = std::fwrite(header, 1, kHeaderBytes, out) == kHeaderBytes && std::fwrite(packed.data(), 1, packedSize, out) == packedSize;
+    return std::fclose(out) == 0 && ok;
+#else
+    (void)surface, (void)file;
+    return false;
+#endif
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,26 @@
+// TextureFromRows: a texture whose pixels are written once, straight into it where the renderer allows;
+// and the mark of textures with no transparent pixel.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// Writes w x h pixels of ARGB8888 through `fill(pixels, pitch)`. SDL's software renderer keeps a
+// texture's pixels in a surface of its own, so they are written there directly and no second
+// copy of a large picture is ever held; other renderers get them through a passing surface. Null
+// when `fill` fails or no texture can be made.
+// A texture whose pixels are all opaque is marked so (see DrawnOpaque).
+SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<bool(void* pixels, int pitch)>& fill);
+
+// Marks `texture` as opaque when every pixel of `surface` (its source) is.
+void MarkIfOpaque(SDL_Texture* texture, const SDL_Surface* surface);
+// Whether the texture may be copied without blending: no pixel of it is transparent. Copying
+// a full-screen background so is several times cheaper than blending each of its pixels.
+bool DrawnOpaque(SDL_Texture* texture);
+
+}  // namespace engine::sdl
