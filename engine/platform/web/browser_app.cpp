@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/application.h"
+#include "engine/core/centre_line.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/platform/ads/ads_sdk.h"
@@ -98,15 +99,29 @@ struct BrowserApp {
         }
     }
 
-    // Position of an object's centre in CSS pixels from the top left, as the page's touches use.
-    std::string Where(const GameObject& go) const {
-        Vector2 screen = SceneQuery::ScreenCentre(go);
+    // A screen point in CSS pixels from the top left, as the page's touches use.
+    std::string Css(Vector2 screen) const {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
         double toCss = engine.screenWidth() > 0 ? cssWidth / engine.screenWidth() : 1.0;
         std::ostringstream out;
-        out << "ok " << screen.x * toCss << " " << cssHeight - screen.y * toCss;
+        out << " " << screen.x * toCss << " " << cssHeight - screen.y * toCss;
         return out.str();
+    }
+    std::string Where(const GameObject& go) const { return "ok" + Css(SceneQuery::ScreenCentre(go)); }
+
+    // K points along a stroke's centre line, from its start, in CSS pixels.
+    std::string Path(const std::string& rest) const {
+        std::istringstream in(rest);
+        std::string name;
+        int count = 0;
+        if (!(in >> name >> count) || count < 1 || count > 1000) return "error: path needs NAME and a count from 1 to 1000";
+        GameObject* go = SceneQuery::FindActive(name);
+        const auto* line = go ? go->GetComponent<CentreLine>() : nullptr;
+        if (!line) return "error: no line named " + name;
+        std::string answer = "ok";
+        for (Vector2 p : line->CentreLinePoints(count)) answer += Css(SceneQuery::WorldToScreen(p));
+        return answer;
     }
 
     // Questions from the page's tests; nothing here changes the game.
@@ -119,6 +134,7 @@ struct BrowserApp {
             GameObject* go = command == "where" ? SceneQuery::FindActive(rest) : SceneQuery::FindShowingSprite(rest);
             return go ? Where(*go) : "error: nothing active named " + rest;
         }
+        if (command == "path") return Path(rest);
         if (command == "frames") return "ok " + std::to_string(framesRun);
         if (command == "heap") {
             struct mallinfo info = mallinfo();
@@ -133,11 +149,11 @@ struct BrowserApp {
             return "ok";
         }
         // The script commands that only read; the ones that run frames would stall the page.
-        if (command == "scene" || command == "pref" || command == "text" || command == "active") {
+        if (command == "scene" || command == "pref" || command == "text" || command == "active" || command == "children") {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, frames, heap, open-url, scene, pref, text and active";
+        return "error: the page asks only where, where-sprite, path, frames, heap, open-url, scene, pref, text, active and children";
     }
 };
 
