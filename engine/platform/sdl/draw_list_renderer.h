@@ -19,7 +19,10 @@ public:
         : renderer_(renderer), textures_(textures), text_(text) {}
 
     // Clears to the list's colour and draws every command onto a target of that pixel size.
+    // Commands beyond the target's edges are skipped (their pictures are still fetched).
     void Render(const DrawList& list, int width, int height);
+    // The commands the last Render drew.
+    int drawn() const { return drawn_; }
 
 private:
     template <typename ToVertex>
@@ -29,6 +32,7 @@ private:
     TextureCache& textures_;
     TextRenderer& text_;
     std::vector<SDL_Vertex> scratch_;
+    int drawn_ = 0;
 };
 
 }  // namespace engine::sdl
