@@ -77,4 +77,8 @@ AudioDevice::~AudioDevice() {
     mixer_->Attach(0);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 }  // namespace engine::sdl

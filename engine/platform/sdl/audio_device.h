@@ -35,6 +35,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool open() const { return device_ != 0; }
+    // A paused device plays nothing and asks the mixer for nothing; its voices wait where they were.
+    void SetPaused(bool paused);
     // The backend to give the engine; valid even when no device opened.
     std::shared_ptr<DeviceMixer> backend() const { return mixer_; }
 

@@ -81,18 +81,41 @@ public:
                 Resized();
             if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
                 pacer_.Invalidate();
+            if (e.type == SDL_WINDOWEVENT) NoteMinimised(e.window.event);
             if (input_.Handle(e, engine_)) engine_.RequestQuit();
         }
     }
 
+    // Minimised means paused: no frames and no sound until the window comes back, and the time
+    // away is not played afterwards.
+    void NoteMinimised(Uint8 event) {
+        if (event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+        if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED || event == SDL_WINDOWEVENT_SHOWN)
+            minimised_ = false;
+    }
+    void WaitWhileMinimised(AudioDevice* audio) {
+        if (audio) audio->SetPaused(true);
+        while (minimised_ && !engine_.quitRequested()) {
+            SDL_WaitEventTimeout(nullptr, FramePacer::kIdleWaitMs * 4);
+            PumpEvents();
+        }
+        if (audio) audio->SetPaused(false);
+    }
+
     // Real time, as fast as the display shows frames (at most about 60 a second).
-    void RunRealTime(std::optional<double> seconds) {
+    void RunRealTime(std::optional<double> seconds, AudioDevice* audio = nullptr) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         double elapsed = 0;
         float dt = kStep;
         while (!engine_.quitRequested()) {
             PumpEvents();
+            if (minimised_) {
+                WaitWhileMinimised(audio);
+                last = SDL_GetPerformanceCounter();
+                dt = kStep;
+                continue;
+            }
             if (engine_.quitRequested()) break;
             engine_.Frame(dt);
             ShowIfChanged();
@@ -156,6 +179,7 @@ private:
     SdlInput input_;
     FramePacer pacer_;
     bool firstShown_ = false;
+    bool minimised_ = false;
 };
 
 RenderTarget::Renderer RendererFor(const LaunchOptions& options) {
@@ -185,7 +209,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     auto session = std::make_unique<SdlSession>(!options.headless);
     if (!session->ok()) return 1;
     auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)
-                                   : RenderTarget::OpenWindow(options.width, options.height, "abjad", RendererFor(options));
+                                   : RenderTarget::OpenWindow(options.width, options.height, "Abjad", RendererFor(options));
     if (!target) return 1;
     auto owned = std::make_unique<SdlRun>(engine, std::move(target), assetFolder);
     SdlRun& run = *owned;
@@ -214,7 +238,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     } else if (options.headless) {
         run.RunFixed(options.seconds.value_or(kHeadlessDefaultSeconds));
     } else {
-        run.RunRealTime(options.seconds);
+        run.RunRealTime(options.seconds, audio.get());
     }
     if (!options.screenshot.empty()) {
         std::string why;
