@@ -200,10 +200,11 @@ export class AppPage {
 
   // The start button: a tap in the middle of the screen.
   // Resolves to the page's time when the finger went down.
-  async tapStart() {
+  async tapStart({ mouse = false } = {}) {
     const { width, height } = this.page.viewportSize();
     const at = await this.page.evaluate(() => performance.now());
-    await this.touch(width / 2, height / 2, () => this.pageFrames(2));
+    if (mouse) await this.page.mouse.click(width / 2, height / 2);
+    else await this.touch(width / 2, height / 2, () => this.pageFrames(2));
     await this.signal("frame");
     return at;
   }

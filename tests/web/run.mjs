@@ -53,10 +53,11 @@ async function playScreen(browser, url, screen) {
   try {
     const ratio = await page.evaluate(() => devicePixelRatio);
     const touchScreen = screen.isMobile;
-    await app.tapStart();
-    // A burst of taps on the start button: only the first one counts, the rest never reach the app.
+    // A desktop is started with the mouse, a touch screen by touch.
+    await app.tapStart({ mouse: !touchScreen });
+    // A burst of quick taps on the start button: only the first one counts, the rest never reach the app.
     const { width: w0, height: h0 } = screen.viewport;
-    for (let i = 0; i < 4; i++) await app.touch(w0 / 2, h0 / 2, () => app.pageFrames(2));
+    for (let i = 0; i < 4; i++) await app.touch(w0 / 2, h0 / 2, () => Promise.resolve());
     await app.scene("Menu");
     check(app.context.pages().length === 1, `${name}: the taps after the start tap open nothing`);
     const full = await page.evaluate(() => !!document.fullscreenElement);
@@ -168,7 +169,10 @@ async function playScreen(browser, url, screen) {
 // file aside, and shows no error.
 async function damagedData(browser, url) {
   const name = "damaged-data";
-  const app = await AppPage.open(browser, screens[0], url);
+  // The one warning this run must give: the damaged file is named, and kept.
+  const damaged = "warning: Preferences: /data/abjad/prefs is damaged: kept 0 entries, dropped 3 unreadable lines, " +
+    "and the end of the file is missing; the file will be kept beside the new one";
+  const app = await AppPage.open(browser, screens[0], url, undefined, [damaged]);
   try {
     await app.tapStart();
     await app.scene("Menu");

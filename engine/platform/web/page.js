@@ -25,9 +25,12 @@
   window.addEventListener("resize", update);
   update();
 
-  // The start tap on a touch screen asks for the whole screen and for landscape; either may be refused.
+  // The start tap, when it is a touch, asks for the whole screen and for landscape; either may be
+  // refused. A click with the mouse leaves a desktop's window as it is.
+  var lastPointer = "";
+  document.addEventListener("pointerdown", function (e) { lastPointer = e.pointerType; }, true);
   abjadPage.enterFullscreen = function () {
-    if (!window.matchMedia("(pointer: coarse)").matches) return;
+    if (lastPointer !== "touch") return;
     var root = document.documentElement;
     var ask = root.requestFullscreen ? root.requestFullscreen({ navigationUI: "hide" }) : null;
     Promise.resolve(ask).then(function () {
@@ -46,24 +49,40 @@
     }
   });
 
+  // The app hears touches anywhere on the page: the ones on the start button and on the picture
+  // stop there, or a paused game would get them once it goes on.
+  [document.getElementById("start"), turn].forEach(function (cover) {
+    ["touchstart", "touchmove", "touchend", "touchcancel"].forEach(function (type) {
+      cover.addEventListener(type, function (e) { e.stopPropagation(); });
+    });
+  });
+
   // Before the start, a tap on the picture may turn the screen for us.
   turn.addEventListener("click", function () { if (!abjadPage.started) abjadPage.enterFullscreen(); });
 
-  // The taps right after the start tap belong to it: the button stays, unseen, until the finger
-  // has rested for a while, so they never reach the game.
-  var kBurstMs = 500;
+  // The taps right after the start tap belong to it: the button stays, unseen, until the app shows
+  // its first frame and the finger has rested for a while, so they never reach the game.
+  var kBurstMs = 800;
   abjadPage.swallowBurst = function (button) {
     button.classList.add("leaving");
-    var timer = 0;
+    var timer = 0, shown = false;
     function later() {
       clearTimeout(timer);
+      if (!shown) return;
       timer = setTimeout(function () {
         button.removeEventListener("pointerdown", later);
         if (button.classList.contains("leaving")) button.classList.replace("leaving", "hidden");
       }, kBurstMs);
     }
     button.addEventListener("pointerdown", later);
-    later();
+    (function untilFrame() {
+      if (abjadPage.signals.some(function (s) { return s.what === "frame"; })) {
+        shown = true;
+        later();
+      } else {
+        requestAnimationFrame(untilFrame);
+      }
+    })();
   };
 
   // Offline: the service worker keeps every file of this build (sw.js, made by web.sh).
