@@ -60,7 +60,9 @@ try {
     const cdp = await app.context.newCDPSession(app.page);
     await app.startPastConsent();
     await app.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar");
+    // Past the album's first frames, which draw its pictures for the first time.
     await app.frames(30);
+    await app.page.waitForTimeout(2000);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
     const album = await app.fps(3000);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
