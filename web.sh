@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The app in a web browser: installs what is missing, builds build/web/ (the page, its script, the
-# wasm and the assets package), and with --serve serves it, with --test runs the browser tests.
+# wasm, the assets package, the manifest, icons and the offline worker), and with --serve serves it,
+# with --test runs the browser tests.
 #   ./web.sh            build
 #   ./web.sh --serve    build, then serve build/web/ on 127.0.0.1 (PORT, default 8080)
 #   ./web.sh --test     build, then play it in headless Chromium (tests/web/)
@@ -33,6 +34,13 @@ font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf
 python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" --preload "$bin/assets@/assets" \
   "$font@/assets/fonts/Andika-Regular.ttf" \
   --exclude '*/tour' --js-output="$out/assets.js" --no-node 2>&1 | grep -v "Remember to build the main file" || true
+# Installable and offline: the page's script, the manifest, icons from the app's logo, and last the
+# service worker, which lists (and hashes) every other file of the build.
+web=engine/platform/web
+cp "$web/page.js" "$out/page.js"
+cp "$web/manifest.webmanifest" "$out/manifest.webmanifest"
+python3 tools/web/app_icons.py "$out"
+python3 tools/web/service_worker.py "$out"
 echo "web: $out/ ($(du -sh "$out" | cut -f1))"
 
 case "$mode" in

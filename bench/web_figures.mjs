@@ -1,11 +1,12 @@
-// Prints the web build's figures: download sizes (gzipped), time from navigation to the first drawn
-// frame and to the menu in headless Chromium (median of 5, the start button tapped as soon as it
-// can be), and the wasm heap at the menu and after a whole balloon game. Checks nothing.
+// Prints the web build's figures: download sizes (gzipped), time from navigation to the start button,
+// from the tap to the first frame and to the menu in headless Chromium (median of 5, the start
+// button tapped as soon as it can be), display frames a second in the album and while tracing (also
+// with the CPU slowed 4x), and the wasm heap at the menu and after a whole balloon game. Checks nothing.
 // Usage: node bench/web_figures.mjs SITE_FOLDER (./web.sh --figures; needs the npm packages of tests/web)
 import { readdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { AppPage, launch, screens, serve } from "../tests/web/harness.mjs";
+import { AppPage, devices, launch, screens, serve } from "../tests/web/harness.mjs";
 
 const site = process.argv[2];
 if (!site) {
@@ -30,26 +31,51 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const server = await serve(site, { cache: true });
 const browser = await launch();
 try {
-  const runs = { ready: [], frame: [], menu: [], "reload ready": [], "reload frame": [], "reload menu": [] };
+  const runs = { ready: [], "tap-frame": [], menu: [], "reload ready": [], "reload tap-frame": [], "reload menu": [] };
   for (let i = 0; i < 5; i++) {
     // A new context each time: nothing cached, no saved data.
     const app = await AppPage.open(browser, screens[0], server.url);
     runs.ready.push(await app.signal("ready"));
-    await app.tapStart();
-    runs.frame.push(await app.signal("frame"));
+    let tapped = await app.tapStart();
+    runs["tap-frame"].push((await app.signal("frame")) - tapped);
     runs.menu.push(await app.signal("scene", "Menu"));
     await app.reload();
     runs["reload ready"].push(await app.signal("ready"));
-    await app.tapStart();
-    runs["reload frame"].push(await app.signal("frame"));
+    tapped = await app.tapStart();
+    runs["reload tap-frame"].push((await app.signal("frame")) - tapped);
     runs["reload menu"].push(await app.signal("scene", "Menu"));
     await app.close();
   }
-  console.log("headless Chromium, 1280 x 720, ms from navigation, median of 5 (each run):");
+  console.log("headless Chromium, 1280 x 720, ms, median of 5 (each run):");
   for (const [k, v] of Object.entries(runs))
-    console.log(`  ${k.padEnd(12)} ${median(v).toFixed(0).padStart(6)}   (${v.map((x) => x.toFixed(0)).join(", ")})`);
-  console.log("  (ready: the start button can be tapped; frame: the first frame, after the tap; menu: the menu");
-  console.log("  scene loaded, after the splash; reload: the same page loaded again, its files cached)");
+    console.log(`  ${k.padEnd(16)} ${median(v).toFixed(0).padStart(6)}   (${v.map((x) => x.toFixed(0)).join(", ")})`);
+  console.log("  (ready: from navigation until the start button can be tapped; tap-frame: from the tap to the");
+  console.log("  first frame; menu: from navigation to the menu, after the splash; reload: the page loaded");
+  console.log("  again, its files cached)");
+
+  // Display frames a second: the album standing still, and tracing A by touch, on each device.
+  console.log("display frames a second (album: 3 s still; tracing: A traced by touch):");
+  for (const [device, slow] of [[devices.phone, 1], [devices.phone, 4], [screens[0], 1], [screens[0], 4]]) {
+    const app = await AppPage.open(browser, device, server.url);
+    const cdp = await app.context.newCDPSession(app.page);
+    await app.startPastConsent();
+    await app.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar");
+    // Past the album's first frames, which draw its pictures for the first time.
+    await app.frames(30);
+    await app.page.waitForTimeout(2000);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
+    const album = await app.fps(3000);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    await app.walk("Shape-0", "MenulisHurufBesar");
+    await app.frames(30);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
+    const tracing = await app.fps(0, () => app.traceLetter(true));
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    const stars = await app.until("pref Shape-huruf0-Stars", "answer !== 'ok none'").catch(() => "none");
+    console.log(`  ${device.name.padEnd(16)} CPU ${slow}x: album ${album.toFixed(1).padStart(5)}, tracing ${tracing.toFixed(1).padStart(5)}` +
+      ` (stars ${stars.replace(/^ok /, "")})`);
+    await app.close();
+  }
 
   const app = await AppPage.open(browser, screens[0], server.url);
   await app.tapStart();

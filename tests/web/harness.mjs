@@ -12,6 +12,8 @@ const types = {
   ".js": "text/javascript",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves the folder on 127.0.0.1 at a free port; resolves to { url, close }. Tests load every file
@@ -54,7 +56,9 @@ export async function launch(extra = []) {
     headless: true,
     // This machine's network is closed: no background connections, no component updates.
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-      "--no-first-run", "--autoplay-policy=user-gesture-required", ...extra],
+      "--no-first-run", "--autoplay-policy=user-gesture-required",
+      // WebGL on SwiftShader through ANGLE: the canvas is composited without a read back each frame.
+      "--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...extra],
   });
 }
 
@@ -63,17 +67,35 @@ export const screens = [
   { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true },
 ];
 
+// The touch devices the app is made for: a phone held sideways and upright, a tablet.
+export const devices = {
+  phone: { name: "phone-landscape", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true },
+  upright: { name: "phone-upright", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true },
+  tablet: { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true },
+};
+
 // A page of the app in a context of its own (its own storage unless `context` is given).
 export class AppPage {
-  static async open(browser, screen, url, context) {
-    const ctx = context || (await browser.newContext({ ...screen, hasTouch: true }));
-    // Nothing leaves this machine: addresses elsewhere get a blank page of their own.
-    await ctx.route((u) => !u.href.startsWith(url), (route) =>
-      route.fulfill({ status: 200, contentType: "text/html", body: "<!doctype html><title>elsewhere</title>" }));
+  // Chromium's note on the audio node SDL plays through.
+  static audioNodeNote = "The ScriptProcessorNode is deprecated. Use AudioWorkletNode instead. (https://bit.ly/audio-worklet)";
+
+  // `expected`: warnings this page is meant to give, by their exact text.
+  static async open(browser, screen, url, context, expected = []) {
+    const ctx = context || (await AppPage.context(browser, screen, url));
     const page = await ctx.newPage();
     const app = new AppPage(ctx, page, url);
+    for (const text of expected) app.expected.add(text);
     await app.load();
     return app;
+  }
+
+  // A context of its own storage, in which nothing leaves this machine: addresses elsewhere get a
+  // blank page of their own.
+  static async context(browser, screen, url) {
+    const ctx = await browser.newContext({ ...screen, hasTouch: true });
+    await ctx.route((u) => !u.href.startsWith(url), (route) =>
+      route.fulfill({ status: 200, contentType: "text/html", body: "<!doctype html><title>elsewhere</title>" }));
+    return ctx;
   }
 
   constructor(context, page, url) {
@@ -81,7 +103,14 @@ export class AppPage {
     this.page = page;
     this.url = url;
     this.problems = [];
-    page.on("console", (m) => { if (m.type() === "error") this.problems.push(`console error: ${m.text()}`); });
+    // Warnings count too, but for the ones named in `expected` (exact texts).
+    this.expected = new Set([AppPage.audioNodeNote]);
+    this.messages = [];
+    page.on("console", (m) => {
+      this.messages.push(m.text());
+      if ((m.type() === "error" || m.type() === "warning") && !this.expected.has(m.text()))
+        this.problems.push(`console ${m.type()}: ${m.text()}`);
+    });
     page.on("pageerror", (e) => this.problems.push(`page error: ${e.message}`));
     page.on("response", (r) => { if (r.status() >= 400) this.problems.push(`${r.status()} for ${r.url()}`); });
     page.on("requestfailed", (r) => this.problems.push(`failed request ${r.url()}`));
@@ -170,15 +199,21 @@ export class AppPage {
   }
 
   // The start button: a tap in the middle of the screen.
-  async tapStart() {
+  // Resolves to the page's time when the finger went down.
+  async tapStart({ mouse = false } = {}) {
     const { width, height } = this.page.viewportSize();
-    await this.touch(width / 2, height / 2, () => this.pageFrames(2));
+    const at = await this.page.evaluate(() => performance.now());
+    if (mouse) await this.page.mouse.click(width / 2, height / 2);
+    else await this.touch(width / 2, height / 2, () => this.pageFrames(2));
     await this.signal("frame");
+    return at;
   }
 
   // A finger down on the object's centre (`where NAME` or `where-sprite PICTURE`), up two frames later.
   async tap(query) {
-    const [x, y] = (await this.probeOk(query.includes(" ") ? query : `where ${query}`)).split(" ").map(Number);
+    // A scene may make its objects a frame after it loads: the object is waited for.
+    const answer = await this.until(query.includes(" ") ? query : `where ${query}`, "answer.startsWith('ok')");
+    const [x, y] = answer.slice(3).split(" ").map(Number);
     await this.touch(x, y);
   }
 
@@ -188,6 +223,128 @@ export class AppPage {
     await wait();
     await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await wait();
+  }
+
+  // A finger down at the first point, moved through the rest one engine frame each, lifted. The
+  // engine runs those frames only (probes "hold" and "step"), so the stroke takes the same game
+  // time on a slow machine as on a fast one.
+  async stroke(points) {
+    await this.probeOk("hold 1");
+    try {
+      await this.touchPath(points, () => this.probeOk("step 1"));
+    } finally {
+      await this.probeOk("hold 0");
+    }
+  }
+
+  async touchPath(points, wait) {
+    this.cdp = this.cdp || (await this.context.newCDPSession(this.page));
+    const [first, ...rest] = points;
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: first[0], y: first[1] }] });
+    await wait();
+    for (const [x, y] of rest) {
+      await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y }] });
+      await wait();
+    }
+    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await wait();
+  }
+
+  // Points along a stroke of the letter on screen about `spacing` CSS pixels apart.
+  async strokePoints(name, spacing = 4) {
+    const points = (line) => {
+      const n = line.split(" ").map(Number);
+      const out = [];
+      for (let i = 0; i + 1 < n.length; i += 2) out.push([n[i], n[i + 1]]);
+      return out;
+    };
+    const rough = points(await this.probeOk(`path ${name} 40`));
+    let length = 0;
+    for (let i = 1; i < rough.length; i++) length += Math.hypot(rough[i][0] - rough[i - 1][0], rough[i][1] - rough[i - 1][1]);
+    return points(await this.probeOk(`path ${name} ${Math.max(2, Math.ceil(length / spacing) + 1)}`));
+  }
+
+  // Traces the tracing screen's letter along its strokes in order, one touch each; `live`: while
+  // the engine runs in real time, a move every engine frame or more.
+  async traceLetter(live = false) {
+    const strokes = (await this.probeOk("children Paths")).split(" ").filter(Boolean);
+    for (const name of strokes) {
+      const points = await this.strokePoints(name);
+      if (live) await this.touchPath(points, () => this.frames(1));
+      else await this.stroke(points);
+    }
+    return strokes.length;
+  }
+
+  // Start, the consent agreed, the menu: a first visit as a parent does it.
+  async startPastConsent() {
+    let mark = await this.mark();
+    await this.tapStart();
+    await this.scene("Menu", mark);
+    if ((await this.probe("active AgreeBtn")) === "ok true") {
+      mark = await this.mark();
+      await this.tap("AgreeBtn");
+      await this.signal("saved", null, mark);
+      await this.scene("Menu", mark);
+    }
+  }
+
+  // From the menu through the buttons named, each loading the scene after it.
+  async walk(...steps) {
+    for (let i = 0; i + 1 < steps.length; i += 2) {
+      const mark = await this.mark();
+      await this.tap(steps[i]);
+      await this.scene(steps[i + 1], mark);
+    }
+  }
+
+  // Display frames a second over `ms` of the page's time, while `during` runs (or idle).
+  async fps(ms, during) {
+    const count = () => this.page.evaluate(() => {
+      if (!window.abjadFrameCount) {
+        window.abjadFrameCount = { n: 0 };
+        const tick = () => { abjadFrameCount.n++; requestAnimationFrame(tick); };
+        requestAnimationFrame(tick);
+      }
+      return [abjadFrameCount.n, performance.now()];
+    });
+    await count();
+    await this.pageFrames(2);
+    const [n0, t0] = await count();
+    if (during) await during();
+    else await this.page.waitForTimeout(ms);
+    const [n1, t1] = await count();
+    return ((n1 - n0) * 1000) / (t1 - t0);
+  }
+
+  // Emulated page visibility, as a minimised window or a tab in the background gives it.
+  setHidden(hidden) {
+    return this.page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+  }
+
+  // Counts the sound buffers the page plays from now on, and those with any sample not zero.
+  meterAudio() {
+    return this.page.evaluate(() => {
+      const node = Module.SDL2.audio.scriptProcessorNode;
+      if (!node.abjadMeter) {
+        const fill = node.onaudioprocess;
+        node.abjadMeter = { buffers: 0, loud: 0 };
+        node.onaudioprocess = (e) => {
+          fill(e);
+          node.abjadMeter.buffers++;
+          for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
+            if (e.outputBuffer.getChannelData(c).some((x) => x !== 0)) { node.abjadMeter.loud++; break; }
+        };
+      }
+      node.abjadMeter.buffers = node.abjadMeter.loud = 0;
+    });
+  }
+  audioMeter() {
+    return this.page.evaluate(() => ({ ...Module.SDL2.audio.scriptProcessorNode.abjadMeter, state: Module.SDL2.audioContext.state }));
   }
 
   async heap() {

@@ -1,8 +1,14 @@
-// The web build played in headless Chromium with touch, on a desktop-sized and a phone-sized
-// screen: start, menu, the balloon game's first question, saved data across a reload, the back key.
+// The web build played in headless Chromium with touch, on a desktop, a phone held sideways and
+// upright, and a tablet: start, menu, the games by touch, saved data across a reload, the back key,
+// installing and playing offline, a new build, the upright picture, two tabs, a hidden page.
 // Usage: node run.mjs SITE_FOLDER SCREENSHOT_FOLDER
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { mkdir } from "node:fs/promises";
-import { AppPage, launch, screens, serve } from "./harness.mjs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import { AppPage, devices, launch, screens, serve } from "./harness.mjs";
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -21,6 +27,18 @@ function check(ok, what) {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
   if (!ok) failures.push(what);
 }
+function noProblems(app, name) {
+  check(app.problems.length === 0, `${name}: no error or warning in the console${app.problems.length ? ": " + app.problems.join("; ") : ""}`);
+}
+// Runs one test's body; a throw fails it with its first line, and a screenshot is kept.
+async function trying(name, app, body) {
+  try {
+    await body();
+  } catch (e) {
+    check(false, `${name}: ${e.message.split("\n")[0]}`);
+    if (app) await app.page.screenshot({ path: `${shots}/${name}_failure.png` }).catch(() => {});
+  }
+}
 
 // The letter the balloon game asks for, from its question text.
 async function askedLetter(app) {
@@ -34,8 +52,17 @@ async function playScreen(browser, url, screen) {
   const page = app.page;
   try {
     const ratio = await page.evaluate(() => devicePixelRatio);
-    await app.tapStart();
+    const touchScreen = screen.isMobile;
+    // A desktop is started with the mouse, a touch screen by touch.
+    await app.tapStart({ mouse: !touchScreen });
+    // A burst of quick taps on the start button: only the first one counts, the rest never reach the app.
+    const { width: w0, height: h0 } = screen.viewport;
+    for (let i = 0; i < 4; i++) await app.touch(w0 / 2, h0 / 2, () => Promise.resolve());
     await app.scene("Menu");
+    check(app.context.pages().length === 1, `${name}: the taps after the start tap open nothing`);
+    const full = await page.evaluate(() => !!document.fullscreenElement);
+    check(full === touchScreen, `${name}: the start tap ${touchScreen ? "asks" : "does not ask"} for fullscreen (${full})`);
+    check((await page.title()) === "Abjad", `${name}: the page is called Abjad (${await page.title()})`);
     // The tap opened the sound: browsers let it run only after a gesture.
     const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     check(audio === "running", `${name}: sound runs after the start tap (${audio})`);
@@ -108,14 +135,14 @@ async function playScreen(browser, url, screen) {
     check((await app.probe("active AgreeBtn")) === "ok false", `${name}: no consent box after the reload`);
     await page.screenshot({ path: `${shots}/${name}_menu_after_reload.png` });
 
-    // Turned sideways: the canvas follows and touches still land on what they touch.
-    const { width, height } = screen.viewport;
-    await page.setViewportSize({ width: height, height: width });
-    await page.waitForFunction((w) => document.getElementById("canvas").clientWidth === w, height);
+    // A window of another shape: the canvas follows and touches still land on what they touch.
+    const width = Math.round(screen.viewport.width * 0.8), height = Math.round(screen.viewport.height * 0.9);
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction((w) => document.getElementById("canvas").clientWidth === w, width);
     await app.frames(3);
     const [x, y] = (await app.probeOk("where GamePress")).split(" ").map(Number);
-    check(x > 0 && x < height && y > 0 && y < width, `${name}: turned sideways, the play button is on screen at ${x.toFixed(0)},${y.toFixed(0)}`);
-    await page.screenshot({ path: `${shots}/${name}_sideways.png` });
+    check(x > 0 && x < width && y > 0 && y < height, `${name}: in a ${width}x${height} window the play button is on screen at ${x.toFixed(0)},${y.toFixed(0)}`);
+    await page.screenshot({ path: `${shots}/${name}_resized.png` });
     mark = await app.mark();
     await app.tap("GamePress");
     await app.scene("PilihPermainan", mark);
@@ -134,7 +161,7 @@ async function playScreen(browser, url, screen) {
     check(false, `${name}: ${e.message.split("\n")[0]}`);
     await page.screenshot({ path: `${shots}/${name}_failure.png` }).catch(() => {});
   }
-  check(app.problems.length === 0, `${name}: no errors in the console${app.problems.length ? ": " + app.problems.join("; ") : ""}`);
+  noProblems(app, name);
   await app.close();
 }
 
@@ -142,7 +169,10 @@ async function playScreen(browser, url, screen) {
 // file aside, and shows no error.
 async function damagedData(browser, url) {
   const name = "damaged-data";
-  const app = await AppPage.open(browser, screens[0], url);
+  // The one warning this run must give: the damaged file is named, and kept.
+  const damaged = "warning: Preferences: /data/abjad/prefs is damaged: kept 0 entries, dropped 3 unreadable lines, " +
+    "and the end of the file is missing; the file will be kept beside the new one";
+  const app = await AppPage.open(browser, screens[0], url, undefined, [damaged]);
   try {
     await app.tapStart();
     await app.scene("Menu");
@@ -170,20 +200,288 @@ async function damagedData(browser, url) {
   } catch (e) {
     check(false, `${name}: ${e.message.split("\n")[0]}`);
   }
-  check(app.problems.length === 0, `${name}: no errors in the console${app.problems.length ? ": " + app.problems.join("; ") : ""}`);
+  noProblems(app, name);
   await app.close();
 }
+
+// The balloon game's first question answered right by touch, from the menu.
+async function firstBalloon(app, name) {
+  await app.walk("GamePress", "PilihPermainan", "BalonPress", "GameBalonHuruf");
+  const letter = await askedLetter(app);
+  await app.until(`where-sprite Balon_${letter}`, "answer.startsWith('ok')");
+  await app.tap(`where-sprite Balon_${letter}`);
+  const right = await app.until("text benarShow", "answer !== 'ok Benar : 0'");
+  check(right === "ok Benar : 1", `${name}: the right balloon counts (${right.slice(3)})`);
+}
+
+// Width and height from a PNG's header.
+function pngSize(bytes) {
+  return bytes.length > 24 && bytes.toString("latin1", 12, 16) === "IHDR" ? [bytes.readUInt32BE(16), bytes.readUInt32BE(20)] : null;
+}
+
+// Installable (a valid manifest, icons of the right sizes, the worker in control after a reload)
+// and playable with the network off.
+async function installedAndOffline(browser, url) {
+  const name = "installed";
+  const app = await AppPage.open(browser, devices.phone, url);
+  const page = app.page;
+  await trying(name, app, async () => {
+    const links = await page.evaluate(() => ({
+      manifest: document.querySelector("link[rel=manifest]")?.href,
+      icon: document.querySelector("link[rel=icon]")?.href,
+      apple: document.querySelector("link[rel=apple-touch-icon]")?.href,
+      capable: document.querySelector("meta[name=mobile-web-app-capable]")?.content,
+      zoomable: !/user-scalable=no|maximum-scale/.test(document.querySelector("meta[name=viewport]").content),
+    }));
+    const manifest = JSON.parse((await (await app.context.request.get(links.manifest)).body()).toString());
+    check(manifest.name === "Abjad" && manifest.short_name && manifest.lang === "id" && manifest.start_url === "./" &&
+      manifest.scope === "./" && ["fullscreen", "standalone"].includes(manifest.display) && manifest.orientation === "landscape" &&
+      /^#[0-9a-f]{6}$/i.test(manifest.background_color) && /^#[0-9a-f]{6}$/i.test(manifest.theme_color),
+      `${name}: the manifest is linked and names the app, its language, start, display and colours`);
+    const wanted = [["192x192", "any"], ["512x512", "any"], ["512x512", "maskable"]];
+    for (const [sizes, purpose] of wanted) {
+      const icon = manifest.icons.find((i) => i.sizes === sizes && (i.purpose || "any").split(" ").includes(purpose));
+      const size = icon && pngSize(await (await app.context.request.get(new URL(icon.src, links.manifest).href)).body());
+      check(size && `${size[0]}x${size[1]}` === sizes, `${name}: the ${purpose} icon ${sizes} is a PNG of that size (${size})`);
+    }
+    for (const [what, href] of [["page icon", links.icon], ["apple-touch-icon", links.apple]]) {
+      const size = href && pngSize(await (await app.context.request.get(href)).body());
+      check(size && size[0] === size[1] && size[0] >= 180, `${name}: the ${what} is a square picture (${size})`);
+    }
+    check(links.capable === "yes" && links.zoomable, `${name}: the page says it is a web app and lets the browser zoom`);
+
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await app.reload();
+    check(await page.evaluate(() => !!navigator.serviceWorker.controller), `${name}: the service worker controls the page after a reload`);
+
+    // Offline: the page, its script and data all come from the worker's cache.
+    await app.context.setOffline(true);
+    await app.reload();
+    await app.startPastConsent();
+    await firstBalloon(app, `${name} offline`);
+    await app.context.setOffline(false);
+  });
+  // The page's requests while offline fail by design only when the worker is missing them.
+  noProblems(app, name);
+  await app.close();
+}
+
+// A rebuild with changed files: the next visit runs the new build, every file of it, and the old
+// cache is gone.
+async function newBuild(browser, site) {
+  const name = "new-build";
+  const folder = await mkdtemp(join(tmpdir(), "abjad-site-"));
+  await cp(site, folder, { recursive: true });
+  const server = await serve(folder);
+  const app = await AppPage.open(browser, devices.phone, server.url);
+  await trying(name, app, async () => {
+    await app.page.evaluate(() => navigator.serviceWorker.ready);
+    const before = await app.page.evaluate(() => caches.keys());
+    // Two files of the build change; the worker's list and hash are made again, as web.sh does.
+    await writeFile(join(folder, "page.js"), (await readFile(join(folder, "page.js"), "utf8")) + "\nabjadPage.buildMark = 'second';\n");
+    await writeFile(join(folder, "abjad.js"), (await readFile(join(folder, "abjad.js"), "utf8")) + "\nglobalThis.abjadScriptMark = 'second';\n");
+    const tool = fileURLToPath(new URL("../../tools/web/service_worker.py", import.meta.url));
+    execFileSync("python3", [tool, folder], { stdio: "ignore" });
+    // The next visit; the page may load itself again once the new build has taken over.
+    await app.page.goto(server.url);
+    let marks = null;
+    for (let i = 0; i < 240 && !(marks && marks.page); i++) {
+      await new Promise((r) => setTimeout(r, 250));
+      marks = await app.page.evaluate(() => ({ page: window.abjadPage && abjadPage.buildMark, script: globalThis.abjadScriptMark,
+        ready: !!(window.abjadPage && abjadPage.signals.some((s) => s.what === "ready")) })).catch(() => null);
+    }
+    await app.signal("ready");
+    marks = await app.page.evaluate(() => ({ page: abjadPage.buildMark, script: globalThis.abjadScriptMark }));
+    check(marks.page === "second" && marks.script === "second", `${name}: the next visit runs the new page and the new script (${JSON.stringify(marks)})`);
+    const after = await app.page.evaluate(() => caches.keys());
+    check(after.length === 1 && !before.includes(after[0]), `${name}: one cache, the new build's (${before} -> ${after})`);
+    await app.startPastConsent();
+    check((await app.probe("scene")) === "ok Menu", `${name}: the new build plays`);
+  });
+  noProblems(app, name);
+  await app.close();
+  await server.close();
+  await rm(folder, { recursive: true, force: true });
+}
+
+// Held upright the turn picture covers the game and the game stands still; sideways again it
+// goes on with the same question.
+async function uprightPauses(browser, url) {
+  const name = "upright";
+  const app = await AppPage.open(browser, devices.upright, url);
+  const page = app.page;
+  // Whether the picture comes to be shown (or hidden) after a turn, which the page hears of a little later.
+  const turnShown = (expected = true) => page.waitForFunction((e) => document.getElementById("turn").classList.contains("shown") === e,
+    expected, { timeout: 5000 }).then(() => expected, () => !expected);
+  await trying(name, app, async () => {
+    check(await turnShown(), `${name}: before the start the picture asks to turn the phone`);
+    await page.screenshot({ path: `${shots}/${name}_turn.png` });
+    await page.setViewportSize(devices.phone.viewport);
+    check(!(await turnShown(false)), `${name}: sideways the picture goes`);
+    await app.startPastConsent();
+    await app.walk("GamePress", "PilihPermainan", "BalonPress", "GameBalonHuruf");
+    const question = await askedLetter(app);
+    await page.setViewportSize(devices.upright.viewport);
+    check(await turnShown(), `${name}: turned upright in a game the picture shows`);
+    const frames = await app.probeOk("frames");
+    await app.pageFrames(30);
+    check((await app.probeOk("frames")) === frames, `${name}: upright the game stands still (frame ${frames})`);
+    await page.setViewportSize(devices.phone.viewport);
+    await app.frames(10);
+    check(!(await turnShown(false)) && (await askedLetter(app)) === question, `${name}: sideways again, the same question (${question})`);
+    await app.tap(`where-sprite Balon_${question}`);
+    const right = await app.until("text benarShow", "answer !== 'ok Benar : 0'");
+    check(right === "ok Benar : 1", `${name}: and it is answered after the turn`);
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
+// A child traces A by touch in one tab (three stars, kept across a reload) while a second tab of
+// the site plays without saving and says so.
+async function tracedInOneTabOfTwo(browser, url) {
+  const name = "tracing";
+  const context = await AppPage.context(browser, devices.phone, url);
+  const first = await AppPage.open(browser, devices.phone, url, context);
+  const warning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+  const second = await AppPage.open(browser, devices.phone, url, context, [warning]);
+  await trying(name, first, async () => {
+    check(!(await first.page.isVisible("#second-tab")) && (await second.page.isVisible("#second-tab")),
+      `two tabs: only the second says it plays without saving`);
+    await first.startPastConsent();
+    await first.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar", "Shape-0", "MenulisHurufBesar");
+    const mark = await first.mark();
+    const strokes = await first.traceLetter();
+    const stars = await first.until("pref Shape-huruf0-Stars", "answer !== 'ok none'");
+    await first.signal("saved", null, mark);
+    check(stars === "ok 3", `${name}: A traced by touch along its ${strokes} strokes gives three stars (${stars})`);
+    await first.page.screenshot({ path: `${shots}/${name}_traced.png` });
+
+    // The second tab agrees to the consent: nothing of it is written.
+    await second.tapStart();
+    await second.scene("Menu");
+    const secondMark = await second.mark();
+    await second.tap("AgreeBtn");
+    await second.scene("Menu", secondMark);
+    await second.frames(30);
+    check((await second.count("saved")) === 0 && second.messages.filter((m) => m === warning).length === 1, `two tabs: the second tab saved nothing and said so once`);
+
+    await first.reload();
+    await first.startPastConsent();
+    await first.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar");
+    const collected = await first.until("text collectedStarsText", "answer.startsWith('ok')");
+    check(collected === "ok 3/78" && (await first.probe("pref Shape-huruf0-Stars")) === "ok 3",
+      `${name}: after a reload the album shows A's stars (${collected.slice(3)})`);
+    await first.page.screenshot({ path: `${shots}/${name}_album_after_reload.png` });
+  });
+  noProblems(first, name);
+  noProblems(second, "two tabs");
+  await context.close();
+}
+
+// Points from one object's centre to another's, for a drag by touch.
+async function dragPoints(app, from, to, steps = 12) {
+  const [x0, y0] = (await app.probeOk(from.includes(" ") ? from : `where ${from}`)).split(" ").map(Number);
+  const [x1, y1] = (await app.probeOk(`where ${to}`)).split(" ").map(Number);
+  return Array.from({ length: steps + 1 }, (_, i) => [x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps]);
+}
+
+// On the tablet: a matching level played by touch drags, then the shadow game answered wrong once
+// and right once.
+async function matchingAndShadow(browser, url) {
+  const name = "matching";
+  const app = await AppPage.open(browser, devices.tablet, url);
+  await trying(name, app, async () => {
+    await app.startPastConsent();
+    await app.walk("GamePress", "PilihPermainan", "MenjodohkanPress", "GameMenjodohkan");
+    const level = await app.mark();
+    for (let no = 0; no < 3; no++) {
+      const letter = (await app.probeOk(`text kiri${no}`)).trim()[0];
+      let partner = null;
+      for (let k = 0; k < 3 && !partner; k++)
+        if ((await app.probeOk(`sprite kanan${k}`))[0] === letter) partner = `kanan${k}`;
+      await app.stroke(await dragPoints(app, `kiri${no}`, partner));
+    }
+    await app.scene("GameMenjodohkan", level);
+    check(true, `${name}: three letters dragged to their pictures by touch bring the next level`);
+
+    const back = await app.mark();
+    await app.page.keyboard.press("Escape");
+    await app.scene("PilihPermainan", back);
+    await app.walk("BayanganPress", "GameBayanganHuruf");
+    const asked = (await app.probeOk("text SoalText")).match(/Huruf (\S+)\s+Ke Dalam/)[1];
+    const answers = [];
+    for (let i = 0; i < 4; i++) answers.push([`dragObject${i}`, await app.probeOk(`sprite dragObject${i}`)]);
+    const wrong = answers.find(([, picture]) => picture[0] !== asked)[0];
+    const right = answers.find(([, picture]) => picture[0] === asked)[0];
+    const home = await app.probeOk(`where ${wrong}`);
+    const scenes = await app.count("scene");
+    await app.stroke(await dragPoints(app, wrong, "dropObject"));
+    await app.frames(60);
+    const returned = (await app.probeOk(`where ${wrong}`)).split(" ").map(Number);
+    const start = home.split(" ").map(Number);
+    check((await app.count("scene")) === scenes && Math.hypot(returned[0] - start[0], returned[1] - start[1]) < 2,
+      `shadow: a wrong picture dropped on the shadow goes back (${returned.map((v) => v.toFixed(0))})`);
+    const mark = await app.mark();
+    await app.stroke(await dragPoints(app, right, "dropObject"));
+    await app.scene("GameBayanganHuruf", mark);
+    check(true, `shadow: the right picture dropped on the shadow brings the next question`);
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
+// A hidden page (a minimised window, a tab behind another) plays no sound and runs no frames;
+// shown again, both go on.
+async function hiddenIsSilent(browser, url) {
+  const name = "hidden";
+  const app = await AppPage.open(browser, screens[0], url);
+  await trying(name, app, async () => {
+    await app.startPastConsent();
+    await app.meterAudio();
+    await app.page.waitForFunction(() => Module.SDL2.audio.scriptProcessorNode.abjadMeter.loud > 0, null, { timeout: 10000 });
+    check(true, `${name}: the menu's music plays`);
+    await app.setHidden(true);
+    await app.pageFrames(5);
+    await app.meterAudio();
+    const frames = await app.probeOk("frames");
+    await app.page.waitForTimeout(1500);
+    const silent = await app.audioMeter();
+    check(silent.loud === 0 && silent.state === "suspended", `${name}: hidden, the sound stops (${JSON.stringify(silent)})`);
+    check((await app.probeOk("frames")) === frames, `${name}: hidden, no frames run`);
+    await app.setHidden(false);
+    await app.meterAudio();
+    await app.page.waitForFunction(() => Module.SDL2.audio.scriptProcessorNode.abjadMeter.loud > 0, null, { timeout: 10000 });
+    await app.frames(5);
+    check(true, `${name}: shown again, sound and frames go on`);
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
+// ABJAD_WEB_ONLY=upright,tracing runs only the tests of those names.
+const only = (process.env.ABJAD_WEB_ONLY || "").split(",").filter(Boolean);
+const want = (name) => only.length === 0 || only.includes(name);
 
 const server = await serve(site);
 try {
   const browser = await launch();
-  for (const screen of screens) await playScreen(browser, server.url, screen);
-  await damagedData(browser, server.url);
+  for (const screen of [screens[0], devices.phone, devices.tablet])
+    if (want(screen.name)) await playScreen(browser, server.url, screen);
+  if (want("damaged-data")) await damagedData(browser, server.url);
+  if (want("installed")) await installedAndOffline(browser, server.url);
+  if (want("upright")) await uprightPauses(browser, server.url);
+  if (want("tracing")) await tracedInOneTabOfTwo(browser, server.url);
+  if (want("matching")) await matchingAndShadow(browser, server.url);
+  if (want("hidden")) await hiddenIsSilent(browser, server.url);
+  if (want("new-build")) await newBuild(browser, site);
   await browser.close();
   // A browser without WebGL: SDL falls back to its software renderer.
-  const plain = await launch(["--disable-webgl", "--disable-webgl2"]);
-  await playScreen(plain, server.url, { ...screens[1], name: "phone-without-webgl", webgl: false });
-  await plain.close();
+  if (want("phone-without-webgl")) {
+    const plain = await launch(["--disable-webgl", "--disable-webgl2"]);
+    await playScreen(plain, server.url, { ...devices.phone, name: "phone-without-webgl", webgl: false });
+    await plain.close();
+  }
 } finally {
   await server.close();
 }

@@ -116,4 +116,8 @@ AudioDevice::~AudioDevice() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 }  // namespace engine::sdl

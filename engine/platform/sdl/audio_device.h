@@ -55,6 +55,8 @@ public:
     bool WaitUntilOpen();
 
     bool open() const { return device_.load() != 0; }
+    // A paused device plays nothing and asks the mixer for nothing; its voices wait where they were.
+    void SetPaused(bool paused);
     // The backend to give the engine; valid before the device opens and when none opens.
     std::shared_ptr<DeviceMixer> backend() const { return mixer_; }
 

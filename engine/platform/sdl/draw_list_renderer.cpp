@@ -56,6 +56,20 @@ void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
     AppendSplit(out, ab, bc, ca, depth + 1);
 }
 
+// Whether every vertex lies beyond one edge of the target: such a command covers no pixel.
+template <typename ToVertex>
+bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height, ToVertex&& vertex) {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (std::size_t i = 0; i < count; ++i) {
+        SDL_FPoint p = vertex(cmd.triangles[i]).position;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(width) || minY >= static_cast<float>(height);
+}
+
 }  // namespace
 
 // Most commands are whole pictures in unrotated rectangles: a blit draws them many times faster
@@ -105,7 +119,24 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     textures_.BeginFrame();
     Clear(list, nullptr);
     ViewTransform view(list, width, height);
-    for (const DrawCommand& cmd : list.commands) Draw(cmd, view, nullptr);
+    drawn_ = 0;
+    for (const DrawCommand& cmd : list.commands) {
+        if (!cmd.isText) {
+            std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
+            if (count == 0) continue;
+            // Fetched even when off the target, so a page about to scroll in keeps its pictures.
+            if (!cmd.texture.empty()) textures_.Get(cmd.texture);
+            auto vertex = [&](const DrawVertex& v) {
+                Vector2 p = view.ToPixels(v.position);
+                return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+            };
+            // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
+            // shown are not drawn at all.
+            if (OffTarget(cmd, count, width, height, vertex)) continue;
+        }
+        ++drawn_;
+        Draw(cmd, view, nullptr);
+    }
     text_.EndFrame();
 }
 

@@ -22,12 +22,15 @@ public:
         : renderer_(renderer), textures_(textures), text_(text) {}
 
     // Clears to the list's colour and draws every command onto a target of that pixel size.
+    // Commands beyond the target's edges are skipped (their pictures are still fetched).
     void Render(const DrawList& list, int width, int height);
     // Draws the list again inside these pixel rectangles only, each cleared first; the rest of the
     // target keeps what it showed.
     void RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions);
     // The pixels a command may touch on a target of that size (with a pixel to spare for rounding).
     DrawBox PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height);
+    // The commands the last Render drew.
+    int drawn() const { return drawn_; }
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
@@ -41,6 +44,7 @@ private:
     TextureCache& textures_;
     TextRenderer& text_;
     std::vector<SDL_Vertex> scratch_;
+    int drawn_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -100,14 +100,32 @@ public:
                 Resized();
             if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
                 presenter_.Invalidate();
+            if (e.type == SDL_WINDOWEVENT) NoteMinimised(e.window.event);
             if (input_.Handle(e, engine_)) engine_.RequestQuit();
         }
+    }
+
+    // Minimised means paused: no frames and no sound until the window comes back, and the time
+    // away is not played afterwards.
+    void NoteMinimised(Uint8 event) {
+        if (event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+        if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED || event == SDL_WINDOWEVENT_SHOWN)
+            minimised_ = false;
+    }
+    void WaitWhileMinimised(AudioDevice* audio) {
+        constexpr int kMinimisedWaitMs = 200;
+        if (audio) audio->SetPaused(true);
+        while (minimised_ && !engine_.quitRequested()) {
+            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+            PumpEvents();
+        }
+        if (audio) audio->SetPaused(false);
     }
 
     // Real time, as fast as the display shows frames (at most about 60 a second). A still screen runs
     // no frames: the loop sleeps until input arrives or the engine's next timer or animation is due,
     // and the time slept passes on the engine's clocks before the frame that wakes it.
-    void RunRealTime(std::optional<double> seconds) {
+    void RunRealTime(std::optional<double> seconds, AudioDevice* audio = nullptr) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
         Uint64 last = SDL_GetPerformanceCounter();
@@ -115,6 +133,12 @@ public:
         float dt = kStep;
         while (!engine_.quitRequested()) {
             PumpEvents();
+            if (minimised_) {
+                WaitWhileMinimised(audio);
+                last = SDL_GetPerformanceCounter();
+                dt = kStep;
+                continue;
+            }
             if (engine_.quitRequested()) break;
             engine_.Frame(dt);
             pacer_.Note(ShowIfChanged());
@@ -192,6 +216,7 @@ private:
     FramePacer pacer_;
     bool firstShown_ = false;
     Event<Scene&>::Id sceneLoaded_{};
+    bool minimised_ = false;
 };
 
 RenderTarget::Renderer RendererFor(const LaunchOptions& options) {
@@ -222,7 +247,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     auto session = std::make_unique<SdlSession>(!options.headless);
     if (!session->ok()) return 1;
     auto target = options.headless ? RenderTarget::OpenOffscreen(options.width, options.height)
-                                   : RenderTarget::OpenWindow(options.width, options.height, "abjad", RendererFor(options));
+                                   : RenderTarget::OpenWindow(options.width, options.height, "Abjad", RendererFor(options));
     if (!target) return 1;
     auto owned = std::make_unique<SdlRun>(engine, std::move(target), assetFolder);
     SdlRun& run = *owned;
@@ -253,7 +278,7 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     } else if (options.headless) {
         run.RunFixed(options.seconds.value_or(kHeadlessDefaultSeconds));
     } else {
-        run.RunRealTime(options.seconds);
+        run.RunRealTime(options.seconds, audio.get());
     }
     if (!options.screenshot.empty()) {
         std::string why;

@@ -7,17 +7,23 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/application.h"
+#include "engine/core/centre_line.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/script/scene_query.h"
 #include "engine/platform/script/script_runner.h"
 #include "engine/platform/sdl/audio_device.h"
+#include "engine/platform/web/console_log.h"
 #include "engine/platform/web/page_bridge.h"
+#include "engine/platform/web/tab_lock.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/platform/sdl/view_transform.h"
 
 namespace engine::web {
 
@@ -49,6 +55,8 @@ struct BrowserApp {
     bool frameSignalled = false;
     std::uint64_t framesRun = 0;
     bool backReleasePending = false;
+    bool paused = false;
+    bool heldByTest = false;  // the page's tests run the frames themselves ("hold", "step")
 
     void Back() {
         if (!started || ended || backReleasePending) return;
@@ -86,9 +94,29 @@ struct BrowserApp {
         return false;
     }
 
+    // Hidden or held upright (the page says which): no frames run and none are owed afterwards.
+    bool HeldStill(double now) {
+        if (paused || heldByTest) lastSeconds = now;
+        return paused || heldByTest;
+    }
+
+    // A test's own frames, one fixed step each, whatever the time: a trace then takes as long in
+    // the game however slow the machine is.
+    std::string Step(const std::string& rest) {
+        int count = std::atoi(rest.c_str());
+        if (!heldByTest || !started || count < 1 || count > 600) return "error: step needs hold 1 first and a count from 1 to 600";
+        for (int i = 0; i < count && !ended; ++i) {
+            host->RunFrame();
+            ++framesRun;
+            AfterFrames();
+        }
+        return "ok " + std::to_string(framesRun);
+    }
+
     void Tick() {
         if (!started || ended) return;
         double now = emscripten_get_now() / 1000.0;
+        if (HeldStill(now)) return;
         if (StandingStill(now)) return;
         // A hidden tab gets no frames; coming back does not replay the time it was away.
         owed = std::min(owed + (now - lastSeconds), kMostStepsPerCallback * static_cast<double>(host->step()));
@@ -126,15 +154,56 @@ struct BrowserApp {
         }
     }
 
-    // Position of an object's centre in CSS pixels from the top left, as the page's touches use.
-    std::string Where(const GameObject& go) const {
-        Vector2 screen = SceneQuery::ScreenCentre(go);
+    // A screen point in CSS pixels from the top left, as the page's touches use.
+    std::string Css(Vector2 screen) const {
         double cssWidth = 0, cssHeight = 0;
         emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
         double toCss = engine.screenWidth() > 0 ? cssWidth / engine.screenWidth() : 1.0;
         std::ostringstream out;
-        out << "ok " << screen.x * toCss << " " << cssHeight - screen.y * toCss;
+        out << " " << screen.x * toCss << " " << cssHeight - screen.y * toCss;
         return out.str();
+    }
+    std::string Where(const GameObject& go) const { return "ok" + Css(SceneQuery::ScreenCentre(go)); }
+
+    // What a frame costs to draw: its commands, triangles, and the screen pixels they cover (each
+    // triangle's share of its bounding box on screen), in screens.
+    std::string Draws() const {
+        DrawList list = engine.service<DrawListBuilder>().Build();
+        const int w = engine.screenWidth(), h = engine.screenHeight();
+        sdl::ViewTransform view(list, w, h);
+        std::size_t triangles = 0;
+        double covered = 0;
+        for (const DrawCommand& cmd : list.commands) {
+            for (std::size_t i = 0; i + 2 < cmd.triangles.size(); i += 3) {
+                Vector2 a = view.ToPixels(cmd.triangles[i].position), b = view.ToPixels(cmd.triangles[i + 1].position),
+                        c = view.ToPixels(cmd.triangles[i + 2].position);
+                double area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+                double x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+                double y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+                double box = (x1 - x0) * (y1 - y0);
+                double seen = std::max(0.0, std::min(x1, double(w)) - std::max(x0, 0.0)) *
+                              std::max(0.0, std::min(y1, double(h)) - std::max(y0, 0.0));
+                if (box > 0) covered += area * seen / box;
+                ++triangles;
+            }
+        }
+        std::ostringstream out;
+        out << "ok " << list.commands.size() << " " << triangles << " " << covered / std::max(1, w * h);
+        return out.str();
+    }
+
+    // K points along a stroke's centre line, from its start, in CSS pixels.
+    std::string Path(const std::string& rest) const {
+        std::istringstream in(rest);
+        std::string name;
+        int count = 0;
+        if (!(in >> name >> count) || count < 1 || count > 1000) return "error: path needs NAME and a count from 1 to 1000";
+        GameObject* go = SceneQuery::FindActive(name);
+        const auto* line = go ? go->GetComponent<CentreLine>() : nullptr;
+        if (!line) return "error: no line named " + name;
+        std::string answer = "ok";
+        for (Vector2 p : line->CentreLinePoints(count)) answer += Css(SceneQuery::WorldToScreen(p));
+        return answer;
     }
 
     // Questions from the page's tests; nothing here changes the game.
@@ -147,6 +216,13 @@ struct BrowserApp {
             GameObject* go = command == "where" ? SceneQuery::FindActive(rest) : SceneQuery::FindShowingSprite(rest);
             return go ? Where(*go) : "error: nothing active named " + rest;
         }
+        if (command == "path") return Path(rest);
+        if (command == "hold") {
+            heldByTest = rest == "1";
+            return "ok";
+        }
+        if (command == "step") return Step(rest);
+        if (command == "draws") return Draws();
         if (command == "frames") return "ok " + std::to_string(framesRun);
         if (command == "heap") {
             struct mallinfo info = mallinfo();
@@ -161,11 +237,12 @@ struct BrowserApp {
             return "ok";
         }
         // The script commands that only read; the ones that run frames would stall the page.
-        if (command == "scene" || command == "pref" || command == "text" || command == "active" || command == "rect") {
+        if (command == "scene" || command == "pref" || command == "text" || command == "active" || command == "rect" ||
+            command == "children" || command == "sprite") {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, frames, heap, open-url, scene, pref, text, active and rect";
+        return "error: the page asks only where, where-sprite, path, hold, step, frames, heap, open-url, scene, pref, text, active, rect, children and sprite";
     }
 };
 
@@ -178,10 +255,12 @@ void TickApp(void* app) { static_cast<BrowserApp*>(app)->Tick(); }
 
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
                   std::unique_ptr<ScriptHost> host, std::function<double()> sleepFor) {
+    LogToConsole();
     engine.appHooks().openURL = OpenInNewTab;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
     SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);
+    PlayWithoutSavingInASecondTab(engine);
     // Lives as long as the page: nothing after the page closes needs it back.
     g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host), std::move(sleepFor));
     SignalPage("ready");
@@ -196,6 +275,11 @@ extern "C" {
 // The page's "tap to start": runs inside the tap, where the browser lets sound begin.
 EMSCRIPTEN_KEEPALIVE void abjad_web_start() {
     if (engine::web::g_app) engine::web::g_app->Start();
+}
+
+// The page is hidden or held upright (1), or shown sideways again (0).
+EMSCRIPTEN_KEEPALIVE void abjad_web_pause(int paused) {
+    if (engine::web::g_app) engine::web::g_app->paused = paused != 0;
 }
 
 // The browser's back button: the same as the back key.

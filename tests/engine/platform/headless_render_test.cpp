@@ -175,6 +175,35 @@ TEST_F(HeadlessRender, ScreenFillingTexturedQuadsAndColourAndAlphaAreDrawn) {
     EXPECT_TRUE(Near(PixelAtWorld({4, 0}), 128, 0, 127)) << Describe(PixelAtWorld({4, 0}));
 }
 
+TEST_F(HeadlessRender, CommandsBeyondTheEdgesAreSkippedButTheirPicturesStayLoaded) {
+    WritePicture("pictures/White.png", 16, 16, 255, 255, 255);
+    WritePicture("pictures/Red.png", 16, 16, 220, 20, 20);
+    auto quad = [](float x0, float y0, float x1, float y1, const char* picture, Color c) {
+        DrawCommand cmd;
+        cmd.texture = picture;
+        cmd.triangles = {{{x0, y0}, {0, 1}, c}, {{x0, y1}, {0, 0}, c}, {{x1, y1}, {1, 0}, c},
+                         {{x0, y0}, {0, 1}, c}, {{x1, y1}, {1, 0}, c}, {{x1, y0}, {1, 1}, c}};
+        return cmd;
+    };
+    const Color green = Color::FromBytes(0, 200, 0);
+    DrawList list;
+    list.clearColor = Color::black();
+    // The target spans about -8.9..8.9 by -5..5 world units.
+    list.commands = {
+        quad(-20, -10, 20, 10, "pictures/White.png", Color::FromBytes(0, 0, 255)),  // corners beyond every edge
+        quad(-10, -1, -8, 1, "pictures/White.png", green),                          // across the left edge
+        quad(9.5f, -1, 12, 1, "pictures/Red.png", Color::white()),                  // right of it
+        quad(-1, 6, 1, 8, "pictures/Red.png", Color::white()),                      // above it
+        quad(-1, -1, 1, 1, "pictures/White.png", green),
+    };
+    Render(list);
+    EXPECT_EQ(drawer_->drawn(), 3);
+    EXPECT_TRUE(Near(PixelAtWorld({-8.7f, 0}), 0, 200, 0)) << Describe(PixelAtWorld({-8.7f, 0}));
+    EXPECT_TRUE(Near(PixelAtWorld({0, 0}), 0, 200, 0));
+    EXPECT_TRUE(Near(PixelAtWorld({5, 3}), 0, 0, 255));
+    EXPECT_EQ(textures_->size(), 2u) << "a page about to scroll in keeps its pictures";
+}
+
 TEST_F(HeadlessRender, AMissingPictureWarnsOnceAndDrawsThePlaceholder) {
     LogRecorder log;
     auto& go = GameObject::Create("Ghost");

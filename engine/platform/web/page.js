@@ -1,0 +1,106 @@
+// The page around the app as an installed game on a phone behaves: paused while hidden or held
+// upright (with a picture asking to turn the phone), fullscreen and turned sideways from the first
+// tap on touch screens, one tap on the start button, and its files kept for offline play.
+(function () {
+  var turn = document.getElementById("turn");
+  var sideways = false;  // the browser turned the screen sideways for us: no picture needed
+
+  function audio() { return Module.SDL2 && Module.SDL2.audioContext; }
+
+  // Hidden or upright means paused: no frames, no sound; shown sideways again, both go on.
+  function update() {
+    var upright = window.innerHeight > window.innerWidth && !sideways;
+    turn.classList.toggle("shown", upright);
+    var paused = document.hidden || upright;
+    if (paused === abjadPage.paused) return;
+    abjadPage.paused = paused;
+    if (!abjadPage.started) return;
+    Module._abjad_web_pause(paused ? 1 : 0);
+    var context = audio();
+    if (context) (paused ? context.suspend() : context.resume()).catch(function () {});
+  }
+  abjadPage.paused = false;
+  abjadPage.updatePause = update;
+  document.addEventListener("visibilitychange", update);
+  window.addEventListener("resize", update);
+  update();
+
+  // The start tap, when it is a touch, asks for the whole screen and for landscape; either may be
+  // refused. A click with the mouse leaves a desktop's window as it is.
+  var lastPointer = "";
+  document.addEventListener("pointerdown", function (e) { lastPointer = e.pointerType; }, true);
+  abjadPage.enterFullscreen = function () {
+    if (lastPointer !== "touch") return;
+    var root = document.documentElement;
+    var ask = root.requestFullscreen ? root.requestFullscreen({ navigationUI: "hide" }) : null;
+    Promise.resolve(ask).then(function () {
+      if (!screen.orientation || !screen.orientation.lock) return;
+      return screen.orientation.lock("landscape").then(function () {
+        sideways = true;
+        update();
+      });
+    }).catch(function () {});
+  };
+  document.addEventListener("fullscreenchange", function () {
+    // Out of fullscreen the lock is gone: the picture is back when the phone is upright.
+    if (!document.fullscreenElement) {
+      sideways = false;
+      update();
+    }
+  });
+
+  // The app hears touches anywhere on the page: the ones on the start button and on the picture
+  // stop there, or a paused game would get them once it goes on.
+  [document.getElementById("start"), turn].forEach(function (cover) {
+    ["touchstart", "touchmove", "touchend", "touchcancel"].forEach(function (type) {
+      cover.addEventListener(type, function (e) { e.stopPropagation(); });
+    });
+  });
+
+  // Before the start, a tap on the picture may turn the screen for us.
+  turn.addEventListener("click", function () { if (!abjadPage.started) abjadPage.enterFullscreen(); });
+
+  // The taps right after the start tap belong to it: the button stays, unseen, until the app shows
+  // its first frame and the finger has rested for a while, so they never reach the game.
+  var kBurstMs = 800;
+  abjadPage.swallowBurst = function (button) {
+    button.classList.add("leaving");
+    var timer = 0, shown = false;
+    function later() {
+      clearTimeout(timer);
+      if (!shown) return;
+      timer = setTimeout(function () {
+        button.removeEventListener("pointerdown", later);
+        if (button.classList.contains("leaving")) button.classList.replace("leaving", "hidden");
+      }, kBurstMs);
+    }
+    button.addEventListener("pointerdown", later);
+    (function untilFrame() {
+      if (abjadPage.signals.some(function (s) { return s.what === "frame"; })) {
+        shown = true;
+        later();
+      } else {
+        requestAnimationFrame(untilFrame);
+      }
+    })();
+  };
+
+  // Offline: the service worker keeps every file of this build (sw.js, made by web.sh).
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    var hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      // A newer build, installed whole, takes over while the start button is still showing; a
+      // game in play finishes on the build it began with.
+      function offer(worker) { if (worker && hadController && !abjadPage.started) worker.postMessage("take-over"); }
+      offer(registration.waiting);
+      registration.addEventListener("updatefound", function () {
+        var worker = registration.installing;
+        worker.addEventListener("statechange", function () { if (worker.state === "installed") offer(worker); });
+      });
+    }).catch(function (err) { console.warn("abjad: offline play is not available: " + err); });
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (hadController && !abjadPage.started) location.reload();
+      hadController = true;
+    });
+  }
+})();
