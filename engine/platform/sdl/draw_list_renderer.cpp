@@ -124,15 +124,17 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
-            // Fetched even when off the target, so a page about to scroll in keeps its pictures.
-            if (!cmd.texture.empty()) textures_.Get(cmd.texture);
             auto vertex = [&](const DrawVertex& v) {
                 Vector2 p = view.ToPixels(v.position);
                 return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
             };
             // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
             // shown are not drawn at all.
-            if (OffTarget(cmd, count, width, height, vertex)) continue;
+            if (OffTarget(cmd, count, width, height, vertex)) {
+                // Fetched all the same, so a page about to scroll in keeps its pictures.
+                if (!cmd.texture.empty()) textures_.Get(cmd.texture);
+                continue;
+            }
         }
         ++drawn_;
         Draw(cmd, view, nullptr);
