@@ -34,36 +34,43 @@ constexpr std::array kCommands = {
                   "needs X Y SECONDS, positions from -1000000 to 1000000", h::MoveTo},
     ScriptCommand{"release", "", "let go of the held pointer", 0, 0, false, "takes nothing", h::Release},
     ScriptCommand{"trace", "NAME FROM TO SECONDS",
-                  "along that stroke's line from FROM to TO (0 start, 1 end) a step a frame, pressed at FROM unless held",
+                  "along that stroke's line from FROM to TO (0 start, 1 end) a step a frame; presses at FROM unless held",
                   4, 4, false, "needs NAME, FROM and TO from 0 to 1, and SECONDS", h::Trace},
     ScriptCommand{"key", "KEY",
-                  "press and release escape (or back, the Android back key), left, right, up, down, space or return",
+                  "press and release escape (also `back`), left, right, up, down, space or return (also `enter`)",
                   1, 1, false, "needs escape, left, right, up or down", h::Key},
-    ScriptCommand{"text", "NAME", "ok and the text of that object, or of the first text inside it", 1, kAny, kOfObject,
+    ScriptCommand{"text", "NAME", "`ok` and the text of that object, or of the first text inside it", 1, kAny, kOfObject,
                   "needs a name", h::Text},
-    ScriptCommand{"active", "NAME", "ok true or ok false: whether an active object has that name", 1, kAny, false,
+    ScriptCommand{"active", "NAME", "`ok true` or `ok false`: whether an active object has that name", 1, kAny, false,
                   "needs a name", h::Active},
-    ScriptCommand{"where", "NAME", "ok X Y: its centre in canvas units", 1, kAny, kOfObject, "needs a name", h::Where},
-    ScriptCommand{"children", "NAME", "ok and the names of its direct children in order, quoted when they hold a space",
+    ScriptCommand{"where", "NAME", "`ok X Y`: its centre in canvas units", 1, kAny, kOfObject, "needs a name", h::Where},
+    ScriptCommand{"children", "NAME", "`ok` and the names of its direct children in order, quoted when they hold a space",
                   1, kAny, kOfObject, "needs a name", h::Children},
     ScriptCommand{"rect", "NAME",
-                  "ok X Y W H: the centre and size of where a press reaches it (inside its masks), in canvas units", 1,
+                  "`ok X Y W H`: centre and size of where a press reaches it (inside its masks)", 1,
                   kAny, kOfObject, "needs a name", h::Rect},
-    ScriptCommand{"path", "NAME K", "ok and K points X Y from start to end along the line of that stroke", 2, 2, false,
+    ScriptCommand{"path", "NAME K", "`ok` and K points `X Y` from start to end along the line of that stroke", 2, 2, false,
                   "needs NAME and a count from 1 to 10000", h::Path},
-    ScriptCommand{"sprite", "NAME", "ok and the picture the first image inside it shows", 1, kAny, kOfObject,
+    ScriptCommand{"sprite", "NAME", "`ok` and the picture the first image inside it shows", 1, kAny, kOfObject,
                   "needs a name", h::Sprite},
-    ScriptCommand{"scene", "", "ok and the active scene's name", 0, kAny, false, "", h::Scene},
+    ScriptCommand{"scene", "", "`ok` and the active scene's name", 0, kAny, false, "", h::Scene},
     ScriptCommand{"load", "SCENE", "load that scene and run a frame", 1, kAny, false, "needs a scene name", h::Load},
-    ScriptCommand{"pref", "KEY", "ok and the stored preference, or ok none", 1, kAny, false, "needs a key", h::Pref},
+    ScriptCommand{"pref", "KEY", "`ok` and the stored preference, or `ok none`", 1, kAny, false, "needs a key", h::Pref},
     ScriptCommand{"set-pref", "KEY VALUE", "store a preference: a whole number as a number, anything else as text", 2,
                   kAny, false, "needs KEY VALUE", h::SetPref},
-    ScriptCommand{"shot", "FILE.png", "write a screenshot; ok and the file's name", 1, kAny, false,
+    ScriptCommand{"shot", "FILE.png", "write a screenshot; `ok` and the file's name", 1, kAny, false,
                   "needs a file name", h::Shot},
     ScriptCommand{"quit", "", "end the run", 0, kAny, false, "", h::Quit},
 };
 
 std::string Usage(const ScriptCommand& c) { return *c.args ? std::string(c.name) + " " + c.args : c.name; }
+
+// The help as plain text: the README shows the `code` marks, a terminal does not need them.
+std::string Plain(const char* help) {
+    std::string out(help);
+    std::erase(out, '`');
+    return out;
+}
 
 }  // namespace
 
@@ -82,7 +89,7 @@ std::string ScriptCommandsHelp() {
     std::string out;
     for (const ScriptCommand& c : kCommands) {
         std::string usage = Usage(c);
-        out += "  " + usage + std::string(width + 2 - usage.size(), ' ') + c.help + "\n";
+        out += "  " + usage + std::string(width + 2 - usage.size(), ' ') + Plain(c.help) + "\n";
     }
     return out;
 }

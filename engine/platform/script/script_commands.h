@@ -30,7 +30,7 @@ struct ScriptCommand {
 
     const char* name;
     const char* args;  // as the help shows them, "" when it takes none
-    const char* help;  // what it does and answers, one line
+    const char* help;  // what it does and answers, one line; `code` marks a reply's words
     int minWords, maxWords;
     // Whether `rest` names an active object, found before the handler runs.
     bool ofObject;
