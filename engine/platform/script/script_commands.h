@@ -36,6 +36,11 @@ struct ScriptCommand {
     bool ofObject;
     const char* wrong;  // after the name in the reply to wrong arguments: "needs X Y SECONDS"
     std::string (*run)(ScriptCall& call);
+
+    // "NAME ARGS", as the help and the README show it.
+    std::string Usage() const;
+    // The help line without its `code` marks, for a terminal.
+    std::string PlainHelp() const;
 };
 
 // Every command, in the order the help lists them.

@@ -17,7 +17,9 @@ void ScriptInput::Frames(int n) {
     for (int i = 0; i < n && !engine.quitRequested(); ++i) host_.RunFrame();
 }
 
-void ScriptInput::Queue(InputEvent::Kind kind, Vector2 at) { host_.engine().input().Queue({kind, at, 0, KeyCode::Escape}); }
+void ScriptInput::Queue(InputEvent::Kind kind, Vector2 at) {
+    host_.engine().input().Queue({kind, at, 0, KeyCode::Escape});
+}
 
 void ScriptInput::Tap(Vector2 screen) {
     Press(screen);

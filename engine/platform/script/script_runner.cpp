@@ -46,11 +46,12 @@ std::string ScriptRunner::Dispatch(const std::string& name, const std::string& r
 }
 
 void ScriptRunner::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; !quit_ && !host_.engine().quitRequested() && std::getline(in, line);) {
+    Engine& engine = input_.engine();
+    for (std::string line; !quit_ && !engine.quitRequested() && std::getline(in, line);) {
         std::string answer = Execute(line);
         if (!answer.empty()) out << answer << std::endl;
     }
-    if (!quit_ && host_.engine().quitRequested()) out << kAppQuitLine << std::endl;
+    if (!quit_ && engine.quitRequested()) out << kAppQuitLine << std::endl;
 }
 
 }  // namespace engine

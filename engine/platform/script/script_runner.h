@@ -19,7 +19,7 @@ namespace engine {
 // Blank lines and lines starting with '#' are skipped without an answer.
 class ScriptRunner {
 public:
-    explicit ScriptRunner(ScriptHost& host) : host_(host), input_(host) {}
+    explicit ScriptRunner(ScriptHost& host) : input_(host) {}
 
     // The answer to one line (empty for blank and comment lines).
     std::string Execute(const std::string& line);
@@ -36,7 +36,6 @@ public:
 private:
     std::string Dispatch(const std::string& command, const std::string& rest);
 
-    ScriptHost& host_;
     ScriptInput input_;
     bool quit_ = false;
     int errors_ = 0;

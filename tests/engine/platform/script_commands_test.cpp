@@ -19,10 +19,8 @@ std::string EscapeBars(const std::string& s) {
     return out;
 }
 
-std::string Usage(const ScriptCommand& c) { return *c.args ? std::string(c.name) + " " + c.args : c.name; }
-
 // The README row of a command: its usage as code, then its help line.
-std::string ReadmeRow(const ScriptCommand& c) { return "| `" + EscapeBars(Usage(c)) + "` | " + EscapeBars(c.help) + " |"; }
+std::string ReadmeRow(const ScriptCommand& c) { return "| `" + EscapeBars(c.Usage()) + "` | " + EscapeBars(c.help) + " |"; }
 
 // The rows of the first table after the "**Scripts**" paragraph, by the command they start with.
 std::map<std::string, std::string> ReadmeScriptRows(const std::filesystem::path& readme) {
@@ -75,11 +73,10 @@ TEST(ScriptCommands, TheReadmeHasOneRowForEachAsTheTableSaysIt) {
 TEST(ScriptCommands, HelpListsEveryCommandWithItsHelpLine) {
     std::string usage = LaunchUsage("abjad");
     for (const ScriptCommand& c : ScriptCommands()) {
-        auto at = usage.find("\n  " + Usage(c) + " ");
+        auto at = usage.find("\n  " + c.Usage() + " ");
         ASSERT_NE(at, std::string::npos) << c.name;
         std::string line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
-        std::string help = c.help;
-        std::erase(help, '`');
+        std::string help = c.PlainHelp();
         EXPECT_EQ(line.substr(line.size() - help.size()), help) << line;
     }
 }
