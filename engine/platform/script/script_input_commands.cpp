@@ -52,6 +52,14 @@ std::string MoveSecondsOutOfRange(const ScriptCall& c) {
     return Error(std::string(c.command.name) + " needs seconds from 0 to 3600");
 }
 
+// A pointer action at the canvas position the call's two words give.
+std::string AtCanvasPoint(ScriptCall& c, void (ScriptInput::*act)(Vector2)) {
+    auto at = CanvasPoint(c.words, 0);
+    if (!at) return c.Wrong();
+    (c.input.*act)(*at);
+    return "ok";
+}
+
 }  // namespace
 
 std::string Wait(ScriptCall& c) {
@@ -78,12 +86,7 @@ std::string TapSprite(ScriptCall& c) {
     return "ok";
 }
 
-std::string TapAt(ScriptCall& c) {
-    auto at = CanvasPoint(c.words, 0);
-    if (!at) return c.Wrong();
-    c.input.Tap(*at);
-    return "ok";
-}
+std::string TapAt(ScriptCall& c) { return AtCanvasPoint(c, &ScriptInput::Tap); }
 
 std::string Drag(ScriptCall& c) {
     auto seconds = Float(c.words[2]);
@@ -107,12 +110,7 @@ std::string DragAt(ScriptCall& c) {
     return "ok";
 }
 
-std::string PressAt(ScriptCall& c) {
-    auto at = CanvasPoint(c.words, 0);
-    if (!at) return c.Wrong();
-    c.input.Press(*at);
-    return "ok";
-}
+std::string PressAt(ScriptCall& c) { return AtCanvasPoint(c, &ScriptInput::Press); }
 
 std::string MoveTo(ScriptCall& c) {
     auto to = CanvasPoint(c.words, 0);
