@@ -45,10 +45,7 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// Seconds of a move from 0 to kMaxSeconds, the last word of the call.
-std::optional<float> MoveSeconds(const ScriptCall& c) { return Float(c.words.back()); }
-
-std::string MoveSecondsOutOfRange(const ScriptCall& c) {
+std::string SecondsOutOfRange(const ScriptCall& c) {
     return Error(std::string(c.command.name) + " needs seconds from 0 to 3600");
 }
 
@@ -103,9 +100,9 @@ std::string Drag(ScriptCall& c) {
 std::string DragAt(ScriptCall& c) {
     auto from = CanvasPoint(c.words, 0);
     auto to = CanvasPoint(c.words, 2);
-    auto seconds = MoveSeconds(c);
+    auto seconds = Float(c.words.back());
     if (!from || !to || !seconds) return c.Wrong();
-    if (*seconds < 0 || *seconds > kMaxSeconds) return MoveSecondsOutOfRange(c);
+    if (*seconds < 0 || *seconds > kMaxSeconds) return SecondsOutOfRange(c);
     c.input.Drag(*from, *to, *seconds);
     return "ok";
 }
@@ -114,9 +111,9 @@ std::string PressAt(ScriptCall& c) { return AtCanvasPoint(c, &ScriptInput::Press
 
 std::string MoveTo(ScriptCall& c) {
     auto to = CanvasPoint(c.words, 0);
-    auto seconds = MoveSeconds(c);
+    auto seconds = Float(c.words.back());
     if (!to || !seconds) return c.Wrong();
-    if (*seconds < 0 || *seconds > kMaxSeconds) return MoveSecondsOutOfRange(c);
+    if (*seconds < 0 || *seconds > kMaxSeconds) return SecondsOutOfRange(c);
     c.input.MoveTo(*to, *seconds);
     return "ok";
 }

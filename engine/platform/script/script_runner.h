@@ -34,7 +34,7 @@ public:
     int errorCount() const { return errors_; }
 
 private:
-    std::string Dispatch(const std::string& command, const std::string& rest);
+    std::string Dispatch(const std::string& name, const std::string& rest);
 
     ScriptInput input_;
     bool quit_ = false;
