@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/script/script_commands.h"
+
 namespace engine {
 
 namespace {
@@ -136,7 +138,10 @@ std::string LaunchUsage(const std::string& program) {
            "  --log FILE             write every console line to FILE\n"
            "  --verbose              every console line on the terminal too (default: warnings and errors)\n"
            "  --renderer R           auto (default), software or accelerated drawing in a window\n"
-           "  --help                 show this text\n";
+           "  --help                 show this text\n"
+           "\nscript commands (--script), one a line, each answered with one line \"ok ...\" or \"error: ...\";\n"
+           "positions are canvas units of the 1920 x 1080 reference, origin bottom left:\n" +
+           ScriptCommandsHelp();
 }
 
 }  // namespace engine

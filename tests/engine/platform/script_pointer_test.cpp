@@ -4,15 +4,10 @@
 
 #include <sstream>
 
-#include "engine/core/all.h"
-#include "engine/core/centre_line.h"
-#include "engine/platform/script/script_runner.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "script_fixture.h"
 
 namespace engine {
 namespace {
@@ -33,43 +28,16 @@ protected:
     }
 };
 
-// A straight line of the object's own, from its position two world units to the right.
-class TestLine : public Behaviour, public CentreLine {
-public:
-    std::vector<Vector2> CentreLinePoints(int count) const override {
-        std::vector<Vector2> out;
-        Vector2 from(transform().position());
-        for (int i = 0; i < count; ++i) out.push_back(from + Vector2(count == 1 ? 0 : 2.0f * i / (count - 1), 0));
-        return out;
-    }
-};
-
-SpritePtr Picture(const std::string& name) {
-    auto s = std::make_shared<Sprite>();
-    s->name = name;
-    s->texture = "pictures/" + name + ".svg";
-    s->width = s->height = 100;
-    return s;
-}
-
-// A 1920 x 1080 screen (108 pixels a world unit), a canvas with a nested card, and a stroke.
-class ScriptPointerTest : public ::testing::Test {
+// A canvas with a nested card, and a stroke.
+class ScriptPointerTest : public test::ScriptFixture {
 protected:
     ScriptPointerTest() {
-        engine.registry().Register("Fixture", [this](Scene&) { Build(); });
-        engine.Boot("Fixture");
+        Boot([this](GameObject& camera, GameObject& canvas) { Build(camera, canvas); });
     }
 
-    void Build() {
-        auto& cam = GameObject::Create("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().localPosition = {0, 0, -10};
-        cam.AddComponent<Camera>();
-        log = &cam.AddComponent<PointerLog>();
+    void Build(GameObject& camera, GameObject& canvas) {
+        log = &camera.AddComponent<PointerLog>();
 
-        auto& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
         auto& card = GameObject::Create("Card", &canvas.transform());
         auto& rect = card.AddComponent<RectTransform>();
         rect.anchoredPosition = {300, -200};
@@ -79,26 +47,21 @@ protected:
         blank.AddComponent<Image>();  // a plain colour: no picture
         auto& hidden = GameObject::Create("Hidden", &card.transform());
         hidden.AddComponent<RectTransform>();
-        hidden.AddComponent<Image>().sprite = Picture("Rahasia");
+        hidden.AddComponent<Image>().sprite = test::Picture("Rahasia");
         hidden.SetActive(false);
         auto& face = GameObject::Create("Face", &card.transform());
         face.AddComponent<RectTransform>();
         auto& inner = GameObject::Create("Two words", &face.transform());
         inner.AddComponent<RectTransform>();
-        inner.AddComponent<Image>().sprite = Picture("Apel");
+        inner.AddComponent<Image>().sprite = test::Picture("Apel");
         inner.AddComponent<Text>().text = "Apel";
 
         auto& stroke = GameObject::Create("Path-1-2");
         stroke.transform().localPosition = {-1, 0.5f, 0};
-        stroke.AddComponent<TestLine>();
-        stroke.AddComponent<SpriteRenderer>().sprite = Picture("Garis");
+        stroke.AddComponent<test::TestLine>();
+        stroke.AddComponent<SpriteRenderer>().sprite = test::Picture("Garis");
     }
 
-    std::string Run(const std::string& line) { return runner.Execute(line); }
-
-    Engine engine;
-    HeadlessScriptHost host{engine};
-    ScriptRunner runner{host};
     PointerLog* log = nullptr;
 };
 

@@ -7,19 +7,15 @@
 
 #include <unistd.h>
 
-#include "engine/core/all.h"
-#include "engine/platform/script/script_runner.h"
 #include "engine/platform/script/tour_runner.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "script_fixture.h"
 
 namespace engine {
 namespace {
@@ -40,26 +36,16 @@ protected:
     }
 };
 
-// A 1920 x 1080 screen, a main camera at the origin, a canvas with a button, a label and a
-// hidden panel, and a sprite in the world.
-class ScriptRunnerTest : public ::testing::Test {
+// A canvas with a button, a label and a hidden panel, and a sprite in the world.
+class ScriptRunnerTest : public test::ScriptFixture {
 protected:
     ScriptRunnerTest() {
-        engine.registry().Register("Fixture", [this](Scene&) { Build(); });
         engine.registry().Register("Other", [](Scene&) { GameObject::Create("OtherThing"); });
-        engine.Boot("Fixture");
+        Boot([this](GameObject& camera, GameObject& canvas) { Build(camera, canvas); });
     }
 
-    void Build() {
-        auto& cam = GameObject::Create("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().localPosition = {0, 0, -10};
-        cam.AddComponent<Camera>();
-        recorder = &cam.AddComponent<Recorder>();
-
-        auto& canvas = GameObject::Create("Canvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
+    void Build(GameObject& camera, GameObject& canvas) {
+        recorder = &camera.AddComponent<Recorder>();
 
         auto& button = GameObject::Create("PlayPress", &canvas.transform());
         auto& rect = button.AddComponent<RectTransform>();
@@ -81,18 +67,9 @@ protected:
 
         auto& picture = GameObject::Create("Fruit");
         picture.transform().localPosition = {2, -1, 0};
-        auto sprite = std::make_shared<Sprite>();
-        sprite->name = "Alpukat";
-        sprite->texture = "pictures/Alpukat.svg";
-        sprite->width = sprite->height = 100;
-        picture.AddComponent<SpriteRenderer>().sprite = sprite;
+        picture.AddComponent<SpriteRenderer>().sprite = test::Picture("Alpukat");
     }
 
-    std::string Run(const std::string& line) { return runner.Execute(line); }
-
-    Engine engine;
-    HeadlessScriptHost host{engine};
-    ScriptRunner runner{host};
     Recorder* recorder = nullptr;
     int clicks = 0;
     bool quitOnClick = false;
