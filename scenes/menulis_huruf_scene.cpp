@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -18,7 +19,6 @@
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/letter_catalogue.h"
-#include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
 #include "tracing/colors.h"
