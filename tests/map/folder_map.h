@@ -1,4 +1,4 @@
-// The folder map: reading the table of allowed edges and checking quoted includes against it.
+// The folder map: reading the table of allowed edges and checking includes against it.
 #pragma once
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +21,7 @@ struct Map {
     std::map<std::string, std::set<std::string>> uses;  // folder -> folders it may include
     std::vector<Exception> exceptions;
     std::set<std::string> unchecked;   // top-level folders holding no app or engine code
+    std::map<std::string, std::set<std::string>> libraries;  // <NAME...> -> the folders that may include it
     std::vector<std::string> errors;   // lines of the table that say nothing sensible
     std::string name;                  // the table's file, for messages
 };
@@ -54,6 +55,7 @@ inline Map Parse(std::string_view text, std::string name) {
     map.name = std::move(name);
     std::map<std::string, std::pair<int, std::vector<std::string>>> groups;  // name -> line, folders
     std::vector<std::pair<int, std::pair<std::string, std::vector<std::string>>>> rows;
+    std::vector<std::pair<int, std::vector<std::string>>> library_lists;  // line, folders
     auto error = [&](int line, const std::string& why) {
         map.errors.push_back(map.name + ":" + std::to_string(line) + ": " + why);
     };
@@ -65,7 +67,16 @@ inline Map Parse(std::string_view text, std::string name) {
         if (line.empty()) continue;
         const auto colon = line.find(':');
         const auto equals = line.find('=');
-        if (line.rfind("except ", 0) == 0 || line.rfind("unchecked ", 0) == 0) {
+        if (line.rfind("library ", 0) == 0) {
+            const auto words = detail::Words(line.substr(0, colon == std::string::npos ? line.size() : colon));
+            if (colon == std::string::npos || words.size() != 2) {
+                error(number, "write \"library NAME: FOLDERS\"");
+                continue;
+            }
+            const auto folders = detail::Words(line.substr(colon + 1));
+            map.libraries[words[1]].insert(folders.begin(), folders.end());
+            library_lists.push_back({number, folders});
+        } else if (line.rfind("except ", 0) == 0 || line.rfind("unchecked ", 0) == 0) {
             const std::string reason = colon == std::string::npos ? "" : Trim(line.substr(colon + 1));
             if (reason.empty()) {
                 error(number, "an exception or unchecked folder needs its reason after a colon");
@@ -94,7 +105,7 @@ inline Map Parse(std::string_view text, std::string name) {
             }
             rows.push_back({number, {folder[0], detail::Words(line.substr(colon + 1))}});
         } else {
-            error(number, "not a row, a name, an exception or an unchecked folder");
+            error(number, "not a row, a name, an exception, a library or an unchecked folder");
         }
     }
     for (const auto& [number, row] : rows) {
@@ -118,6 +129,9 @@ inline Map Parse(std::string_view text, std::string name) {
     for (const auto& e : map.exceptions)
         for (const auto& end : {e.from, e.to})
             if (!map.uses.count(end)) error(e.line, end + " has no row");
+    for (const auto& [number, folders] : library_lists)
+        for (const auto& folder : folders)
+            if (!map.uses.count(folder)) error(number, folder + " has no row");
     return map;
 }
 
@@ -168,6 +182,17 @@ inline std::vector<std::string> Check(const Map& map, const std::vector<SourceFi
             if (!rest.starts_with("include")) continue;
             rest.remove_prefix(7);
             skip();
+            if (rest.starts_with('<')) {
+                const std::string system(rest.substr(1, rest.find('>') - 1));
+                for (const auto& [library, folders] : map.libraries) {
+                    if (system.rfind(library, 0) != 0 || folders.count(from)) continue;
+                    std::string allowed;
+                    for (const auto& folder : folders) allowed += (allowed.empty() ? "" : ", ") + folder;
+                    problems.push_back(file.path + ":" + std::to_string(number) + ": includes <" + system +
+                                       ">: only " + allowed + " include " + library + " (" + map.name + ")");
+                }
+                continue;
+            }
             if (!rest.starts_with('"')) continue;
             const auto close = rest.find('"', 1);
             if (close == std::string_view::npos) continue;

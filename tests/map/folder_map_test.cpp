@@ -25,6 +25,7 @@ menus:      core base
 tracing:    core
 except tracing -> menus: the reason
 unchecked tests: not code of the app
+library SDL: engine/ui
 )";
 
 // Every case also holds this file, so the exception is in use.
@@ -78,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"engine/ui/a.cpp", "#include \"engine/ui/extra/e.h\"\n"},
                     {"engine/ui/a.cpp:1: includes \"engine/ui/extra/e.h\": the folder engine/ui/extra is not on the "
                      "map (edges.txt)"}},
+        IncludeCase{"a library in its own folders", {"engine/ui/a.cpp", "#include <SDL.h>\n"}, {}},
+        IncludeCase{"a library elsewhere",
+                    {"core/a.cpp", "#include <SDL.h>\n#include <SDL2/SDL_image.h>\n#include <vector>\n"},
+                    {"core/a.cpp:1: includes <SDL.h>: only engine/ui include SDL (edges.txt)",
+                     "core/a.cpp:2: includes <SDL2/SDL_image.h>: only engine/ui include SDL (edges.txt)"}},
         IncludeCase{"code in a folder that is not on the map",
                     {"widgets/w.cpp", "#include \"core/c.h\"\n"},
                     {"widgets/w.cpp: its folder widgets is not on the map (edges.txt)"}}),
@@ -93,7 +99,7 @@ TEST(FolderMap, AnExceptionNoIncludeNeedsOrThatItsRowAllowsIsReported) {
     EXPECT_EQ(folder_map::Check(map, {{"core/a.cpp", ""}}),
               (std::vector<std::string>{
                   "edges.txt:8: the exception tracing -> menus is used by no include any more: take it off the map",
-                  "edges.txt:10: the exception menus -> core is allowed by its row already"}));
+                  "edges.txt:11: the exception menus -> core is allowed by its row already"}));
 }
 
 TEST(FolderMap, LinesThatSayNothingSensibleAreErrorsNamingTheLine) {
@@ -107,6 +113,8 @@ TEST(FolderMap, LinesThatSayNothingSensibleAreErrorsNamingTheLine) {
         {"two words = engine/core", "a name is one word"},
         {"group = nowhere", "the name group lists nowhere, which has no row"},
         {"except engine/core -> nowhere: why", "nowhere has no row"},
+        {"library SDL", "write \"library NAME: FOLDERS\""},
+        {"library SDL: nowhere", "nowhere has no row"},
     };
     for (const auto& [line, why] : cases) {
         const auto map = folder_map::Parse("engine/core:\n" + line + "\n", "edges.txt");
@@ -149,16 +157,15 @@ TEST_F(Shipped, MapParsesAndEveryFolderOnItExists) {
     for (const auto& [folder, uses] : map.uses) EXPECT_TRUE(std::filesystem::is_directory(root / folder)) << folder;
 }
 
-TEST_F(Shipped, EveryQuotedIncludeOfTheAppAndTheEngineFollowsTheMap) {
+TEST_F(Shipped, EveryIncludeOfTheAppAndTheEngineFollowsTheMap) {
     const auto files = folder_map::ReadTree(root, map);
     auto read = [&files](const std::string& path) {
         return std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.path == path; });
     };
     ASSERT_TRUE(read("core/root.h") && read("engine/core/engine.h") && read("engine/platform/web/browser_app.cpp"))
         << "the tree at " << root << " is not the source tree";
-    std::string report;
-    for (const auto& problem : folder_map::Check(map, files)) report += problem + "\n";
-    EXPECT_EQ(report, "") << "Change the include, or the map with a reason.";
+    // One failure a problem; the cure is the include, or the map with a reason.
+    for (const auto& problem : folder_map::Check(map, files)) ADD_FAILURE() << problem;
 }
 
 }  // namespace
