@@ -2,11 +2,11 @@
 #include <numeric>
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "navigation/scene_fader.h"
-#include "scenes/scene_names.h"
 
 void Root::RandomGenerator(int jenis) {
     int n = 0;

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/core/all.h"
 #include "engine/platform/script/script_runner.h"
 #include "scenes/all_scenes.h"
-#include "scenes/scene_names.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "games/quiz/quiz_flow.h"
 #include "games/quiz/quiz_rules.h"
-#include "scenes/scene_names.h"
 
 void MenjodohkanGameController::Start() {
     Root* root = Root::instance();

@@ -2,13 +2,13 @@
 #include "matching/ui_events2.h"
 
 
+#include "core/scene_names.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "matching/confirm_dialog2.h"
 #include "matching/game_manager2.h"
 #include "navigation/scene_loader2.h"
-#include "scenes/scene_names.h"
 
 namespace {
 void Warn(const std::string& what) { engine::Debug::LogWarning("UIEvents2: " + what); }

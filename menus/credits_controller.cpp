@@ -2,8 +2,8 @@
 #include "menus/credits_controller.h"
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "menus/screen_actions.h"
-#include "scenes/scene_names.h"
 
 void CreditsController::Start() {
     if (Root* root = menus::RootOrWarn("CreditsController")) root->stopSfx();

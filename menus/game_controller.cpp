@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "menus/screen_actions.h"
 #include "navigation/scene_fader.h"
-#include "scenes/scene_names.h"
 
 namespace {
 std::string FirstLevel() { return std::string(scenes::kGamePrefix) + "1"; }

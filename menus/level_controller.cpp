@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/screen_actions.h"
-#include "scenes/scene_names.h"
 
 namespace {
 engine::Text* LabelOf(engine::Button& btn) {

@@ -2,6 +2,7 @@
 #include "menus/menu_controller.h"
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
@@ -9,7 +10,6 @@
 #include "engine/core/player_prefs.h"
 #include "menus/privacy_policy.h"
 #include "menus/screen_actions.h"
-#include "scenes/scene_names.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& box, bool value) {

@@ -2,10 +2,10 @@
 #include "menus/screen_actions.h"
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "navigation/scene_fader.h"
-#include "scenes/scene_names.h"
 
 namespace menus {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "ads/ads_manager2.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "scenes/scene_names.h"
 
 void SceneStartup2::ShowAd() {
     using Event = AdPackage2::AdEvent::Event;

@@ -1,8 +1,8 @@
 // The app's scene registry: every scene builder under its name.
 #include "scenes/all_scenes.h"
 
+#include "core/scene_names.h"
 #include "scenes/game_balon_huruf_scene.h"
-#include "scenes/scene_names.h"
 
 void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kLogo, BuildLogoScene);

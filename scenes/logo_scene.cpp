@@ -3,6 +3,7 @@
 
 #include "ads/ads_manager2.h"
 #include "core/app_settings.h"
+#include "core/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -11,7 +12,6 @@
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/root_template.h"
-#include "scenes/scene_names.h"
 
 using namespace engine;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -13,15 +14,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "menus/dialog.h"
 #include "menus/letter_menus.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/letter_catalogue.h"
-#include "scenes/scene_names.h"
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
 #include "tracing/colors.h"
+#include "tracing/dialog.h"
 #include "tracing/game_manager.h"
 #include "tracing/letter_library.h"
 #include "tracing/pencil.h"

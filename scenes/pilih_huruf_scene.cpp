@@ -3,6 +3,7 @@
 // slide sideways, page dots and step arrows below, and the stars collected at the top.
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 #include "engine/render/asset_provider.h"
@@ -16,7 +17,6 @@
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/letter_catalogue.h"
-#include "scenes/scene_names.h"
 #include "tracing/group.h"
 #include "tracing/letter_library.h"
 #include "tracing/pointer.h"

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -12,7 +13,6 @@
 #include "games/balloon/balloon_question.h"
 #include "games/quiz/quiz_flow.h"
 #include "games/quiz/quiz_rules.h"
-#include "scenes/scene_names.h"
 
 TebakSuaraGameController::TebakSuaraGameController() : screen_("TebakSuaraGameController") {}
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "games/quiz/quiz_screen.h"
-#include "scenes/scene_names.h"
 
 class Root;
 

@@ -2,9 +2,9 @@
 #include "games/quiz/quiz_flow.h"
 
 #include "core/root.h"
+#include "core/scene_names.h"
 #include "games/quiz/quiz_rules.h"
 #include "games/quiz/quiz_screen.h"
-#include "scenes/scene_names.h"
 
 namespace quiz {
 

@@ -7,9 +7,9 @@
 #include "menus/blink.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
-#include "menus/dialog.h"
 #include "menus/escape_event.h"
 #include "menus_fixture.h"
+#include "tracing/dialog.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 // Dialog: showing and hiding through its animators.
-#include "menus/dialog.h"
+#include "tracing/dialog.h"
 
 #include "engine/core/game_object.h"
 

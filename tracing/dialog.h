@@ -1,4 +1,4 @@
-// Dialog: show and hide of an animated dialog over a dimming layer (the tracing screens use it).
+// Dialog: show and hide of an animated dialog over a dimming layer (the tracing screen's reset question).
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"

@@ -1,9 +1,8 @@
 // The name of every scene the app registers or loads, one constant each.
 #pragma once
 
-// Names only and no includes, so every folder of the app may use it (it is the one header of scenes/
-// that core/, navigation/, menus/ and the games include). A scene not built yet has its name here too,
-// so the screen that loads it and the builder that registers it later agree on it.
+// Names only and no includes, so every folder of the app may include it: the screen that loads a
+// scene and the builder that registers it agree on its name.
 namespace scenes {
 
 inline constexpr char kLogo[] = "Logo";                        // splash, the first scene
