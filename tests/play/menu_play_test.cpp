@@ -14,7 +14,7 @@ TEST(MenuPlay, StartGoesThroughTheSplashToTheMenuAndGreets) {
     MenuPlay f;
     f.Open(FirstSceneName());
     auto* splash = FindObjectOfType<Logo>();
-    if (!splash) GTEST_SKIP() << "the splash scene does not carry its loader yet";
+    ASSERT_NE(splash, nullptr) << "the first scene carries the splash's loader";
     ASSERT_TRUE(f.WaitFor("Menu", splash->sleepTime + 4));
     EXPECT_TRUE(f.Shown("MenuBox"));
     EXPECT_FALSE(f.Shown("ExitBox"));
