@@ -176,8 +176,8 @@ TEST(MenuPlay, TheMainButtonsLeadToTheirScreens) {
 TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
     MenuPlay f;
     f.Open("Credits");
-    auto button = [](const char* name) { return GameObject::Find(name)->GetComponent<Button>(); };
-    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<Image>(); };
+    auto button = [](const char* name) { return MenuPlay::Object(name).GetComponent<Button>(); };
+    auto dot = [](const char* name) { return MenuPlay::Object(name).GetComponent<Image>(); };
     EXPECT_FALSE(button("PreviousScreen")->interactable) << "no page before the first";
     EXPECT_TRUE(button("NextScreen")->interactable);
     const Color faded = dot("Icon2")->color;

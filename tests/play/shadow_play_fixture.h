@@ -8,8 +8,8 @@
 #include "menu_play_fixture.h"
 
 struct ShadowPlay : MenuPlay {
-    JigsawGameController& game() { return *engine::FindObjectOfType<JigsawGameController>(); }
-    UIElementDraggerJigsaw& dragger() { return *engine::FindObjectOfType<UIElementDraggerJigsaw>(); }
+    JigsawGameController& game() { return The<JigsawGameController>(); }
+    UIElementDraggerJigsaw& dragger() { return The<UIElementDraggerJigsaw>(); }
 
     // In from the game selection card, with a seeded question order; false when the game did not open.
     bool Enter(std::uint32_t seed) {

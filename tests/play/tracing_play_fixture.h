@@ -36,10 +36,10 @@ struct TracingPlay : support::AppFixture {
         platform.Frames(3);
     }
 
-    static GameManager& game() { return *GameManager::instance(); }
+    static GameManager& game() { return Present(GameManager::instance(), "tracing GameManager"); }
     static Shape* shape() { return GameManager::instance() ? GameManager::instance()->shape.get() : nullptr; }
     static int LetterID() { return ShapesManager::Shape::selectedShapeID(); }
-    static std::string Jenis() { return Root::instance()->jenisMenulis; }
+    static std::string Jenis() { return root().jenisMenulis; }
 
     std::vector<Path*> Strokes() {
         std::vector<Path*> out;

@@ -117,7 +117,7 @@ TEST_F(TracingScreen, ResetAsksFirstOnlyWhileALetterIsInProgress) {
 
     ASSERT_TRUE(Tap("ResetShape"));
     platform.Frames(2);
-    auto* box = GameObject::Find("ResetConfirmDialog")->GetComponent<Dialog>();
+    auto* box = Object("ResetConfirmDialog").GetComponent<Dialog>();
     EXPECT_TRUE(box->visible);
     EXPECT_TRUE(engine::SceneQuery::FindActive("NoButton"));
     EXPECT_EQ(Text("Message"), "Reset Huruf A ?");
