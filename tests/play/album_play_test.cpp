@@ -34,21 +34,8 @@ void PrintTo(const SetCase& c, std::ostream* os) { *os << c.album; }
 
 class AlbumLoop : public TracingPlay, public ::testing::TestWithParam<SetCase> {
 protected:
-    // Runs until `scene` is active and uncovered by the fader, then a few frames more (the album
-    // builds one frame after it starts).
-    bool WaitFor(const std::string& scene, float limitSeconds = 5) {
-        const int frames = static_cast<int>(limitSeconds / platform.step());
-        for (int i = 0; i < frames; ++i) {
-            auto* fader = SceneFader::instance();
-            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
-            if (active() == scene && !covered) {
-                platform.Frames(4);
-                return true;
-            }
-            platform.Frames(1);
-        }
-        return false;
-    }
+    // The album builds one frame after it starts: a few frames more once it is uncovered.
+    bool WaitFor(const std::string& scene, float limitSeconds = 5) { return AppFixture::WaitFor(scene, limitSeconds, 4); }
     static std::string TextOf(const std::string& name) {
         auto* go = GameObject::Find(name);
         auto* t = go ? go->GetComponentInChildren<engine::Text>() : nullptr;

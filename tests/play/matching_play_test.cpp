@@ -16,11 +16,7 @@ namespace {
 struct MatchingPlay : MenuPlay {
     // The game selection, then the matching card, with a seeded question order; false when the
     // game did not open.
-    [[nodiscard]] bool Enter(std::uint32_t seed) {
-        Open("PilihPermainan");
-        engine.random().Seed(seed);
-        return Tap("MenjodohkanPress") && WaitForLevel();
-    }
+    [[nodiscard]] bool Enter(std::uint32_t seed) { return TapCardSeeded("MenjodohkanPress", seed) && WaitForLevel(); }
     MenjodohkanGameController& ctrl() { return The<MenjodohkanGameController>(); }
 
     // Runs until a fresh level (a new engine object) is on screen and uncovered.
@@ -29,10 +25,8 @@ struct MatchingPlay : MenuPlay {
         const int frames = static_cast<int>(limitSeconds / platform.step());
         for (int i = 0; i < frames; ++i) {
             platform.Frames(1);
-            auto* fader = SceneFader::instance();
-            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
             GameManager2* now = GameManager2::instance();
-            if (now && !previous && !covered && active() == "GameMenjodohkan") {
+            if (now && !previous && !Covered() && active() == "GameMenjodohkan") {
                 platform.Frames(1);
                 return true;
             }

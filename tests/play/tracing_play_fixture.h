@@ -105,6 +105,13 @@ struct TracingPlay : support::AppFixture {
     void Follow(const std::vector<Vector2>& points) {
         for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
     }
+    // One stroke from its start to its end, then the finger lifts.
+    void TraceStroke(const Path& stroke) {
+        const std::vector<Vector2> steps = Steps(stroke);
+        Press(steps.front());
+        Follow(steps);
+        Release();
+    }
 
     // Traces the letter's strokes in order: each one pressed at its start, unless the one before
     // ended there and the screen went on with it (then the finger stays down). Stops early when a

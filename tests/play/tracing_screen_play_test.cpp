@@ -109,10 +109,7 @@ TEST_F(TracingScreen, ALetterTracedInThePencilsColourOpensTheDialogWithItsStars)
 TEST_F(TracingScreen, ResetAsksFirstOnlyWhileALetterIsInProgress) {
     Open("MenulisHurufBesar");
     std::vector<Path*> strokes = Strokes();
-    std::vector<Vector2> steps = Steps(*strokes[0]);
-    Press(steps.front());
-    Follow(steps);
-    Release();
+    TraceStroke(*strokes[0]);
     ASSERT_TRUE(strokes[0]->completed);
 
     ASSERT_TRUE(Tap("ResetShape"));

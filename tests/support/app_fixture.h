@@ -35,6 +35,25 @@ struct AppFixture : EngineFixture {
         });
     }
 
+    // Whether the fader's panel covers the screen: a change of scene is under way.
+    static bool Covered() {
+        auto* fader = SceneFader::instance();
+        return fader && fader->fadePanel && fader->fadePanel->activeSelf();
+    }
+    // Runs until `scene` is loaded and uncovered, then `settleFrames` more (past its first frame);
+    // false when that does not happen within `limitSeconds`.
+    bool WaitFor(const std::string& scene, float limitSeconds = 4, int settleFrames = 1) {
+        const int frames = static_cast<int>(limitSeconds / platform.step());
+        for (int i = 0; i < frames; ++i) {
+            if (active() == scene && !Covered()) {
+                platform.Frames(settleFrames);
+                return true;
+            }
+            platform.Frames(1);
+        }
+        return false;
+    }
+
     // The application object. A missing one (a scene left unregistered, or built without
     // kit::Screen) throws: the test that asked fails with the message, the others still run.
     static Root& root() { return Present(Root::instance(), "application object (Root)"); }
