@@ -1,4 +1,4 @@
-// LetterMenu, PilihHurufMenu, PilihAngkaMenu: greeting and back button of the albums.
+// LetterMenu and its kinds: the way back (and the greeting) of the tracing albums and screens.
 #include "menus/letter_menus.h"
 
 #include "core/root.h"

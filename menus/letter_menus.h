@@ -1,4 +1,4 @@
-// The letter menus of the tracing albums (no scene uses them yet: the albums are being built).
+// The letter menus: the back button of the tracing albums and of the tracing screens.
 #pragma once
 #include "engine/core/component.h"
 

@@ -10,6 +10,8 @@
 #include "menus/credits_controller.h"
 #include "core/root_fixture.h"
 #include "menus_fixture.h"
+#include "scenes/all_scenes.h"
+#include "support/scene_buttons.h"
 
 using namespace engine;
 
@@ -37,25 +39,39 @@ struct Row {
     int counterDelta;
 };
 
+// Only the two tracing albums choose a tracing set; the other ways in keep what was there.
+constexpr const char* kKept = "menu-side";
+const std::vector<Row> kRows = {
+    {"IntroPress", &GamesController::IntroPress, kKept, "Intro", false, true, 1},
+    {"BalonPress", &GamesController::BalonPress, kKept, "GameBalonHuruf", true, true, 1},
+    {"Menulis1Press", &GamesController::Menulis1Press, "huruf", "PilihHurufBesar", true, true, 1},
+    {"Menulis2Press", &GamesController::Menulis2Press, "angka", "PilihHurufKecil", true, true, 1},
+    {"BayanganPress", &GamesController::BayanganPress, kKept, "GameBayanganHuruf", true, true, 1},
+    {"MenjodohkanPress", &GamesController::MenjodohkanPress, kKept, "GameMenjodohkan", true, true, 1},
+    {"HomePress", &GamesController::HomePress, kKept, "Menu", false, false, 0},
+};
+
 }  // namespace
 
+// The table names every button of the real screen, so a new card fails until it has a row.
+TEST_F(GameSelection, TheTableHasARowForEveryButtonOfTheRealScreen) {
+    engine.registry().Register("RealPilihPermainan", BuildPilihPermainanScene);
+    SceneManager::LoadScene("RealPilihPermainan");
+    platform.Frames(2);
+    ASSERT_EQ(active(), "RealPilihPermainan");
+    std::vector<std::string> handlers;
+    for (const Row& row : kRows) handlers.push_back(row.handler);
+    support::ExpectARowPerButton(support::ButtonNames(), handlers);
+}
+
 TEST_F(GameSelection, EveryButtonDoesItsWholeRow) {
-    const std::vector<Row> rows = {
-        {"IntroPress", &GamesController::IntroPress, "huruf", "Intro", false, true, 1},
-        {"BalonPress", &GamesController::BalonPress, "huruf", "GameBalonHuruf", true, true, 1},
-        {"Menulis1Press", &GamesController::Menulis1Press, "huruf", "PilihHurufBesar", true, true, 1},
-        {"Menulis2Press", &GamesController::Menulis2Press, "angka", "PilihHurufKecil", true, true, 1},
-        {"BayanganPress", &GamesController::BayanganPress, "huruf", "GameBayanganHuruf", true, true, 1},
-        {"MenjodohkanPress", &GamesController::MenjodohkanPress, "huruf", "GameMenjodohkan", true, true, 1},
-        {"HomePress", &GamesController::HomePress, "huruf", "Menu", false, false, 0},
-    };
-    for (const Row& row : rows) {
+    for (const Row& row : kRows) {
         SCOPED_TRACE(row.handler);
         SceneManager::LoadScene("PilihPermainan");
         platform.Frames(2);
         ASSERT_EQ(active(), "PilihPermainan");
         Root& r = root();
-        r.jenisMenulis = "menu-side";
+        r.jenisMenulis = kKept;
         r.noAcakGambar.reset();
         r.ChangeMusic(0);
         const int countBefore = RootInspector::counterInter(r);
@@ -63,10 +79,7 @@ TEST_F(GameSelection, EveryButtonDoesItsWholeRow) {
 
         row.press(games());
         EXPECT_TRUE(IsPlaying("sfx/button.wav"));
-        if (std::string(row.handler) == "Menulis1Press" || std::string(row.handler) == "Menulis2Press")
-            EXPECT_EQ(r.jenisMenulis, row.jenisMenulis);
-        else
-            EXPECT_EQ(r.jenisMenulis, "menu-side");
+        EXPECT_EQ(r.jenisMenulis, row.jenisMenulis);
         EXPECT_EQ(r.noAcakGambar.has_value(), row.draws);
         if (row.draws) {
             auto sorted = *r.noAcakGambar;

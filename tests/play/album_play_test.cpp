@@ -34,21 +34,8 @@ void PrintTo(const SetCase& c, std::ostream* os) { *os << c.album; }
 
 class AlbumLoop : public TracingPlay, public ::testing::TestWithParam<SetCase> {
 protected:
-    // Runs until `scene` is active and uncovered by the fader, then a few frames more (the album
-    // builds one frame after it starts).
-    bool WaitFor(const std::string& scene, float limitSeconds = 5) {
-        const int frames = static_cast<int>(limitSeconds / platform.step());
-        for (int i = 0; i < frames; ++i) {
-            auto* fader = SceneFader::instance();
-            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
-            if (active() == scene && !covered) {
-                platform.Frames(4);
-                return true;
-            }
-            platform.Frames(1);
-        }
-        return false;
-    }
+    // The album builds one frame after it starts: a few frames more once it is uncovered.
+    bool WaitFor(const std::string& scene, float limitSeconds = 5) { return AppFixture::WaitFor(scene, limitSeconds, 4); }
     static std::string TextOf(const std::string& name) {
         auto* go = GameObject::Find(name);
         auto* t = go ? go->GetComponentInChildren<engine::Text>() : nullptr;
@@ -63,12 +50,12 @@ protected:
         int lit = 0;
         const auto on = engine::LoadSprite("ui/star_on.svg");
         for (const char* n : {"Stars/FirstStar", "Stars/SecondStar", "Stars/ThirdStar"})
-            if (auto* t = GameObject::Find(button)->transform().Find(n))
+            if (auto* t = Object(button).transform().Find(n))
                 if (t->gameObject().GetComponent<engine::Image>()->sprite == on) ++lit;
         return lit;
     }
     static bool MusicIs(const std::string& key) {
-        auto* music = Root::instance()->gameObject().GetComponent<engine::AudioSource>();
+        auto* music = root().gameObject().GetComponent<engine::AudioSource>();
         return music->clip == engine::LoadClip(key) && music->isPlaying();
     }
     int SavedKeysOf(const std::string& jenis) {
@@ -122,7 +109,7 @@ TEST_P(AlbumLoop, FromTheCardThroughTheFirstLetterAndBackTheAlbumShowsTheProgres
     EXPECT_TRUE(Shows("Shape-2", "Lock"));
     EXPECT_EQ(TextOf("currentGroupText"), "1/3");
     // The first letter's copy shows its strokes filled in the pencil's colour.
-    auto* paths = GameObject::Find("Shape-0")->transform().Find(std::string("Content/") + c.first + "/Paths");
+    auto* paths = Object("Shape-0").transform().Find(std::string("Content/") + c.first + "/Paths");
     ASSERT_TRUE(paths);
     int filled = 0;
     for (auto& stroke : paths->gameObject().children()) {
@@ -154,14 +141,14 @@ TEST_P(AlbumLoop, TheBackButtonAndTheBackKeyReturnToTheGameSelectionWithTheMenuM
         SCOPED_TRACE(key ? "back key" : "back button");
         ASSERT_TRUE(Tap(c.card));
         ASSERT_TRUE(WaitFor(c.album));
-        EXPECT_TRUE(Root::instance()->shapeManager);
+        EXPECT_TRUE(root().shapeManager);
         EXPECT_TRUE(MusicIs("music/game.wav"));
         if (key)
             platform.Key(engine::KeyCode::Escape);
         else
             ASSERT_TRUE(Tap("BackPress"));
         ASSERT_TRUE(WaitFor("PilihPermainan"));
-        EXPECT_FALSE(Root::instance()->shapeManager);
+        EXPECT_FALSE(root().shapeManager);
         EXPECT_EQ(Jenis(), "huruf");
         EXPECT_TRUE(MusicIs("music/menu.wav"));
     }
@@ -195,7 +182,7 @@ TEST_P(AlbumLoop, ASwipeAcrossThePagesTurnsOnePageAndTheDotsFollow) {
     engine.prefs().SetInt("GDPR", 123);
     engine.Boot(c.album);
     platform.Frames(4);
-    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<engine::Image>(); };
+    auto dot = [](const char* name) { return Object(name).GetComponent<engine::Image>(); };
     // A page dot not yet visited looks like one that was visited and left.
     const engine::Color unvisited = dot("Pointer-02")->color;
     const Vector2 centre = engine::SceneQuery::ScreenCentre(*GameObject::Find("ScrollSlider"));
@@ -209,7 +196,7 @@ TEST_P(AlbumLoop, ASwipeAcrossThePagesTurnsOnePageAndTheDotsFollow) {
     ASSERT_TRUE(Tap("Pointer-03"));
     platform.Seconds(1);
     EXPECT_EQ(TextOf("currentGroupText"), "3/3");
-    EXPECT_FALSE(GameObject::Find("NextGroup")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Object("NextGroup").GetComponent<engine::Button>()->interactable);
     EXPECT_NE(GameObject::Find("Shape-25"), nullptr);
     EXPECT_EQ(GameObject::Find("Shape-0"), nullptr) << "the first page's buttons are off";
 }

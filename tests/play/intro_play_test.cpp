@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/render/draw_list_builder.h"
@@ -18,17 +19,17 @@ using namespace engine;
 namespace {
 
 struct IntroPlay : MenuPlay, ::testing::Test {
+    // A throw here fails the test that is starting, with its message.
     IntroPlay() {
         Open("Menu");
-        Tap("IntroPress");
-        WaitFor("Intro");
+        if (!Tap("IntroPress") || !WaitFor("Intro")) throw std::logic_error("the introduction did not open from the menu");
     }
-    IntroController& intro() { return *FindObjectOfType<IntroController>(); }
-    float Strip() { return GameObject::Find("ScrollView")->GetComponent<ScrollRect>()->horizontalNormalizedPosition(); }
-    bool Pressable(const char* name) { return GameObject::Find(name)->GetComponent<Button>()->interactable; }
-    float Alpha(const char* name) { return GameObject::Find(name)->GetComponent<Image>()->color.a; }
+    IntroController& intro() { return The<IntroController>(); }
+    float Strip() { return Object("ScrollView").GetComponent<ScrollRect>()->horizontalNormalizedPosition(); }
+    bool Pressable(const char* name) { return Object(name).GetComponent<Button>()->interactable; }
+    float Alpha(const char* name) { return Object(name).GetComponent<Image>()->color.a; }
     Color LetterColour(int i) {
-        return GameObject::Find(("ButtonScroll" + std::to_string(i)).c_str())->GetComponentInChildren<Text>()->color;
+        return Object("ButtonScroll" + std::to_string(i)).GetComponentInChildren<Text>()->color;
     }
 };
 
@@ -63,8 +64,7 @@ float Contrast(Color a, Color b) {
 
 TEST_F(IntroPlay, EveryStripLetterAndTheCurrentOneStandOutOnTheirTiles) {
     for (int i = 0; i < 26; ++i) {
-        auto* tile = GameObject::Find(("ButtonScroll" + std::to_string(i)).c_str());
-        const Color back = tile->GetComponent<Image>()->color;
+        const Color back = Object("ButtonScroll" + std::to_string(i)).GetComponent<Image>()->color;
         EXPECT_GE(Contrast(intro().letterColour, back), 4.5f) << i;
         EXPECT_GE(Contrast(intro().currentLetterColour, back), 4.5f) << i;
     }
@@ -75,7 +75,7 @@ TEST_F(IntroPlay, EveryStripLetterAndTheCurrentOneStandOutOnTheirTiles) {
 TEST_F(IntroPlay, TheStripShowsItsTilesInsideItsFrame) {
     auto corners = [](const char* name) {
         std::array<Vector3, 4> c;
-        static_cast<RectTransform&>(GameObject::Find(name)->transform()).GetWorldCorners(c);
+        static_cast<RectTransform&>(Object(name).transform()).GetWorldCorners(c);
         return std::pair<Vector3, Vector3>{c[0], c[2]};
     };
     const auto [frameLo, frameHi] = corners("ScrollView");
@@ -85,8 +85,8 @@ TEST_F(IntroPlay, TheStripShowsItsTilesInsideItsFrame) {
     EXPECT_GE(clipLo.y - frameLo.y, band);
     EXPECT_GE(frameHi.x - clipHi.x, band);
     EXPECT_GE(frameHi.y - clipHi.y, band);
-    EXPECT_NE(GameObject::Find("Viewport")->GetComponent<RectMask2D>(), nullptr);
-    EXPECT_EQ(GameObject::Find("ScrollView")->GetComponent<RectMask2D>(), nullptr);
+    EXPECT_NE(Object("Viewport").GetComponent<RectMask2D>(), nullptr);
+    EXPECT_EQ(Object("ScrollView").GetComponent<RectMask2D>(), nullptr);
     for (const DrawCommand& cmd : engine.service<DrawListBuilder>().Build().commands) {
         if (cmd.source.rfind("ButtonScroll", 0) != 0 && cmd.source != "Label") continue;
         for (const DrawVertex& v : cmd.triangles) {

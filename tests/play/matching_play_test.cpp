@@ -14,14 +14,10 @@ using namespace engine;
 namespace {
 
 struct MatchingPlay : MenuPlay {
-    // The game selection, then the matching card, with a seeded question order.
-    void Enter(std::uint32_t seed) {
-        Open("PilihPermainan");
-        engine.random().Seed(seed);
-        ASSERT_TRUE(Tap("MenjodohkanPress"));
-        ASSERT_TRUE(WaitForLevel());
-    }
-    MenjodohkanGameController& ctrl() { return *FindObjectOfType<MenjodohkanGameController>(); }
+    // The game selection, then the matching card, with a seeded question order; false when the
+    // game did not open.
+    [[nodiscard]] bool Enter(std::uint32_t seed) { return TapCardSeeded("MenjodohkanPress", seed) && WaitForLevel(); }
+    MenjodohkanGameController& ctrl() { return The<MenjodohkanGameController>(); }
 
     // Runs until a fresh level (a new engine object) is on screen and uncovered.
     bool WaitForLevel(GameManager2* old = nullptr, float limitSeconds = 6) {
@@ -29,10 +25,8 @@ struct MatchingPlay : MenuPlay {
         const int frames = static_cast<int>(limitSeconds / platform.step());
         for (int i = 0; i < frames; ++i) {
             platform.Frames(1);
-            auto* fader = SceneFader::instance();
-            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
             GameManager2* now = GameManager2::instance();
-            if (now && !previous && !covered && active() == "GameMenjodohkan") {
+            if (now && !previous && !Covered() && active() == "GameMenjodohkan") {
                 platform.Frames(1);
                 return true;
             }
@@ -45,7 +39,7 @@ struct MatchingPlay : MenuPlay {
         const std::string letter = TextOf(kiri).substr(0, 1);
         for (int no = 0; no < 3; ++no) {
             const std::string kanan = "kanan" + std::to_string(no);
-            auto* shown = GameObject::Find(kanan)->transform().Find("Picture");
+            auto* shown = Object(kanan).transform().Find("Picture");
             auto* image = shown ? shown->GetComponent<Image>() : nullptr;
             SpritePtr picture = image ? image->sprite : nullptr;
             if (picture && app::ObjectIndex(picture->name) == app::LetterIndex(letter)) return kanan;
@@ -84,7 +78,7 @@ class MatchingGame : public MatchingPlay, public testing::TestWithParam<GameCase
 
 TEST_P(MatchingGame, TenLevelsToTheEndBox) {
     const GameCase c = GetParam();
-    Enter(4321);
+    ASSERT_TRUE(Enter(4321));
     engine.prefs().DeleteKey("BestScoreMenjodohkan");
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
@@ -120,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Games, MatchingGame,
 
 TEST(MatchingPlayScreen, CardsAreBigAndTheColumnsApart) {
     MatchingPlay f;
-    f.Enter(5);
+    ASSERT_TRUE(f.Enter(5));
     for (const char* name : {"kiri0", "kanan2"}) {
-        auto* rect = dynamic_cast<RectTransform*>(&GameObject::Find(name)->transform());
+        auto* rect = dynamic_cast<RectTransform*>(&f.Object(name).transform());
         ASSERT_NE(rect, nullptr);
         EXPECT_GE(rect->sizeDelta.x, 200) << name;
         EXPECT_GE(rect->sizeDelta.y, 200) << name;
@@ -134,7 +128,7 @@ TEST(MatchingPlayScreen, CardsAreBigAndTheColumnsApart) {
 
 TEST(MatchingPlayScreen, AReleaseInTheGapCountsNothingAndLeavesNoArrow) {
     MatchingPlay f;
-    f.Enter(6);
+    ASSERT_TRUE(f.Enter(6));
     const Vector2 from = MenuPlay::ScreenPointOf(*GameObject::Find("kiri1"));
     f.platform.Drag(from, {Screen::width() * 0.5f, from.y + 40}, 0.3f);
     f.platform.Seconds(1.5f);
@@ -145,7 +139,7 @@ TEST(MatchingPlayScreen, AReleaseInTheGapCountsNothingAndLeavesNoArrow) {
 
 TEST(MatchingPlayScreen, TrashAndRestartClearTheBoard) {
     MatchingPlay f;
-    f.Enter(8);
+    ASSERT_TRUE(f.Enter(8));
     f.DragCards("kiri0", f.PartnerOf("kiri0"));
     ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
     ASSERT_TRUE(f.Tap("ShowTrashConfirmDialog"));
@@ -171,7 +165,7 @@ TEST(MatchingPlayScreen, TrashAndRestartClearTheBoard) {
 
 TEST(MatchingPlayScreen, BackReturnsToTheGameSelectionAndANewGameIntroducesItselfAgain) {
     MatchingPlay f;
-    f.Enter(9);
+    ASSERT_TRUE(f.Enter(9));
     f.PlayLevel(true);
     ASSERT_TRUE(f.WaitForLevel(GameManager2::instance()));
     ASSERT_EQ(f.root().tingkat, 2);
@@ -203,7 +197,7 @@ TEST(MatchingPlayScreen, ADragThatArrivesBetweenTwoFramesStillEndsInALineOrAMist
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MatchingPlay f;
-        f.Enter(11);
+        ASSERT_TRUE(f.Enter(11));
         f.DragCards("kiri0", f.PartnerOf("kiri0"));
         ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
         f.platform.Seconds(0.7f);

@@ -6,51 +6,60 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/settings.h"
 #include "menu_play_fixture.h"
+#include "support/scene_buttons.h"
 
 using namespace engine;
 
 namespace {
 // The way a child gets there: the menu starts the music, the play button opens the selection.
-void OpenFromTheMenu(MenuPlay& f) {
+[[nodiscard]] bool OpenFromTheMenu(MenuPlay& f) {
     f.Open("Menu");
-    ASSERT_TRUE(f.Tap("GamePress"));
-    ASSERT_TRUE(f.WaitFor("PilihPermainan"));
+    return f.Tap("GamePress") && f.WaitFor("PilihPermainan");
 }
 }  // namespace
 
-TEST(GamesPlay, EveryCardClicksDrawsSwitchesToTheGameMusicAndAsksForItsScene) {
+TEST(GamesPlay, EveryCardClicksDrawsSwitchesItsMusicAndOpensItsScene) {
     struct Row {
         const char* card;
         const char* scene;
         const char* jenisMenulis;
         bool draws;
+        const char* music;
     };
-    const Row rows[] = {
-        {"IntroPress", "Intro", "huruf", false},
-        {"BalonPress", "GameBalonHuruf", "huruf", true},
-        {"Menulis1Press", "PilihHurufBesar", "huruf", true},
-        {"Menulis2Press", "PilihHurufKecil", "angka", true},
-        {"BayanganPress", "GameBayanganHuruf", "huruf", true},
-        {"MenjodohkanPress", "GameMenjodohkan", "huruf", true},
+    const std::vector<Row> rows = {
+        {"IntroPress", "Intro", "huruf", false, "music/game.wav"},
+        {"BalonPress", "GameBalonHuruf", "huruf", true, "music/game.wav"},
+        {"Menulis1Press", "PilihHurufBesar", "huruf", true, "music/game.wav"},
+        {"Menulis2Press", "PilihHurufKecil", "angka", true, "music/game.wav"},
+        {"BayanganPress", "GameBayanganHuruf", "huruf", true, "music/game.wav"},
+        {"MenjodohkanPress", "GameMenjodohkan", "huruf", true, "music/game.wav"},
+        {"HomePress", "Menu", "huruf", false, "music/menu.wav"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.card);
+    // The cards come from the screen itself, so a new one fails until it has a row.
+    std::vector<std::string> cards;
+    {
         MenuPlay f;
-        OpenFromTheMenu(f);
+        ASSERT_TRUE(OpenFromTheMenu(f));
+        cards = support::ButtonNames();
+    }
+    std::vector<std::string> tested;
+    for (const Row& row : rows) tested.push_back(row.card);
+    support::ExpectARowPerButton(cards, tested);
+
+    for (const std::string& card : cards) {
+        SCOPED_TRACE(card);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.card == card; });
+        if (row == rows.end()) continue;
+        MenuPlay f;
+        ASSERT_TRUE(OpenFromTheMenu(f));
         ASSERT_TRUE(f.MusicIs("music/menu.wav"));
-        ASSERT_TRUE(f.Tap(row.card));
+        ASSERT_TRUE(f.Tap(card));
         EXPECT_TRUE(f.IsPlaying("sfx/button.wav"));
-        EXPECT_EQ(f.root().jenisMenulis, row.jenisMenulis);
-        EXPECT_EQ(f.root().noAcakGambar.has_value(), row.draws);
-        EXPECT_TRUE(f.MusicIs("music/game.wav"));
-        f.platform.Seconds(1.1f);
-        if (f.engine.registry().Has(row.scene)) {
-            EXPECT_EQ(f.active(), row.scene);
-        } else {
-            // Not built yet: the load is refused with an error and the screen stays.
-            EXPECT_EQ(f.active(), "PilihPermainan");
-            EXPECT_GE(f.log.CountLevel(LogLevel::Error), 1);
-        }
+        EXPECT_EQ(f.root().jenisMenulis, row->jenisMenulis);
+        EXPECT_EQ(f.root().noAcakGambar.has_value(), row->draws);
+        EXPECT_TRUE(f.MusicIs(row->music));
+        EXPECT_TRUE(f.WaitFor(row->scene)) << "now in " << f.active();
+        EXPECT_EQ(f.log.CountLevel(LogLevel::Error), 0);
     }
 }
 
@@ -59,7 +68,7 @@ TEST(GamesPlay, ThreeStartsAndReturnsShowTheFullScreenAdInDemoMode) {
     f.engine.service<Settings>();
     ads::Sdk().SetMode(ads::AdsMode::Demo);
     ads::Sdk().SetLoadDelay(0.3f);
-    OpenFromTheMenu(f);
+    ASSERT_TRUE(OpenFromTheMenu(f));
     f.root().interstitialAdUnitId = "demo-unit";
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -74,7 +83,7 @@ TEST(GamesPlay, ThreeStartsAndReturnsShowTheFullScreenAdInDemoMode) {
 
 TEST(GamesPlay, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {
     MenuPlay f;
-    OpenFromTheMenu(f);
+    ASSERT_TRUE(OpenFromTheMenu(f));
     f.root().ChangeMusic(1);
     f.root().tingkat = 6;
     f.root().jenisMenulis = "angka";
@@ -88,7 +97,7 @@ TEST(GamesPlay, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {
 
 TEST(GamesPlay, HomeKeepsTheMusicAndGoesToTheMenu) {
     MenuPlay f;
-    OpenFromTheMenu(f);
+    ASSERT_TRUE(OpenFromTheMenu(f));
     ASSERT_TRUE(f.Tap("HomePress"));
     ASSERT_TRUE(f.WaitFor("Menu"));
     EXPECT_TRUE(f.MusicIs("music/menu.wav"));

@@ -1,6 +1,7 @@
 // The play-test fixture: the app's real scenes on the headless platform, driven by taps.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct MenuPlay : support::AppFixture {
         if (consentGiven) engine.prefs().SetInt("GDPR", 123);
         engine.Boot(scene);
         platform.Frames(2);
+    }
+
+    // The game selection with a seeded question order, then a tap on one of its cards; false when
+    // the card is not there.
+    bool TapCardSeeded(const std::string& card, std::uint32_t seed) {
+        Open("PilihPermainan");
+        engine.random().Seed(seed);
+        return Tap(card);
     }
 
     engine::RecordingAudioBackend& audio() {
@@ -64,20 +73,6 @@ struct MenuPlay : support::AppFixture {
         if (!go) return false;
         platform.Tap(ScreenPointOf(*go));
         return true;
-    }
-    // Runs until `scene` is loaded, uncovered by the fader and past its first frame.
-    bool WaitFor(const std::string& scene, float limitSeconds = 4) {
-        const int frames = static_cast<int>(limitSeconds / platform.step());
-        for (int i = 0; i < frames; ++i) {
-            auto* fader = SceneFader::instance();
-            const bool covered = fader && fader->fadePanel && fader->fadePanel->activeSelf();
-            if (active() == scene && !covered) {
-                platform.Frames(1);
-                return true;
-            }
-            platform.Frames(1);
-        }
-        return false;
     }
     // Opens the options on the menu, presses one of its switches and closes them again (the
     // menu reloads); false when a part was missing or the menu did not come back.

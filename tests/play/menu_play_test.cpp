@@ -14,7 +14,7 @@ TEST(MenuPlay, StartGoesThroughTheSplashToTheMenuAndGreets) {
     MenuPlay f;
     f.Open(FirstSceneName());
     auto* splash = FindObjectOfType<Logo>();
-    if (!splash) GTEST_SKIP() << "the splash scene does not carry its loader yet";
+    ASSERT_NE(splash, nullptr) << "the first scene carries the splash's loader";
     ASSERT_TRUE(f.WaitFor("Menu", splash->sleepTime + 4));
     EXPECT_TRUE(f.Shown("MenuBox"));
     EXPECT_FALSE(f.Shown("ExitBox"));
@@ -176,8 +176,8 @@ TEST(MenuPlay, TheMainButtonsLeadToTheirScreens) {
 TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
     MenuPlay f;
     f.Open("Credits");
-    auto button = [](const char* name) { return GameObject::Find(name)->GetComponent<Button>(); };
-    auto dot = [](const char* name) { return GameObject::Find(name)->GetComponent<Image>(); };
+    auto button = [](const char* name) { return MenuPlay::Object(name).GetComponent<Button>(); };
+    auto dot = [](const char* name) { return MenuPlay::Object(name).GetComponent<Image>(); };
     EXPECT_FALSE(button("PreviousScreen")->interactable) << "no page before the first";
     EXPECT_TRUE(button("NextScreen")->interactable);
     const Color faded = dot("Icon2")->color;

@@ -1,5 +1,5 @@
 // The monkey tool over every registered scene, briefly: no crash (the sanitizer build checks the
-// rest), every scene visited, and the only errors are refused loads of scenes not built yet.
+// rest), every scene visited, and no error logged.
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
@@ -16,8 +16,7 @@ TEST(MonkeyTool, RunsItsFramesOverEveryRegisteredScene) {
     engine::SceneRegistry registry;
     RegisterAllScenes(registry);
     for (const auto& name : registry.Names()) EXPECT_GT(report.framesIn[name], 0u) << name;
-    for (const auto& [kind, n] : report.errors)
-        EXPECT_NE(kind.find("no scene of that name is registered in the app"), std::string::npos) << n << " x " << kind;
+    for (const auto& [kind, n] : report.errors) ADD_FAILURE() << n << " x " << kind;
 }
 
 TEST(MonkeyTool, KindsBlankNamesAndNumbers) {

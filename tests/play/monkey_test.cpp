@@ -1,5 +1,5 @@
-// Random taps, drags and back keys over the app, from several first screens: nothing may crash, every error
-// logged must be a refused load of a screen that is not built yet, and the play state stays sane.
+// Random taps, drags and back keys over the app, from several first screens: nothing may crash, no
+// error is logged, and the play state stays sane.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -53,10 +53,8 @@ TEST_P(MonkeyFrom, RandomInputNeverBreaksTheScreens) {
             f.Open(GetParam(), run % 2 == 1);
             f.engine.sceneLoaded().AddListener([&visited](Scene& s) { visited.insert(s.name()); });
             left -= std::max(1, Monkey(f, gen, left));
-            for (const auto& line : f.log.lines()) {
-                if (line.level != LogLevel::Error) continue;
-                EXPECT_NE(line.text.find("no scene of that name is registered in the app"), std::string::npos) << line.text;
-            }
+            for (const auto& line : f.log.lines())
+                EXPECT_NE(line.level, LogLevel::Error) << line.text;
         }
         EXPECT_GE(visited.size(), 2u) << "the monkey left the first screen at least once";
     }

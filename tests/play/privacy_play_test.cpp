@@ -14,7 +14,7 @@ struct PrivacyPlay : MenuPlay, ::testing::Test {
     PrivacyPlay() {
         engine.appHooks().openURL = [this](const std::string& url) { opened.push_back(url); };
     }
-    MenuController& menu() { return *FindObjectOfType<MenuController>(); }
+    MenuController& menu() { return The<MenuController>(); }
     ParentalGate& gate() { return *menu().Gate; }
     void TypeAnswer(int value) {
         for (char c : std::to_string(value)) ASSERT_TRUE(Tap("GateDigit" + std::string(1, c)));

@@ -8,15 +8,11 @@
 #include "menu_play_fixture.h"
 
 struct ShadowPlay : MenuPlay {
-    JigsawGameController& game() { return *engine::FindObjectOfType<JigsawGameController>(); }
-    UIElementDraggerJigsaw& dragger() { return *engine::FindObjectOfType<UIElementDraggerJigsaw>(); }
+    JigsawGameController& game() { return The<JigsawGameController>(); }
+    UIElementDraggerJigsaw& dragger() { return The<UIElementDraggerJigsaw>(); }
 
     // In from the game selection card, with a seeded question order; false when the game did not open.
-    bool Enter(std::uint32_t seed) {
-        Open("PilihPermainan");
-        engine.random().Seed(seed);
-        return Tap("BayanganPress") && WaitFor("GameBayanganHuruf");
-    }
+    bool Enter(std::uint32_t seed) { return TapCardSeeded("BayanganPress", seed) && WaitFor("GameBayanganHuruf"); }
 
     // The letter the instruction asks for: the one before "  Ke Dalam Bayangan".
     std::string AskedLetter() {

@@ -84,7 +84,7 @@ TEST_P(TracingLayout, EveryLetterIsBigAndTheDialogAndControlsLeaveItInSight) {
     for (const char* scene : {"MenulisHurufBesar", "MenulisHurufKecil"}) {
         auto f = Screen(scene);
         for (int i = 0; i < 26; ++i) DataManager::SaveShapeLockedStatus(i, false);
-        const Box dialog = f->BoxOf(GameObject::Find("WinDialog")->transform().Find("Panel")->gameObject());
+        const Box dialog = f->BoxOf(f->Object("WinDialog").transform().Find("Panel")->gameObject());
         const float capital = 800.0f * f->CanvasSize().y / 1080;
         for (int id = 0; id < 26; ++id) {
             ASSERT_TRUE(f->shape());

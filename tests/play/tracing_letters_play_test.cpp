@@ -41,10 +41,7 @@ protected:
     void TraceFirst(std::size_t count) {
         std::vector<Path*> strokes = Strokes();
         for (std::size_t k = 0; k < count; ++k) {
-            std::vector<Vector2> steps = Steps(*strokes[k]);
-            Press(steps.front());
-            Follow(steps);
-            Release();
+            TraceStroke(*strokes[k]);
             ASSERT_TRUE(strokes[k]->completed) << strokes[k]->gameObject().name;
         }
     }
@@ -93,13 +90,8 @@ TEST_P(TracingLetters, SkippingAnyOneStrokeLeavesTheLetterUnfinished) {
         std::vector<Path*> strokes = Strokes();
         for (std::size_t skip = 0; skip < strokes.size(); ++skip) {
             Restart();
-            for (std::size_t k = 0; k < strokes.size(); ++k) {
-                if (k == skip) continue;
-                std::vector<Vector2> steps = Steps(*strokes[k]);
-                Press(steps.front());
-                Follow(steps);
-                Release();
-            }
+            for (std::size_t k = 0; k < strokes.size(); ++k)
+                if (k != skip) TraceStroke(*strokes[k]);
             platform.Frames(2);
             EXPECT_FALSE(shape()->completed) << Letter() << " without " << strokes[skip]->gameObject().name;
             EXPECT_EQ(engine.prefs().HasKey(Key("-Stars")), false) << Letter();

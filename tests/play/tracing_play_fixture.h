@@ -36,10 +36,10 @@ struct TracingPlay : support::AppFixture {
         platform.Frames(3);
     }
 
-    static GameManager& game() { return *GameManager::instance(); }
+    static GameManager& game() { return Present(GameManager::instance(), "tracing GameManager"); }
     static Shape* shape() { return GameManager::instance() ? GameManager::instance()->shape.get() : nullptr; }
     static int LetterID() { return ShapesManager::Shape::selectedShapeID(); }
-    static std::string Jenis() { return Root::instance()->jenisMenulis; }
+    static std::string Jenis() { return root().jenisMenulis; }
 
     std::vector<Path*> Strokes() {
         std::vector<Path*> out;
@@ -104,6 +104,13 @@ struct TracingPlay : support::AppFixture {
     }
     void Follow(const std::vector<Vector2>& points) {
         for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
+    }
+    // One stroke from its start to its end, then the finger lifts.
+    void TraceStroke(const Path& stroke) {
+        const std::vector<Vector2> steps = Steps(stroke);
+        Press(steps.front());
+        Follow(steps);
+        Release();
     }
 
     // Traces the letter's strokes in order: each one pressed at its start, unless the one before

@@ -109,15 +109,12 @@ TEST_F(TracingScreen, ALetterTracedInThePencilsColourOpensTheDialogWithItsStars)
 TEST_F(TracingScreen, ResetAsksFirstOnlyWhileALetterIsInProgress) {
     Open("MenulisHurufBesar");
     std::vector<Path*> strokes = Strokes();
-    std::vector<Vector2> steps = Steps(*strokes[0]);
-    Press(steps.front());
-    Follow(steps);
-    Release();
+    TraceStroke(*strokes[0]);
     ASSERT_TRUE(strokes[0]->completed);
 
     ASSERT_TRUE(Tap("ResetShape"));
     platform.Frames(2);
-    auto* box = GameObject::Find("ResetConfirmDialog")->GetComponent<Dialog>();
+    auto* box = Object("ResetConfirmDialog").GetComponent<Dialog>();
     EXPECT_TRUE(box->visible);
     EXPECT_TRUE(engine::SceneQuery::FindActive("NoButton"));
     EXPECT_EQ(Text("Message"), "Reset Huruf A ?");

@@ -14,9 +14,9 @@ struct Paging : AlbumFixture {
     void Settle() {
         for (int i = 0; i < 120 && slider().isLerping; ++i) platform.Frames(1);
     }
-    // The content x that shows page k in the middle of the slider: pages are the slider's width
-    // apart plus the gap of 0.3 widths.
-    static float PageX(int k) { return -k * kSlider.x * 1.3f; }
+    // The content x that shows page k in the middle of the slider: pages are 800 wide (the
+    // slider's width) with a gap of 240 between them.
+    static float PageX(int k) { return -1040.0f * static_cast<float>(k); }
     // A drag across the slider by `dx` pixels over `seconds`.
     void Swipe(float dx, float seconds) {
         Vector2 c = SliderCentre();
@@ -36,8 +36,8 @@ TEST_F(Slider, OpensOnItsPageAtOnceAndGlidesBetweenPagesAtItsOwnSpeed) {
     EXPECT_FALSE(slider().isLerping);
     slider().NextGroup();
     platform.Frames(1);
-    // One step of 8 x 1/60 of the way.
-    EXPECT_NEAR(ContentX(), Paging::PageX(1) + (Paging::PageX(2) - Paging::PageX(1)) * 8 / 60.0f, 1);
+    // The first frame of the glide covers 8/60 of the 1040 to the next page: 138.7.
+    EXPECT_NEAR(ContentX(), -1178.7f, 1);
     Settle();
     EXPECT_NEAR(ContentX(), Paging::PageX(2), 5);
     EXPECT_EQ(catalogue().lastSelectedGroup, 2);
@@ -157,9 +157,10 @@ TEST_F(Slider, ANewAspectRatioResizesPagesGapsAndPointersInTheNextFrame) {
     Open();
     EXPECT_EQ(slider().groupsGridLayout->cellSize, (Vector2{800, 400}));
     EXPECT_NEAR(slider().groupsGridLayout->spacing.x, 240, 1e-3);
-    EXPECT_NEAR(slider().pointersGridLayout->cellSize.x, 600 * 0.036f, 1e-3);
+    // The pointer row is 600 x 40: dots 21.6 wide, 1.2 apart.
+    EXPECT_NEAR(slider().pointersGridLayout->cellSize.x, 21.6f, 1e-3);
     EXPECT_NEAR(slider().pointersGridLayout->cellSize.y, 40, 1e-3);
-    EXPECT_NEAR(slider().pointersGridLayout->spacing.x, 600 * 0.002f, 1e-3);
+    EXPECT_NEAR(slider().pointersGridLayout->spacing.x, 1.2f, 1e-3);
     // The slider and the pointer row take a share of the screen's height: a 4:3 screen heightens
     // the canvas to 1920 x 1440, so both grow taller.
     auto share = [](RectTransform& r, float low, float high) {
@@ -173,7 +174,8 @@ TEST_F(Slider, ANewAspectRatioResizesPagesGapsAndPointersInTheNextFrame) {
     EXPECT_EQ(slider().groupsGridLayout->cellSize.y, 400) << "sizes are not recomputed every frame";
     engine.SetScreenSize(1440, 1080);
     platform.Frames(1);
-    EXPECT_NEAR(slider().groupsGridLayout->cellSize.y, 1440 * 0.4f, 0.5f);
+    // 0.4 and 0.05 of the 1440 high canvas.
+    EXPECT_NEAR(slider().groupsGridLayout->cellSize.y, 576, 0.5f);
     EXPECT_NEAR(slider().groupsGridLayout->cellSize.x, 800, 1e-3);
-    EXPECT_NEAR(slider().pointersGridLayout->cellSize.y, 1440 * 0.05f, 0.5f);
+    EXPECT_NEAR(slider().pointersGridLayout->cellSize.y, 72, 0.5f);
 }

@@ -106,8 +106,7 @@ struct BalloonFixture : support::AppFixture {
     bool WaitForNextQuestion() {
         if (!WaitForReload()) return false;
         for (int i = 0; i < 120; ++i) {
-            auto* fader = SceneFader::instance();
-            if (!fader || !fader->fadePanel || !fader->fadePanel->activeSelf()) return true;
+            if (!Covered()) return true;
             platform.Frames(1);
         }
         return false;
