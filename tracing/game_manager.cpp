@@ -26,6 +26,7 @@
 #include "tracing/common_util.h"
 #include "tracing/data_manager.h"
 #include "tracing/dialog.h"
+#include "tracing/fill_measure.h"
 #include "tracing/pencil.h"
 #include "tracing/progress.h"
 #include "tracing/shape.h"
@@ -84,6 +85,33 @@ bool StrokeNumbers(const std::string& name, int& from, int& to) {
     }
 }
 
+// A copy of the letter template under `parent`, where the template placed it in its own parent.
+engine::GameObject& PlaceLetter(const engine::Template& from, engine::GameObject* parent) {
+    engine::GameObject& letter = engine::Instantiate(from);
+    engine::Transform& placement = letter.transform();
+    const engine::Vector3 localPosition = placement.localPosition;
+    const engine::Vector3 localScale = placement.localScale;
+    auto* rect = dynamic_cast<engine::RectTransform*>(&placement);
+    const engine::Vector2 anchored = rect ? rect->anchoredPosition : engine::Vector2{};
+    placement.SetPosition(engine::Vector3::zero());
+    placement.SetEulerAngles(engine::Vector3::zero());
+    if (parent) placement.SetParent(&parent->transform(), true);
+    placement.localPosition = localPosition;
+    if (rect) rect->anchoredPosition = anchored;
+    letter.name = from.name;
+    placement.localScale = localScale;
+    return letter;
+}
+
+// The reset question in the player's language (1 Indonesian, 2 English) for a "Letter" or "Number".
+std::string ResetQuestion(const std::string& label, const std::string& title, int language) {
+    if (label == "Letter" && language == 1) return "Reset Huruf " + title + " ?";
+    if (label == "Letter" && language == 2) return "Reset Letter " + title + " ?";
+    if (label == "Number" && language == 1) return "Reset Angka " + title + " ?";
+    if (label == "Number" && language == 2) return "Reset Number " + title + " ?";
+    return "Reset " + label + " " + title + " ?";
+}
+
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -122,63 +150,53 @@ void GameManager::Start() {
 }
 
 void GameManager::CreateShape() {
-    if (timer) timer->Reset();
-    SetWinEffectActive(false);
-    if (Dialog* dialog = ResetConfirmDialog()) dialog->Hide();
-    Area::Hide();
-    if (winDialog) winDialog->Hide();
-    SetNextButtonSelect(false, false);
-
-    for (Shape* old : engine::FindObjectsOfType<Shape>()) engine::Destroy(old->gameObject());
-    shape = nullptr;
-    path = nullptr;
-    pathFillImage = nullptr;
-
-    const int id = SelectedID();
-    if (shapeOrder) shapeOrder->text = std::to_string(id + 1) + "/" + std::to_string(CatalogueSize());
+    ClearScreen();
+    DestroyLetter();
+    ShowLetterNumber();
     ShapesManager* catalogue = ShapesManager::instance();
-    if (catalogue) catalogue->lastSelectedGroup = id - 1;
-
     ShapesManager::Shape* record = catalogue ? catalogue->GetCurrentShape() : nullptr;
     if (!record || !record->gameTemplate) {
-        engine::Debug::LogWarning("GameManager: no letter template for letter " + std::to_string(id));
+        engine::Debug::LogWarning("GameManager: no letter template for letter " + std::to_string(SelectedID()));
         return;
     }
-    engine::GameObject& letter = engine::Instantiate(record->gameTemplate);
-    engine::Transform& placement = letter.transform();
-    const engine::Vector3 localPosition = placement.localPosition;
-    const engine::Vector3 localScale = placement.localScale;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&placement);
-    const engine::Vector2 anchored = rect ? rect->anchoredPosition : engine::Vector2{};
-    placement.SetPosition(engine::Vector3::zero());
-    placement.SetEulerAngles(engine::Vector3::zero());
-    if (shapeParent) placement.SetParent(&shapeParent->transform(), true);
-    placement.localPosition = localPosition;
-    if (rect) rect->anchoredPosition = anchored;
-    letter.name = record->gameTemplate.name;
-    placement.localScale = localScale;
-
+    engine::GameObject& letter = PlaceLetter(record->gameTemplate, shapeParent.get());
     shape = letter.GetComponent<Shape>();
     if (!shape) {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
         return;
     }
     Spell();
-    const std::string title = shape->GetTitle();
+    WriteLetterLabels(shape->GetTitle());
+    isRunning = true;
+}
+
+void GameManager::ClearScreen() {
+    if (timer) timer->Reset();
+    SetWinEffectActive(false);
+    if (Dialog* dialog = ResetConfirmDialog()) dialog->Hide();
+    Area::Hide();
+    if (winDialog) winDialog->Hide();
+    SetNextButtonSelect(false, false);
+}
+
+void GameManager::DestroyLetter() {
+    for (Shape* old : engine::FindObjectsOfType<Shape>()) engine::Destroy(old->gameObject());
+    shape = nullptr;
+    path = nullptr;
+    pathFillImage = nullptr;
+}
+
+void GameManager::ShowLetterNumber() const {
+    const int id = SelectedID();
+    if (shapeOrder) shapeOrder->text = std::to_string(id + 1) + "/" + std::to_string(CatalogueSize());
+    if (ShapesManager* catalogue = ShapesManager::instance()) catalogue->lastSelectedGroup = id - 1;
+}
+
+void GameManager::WriteLetterLabels(const std::string& title) const {
     if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
     if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
-        if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message"))) {
-            message->text = "Reset " + shapeLabel + " " + title + " ?";
-            const int language = Root::instance() ? Root::instance()->noBahasa : 1;
-            if (shapeLabel == "Letter") {
-                if (language == 1) message->text = "Reset Huruf " + title + " ?";
-                if (language == 2) message->text = "Reset Letter " + title + " ?";
-            } else if (shapeLabel == "Number") {
-                if (language == 1) message->text = "Reset Angka " + title + " ?";
-                if (language == 2) message->text = "Reset Number " + title + " ?";
-            }
-        }
-    isRunning = true;
+        if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message")))
+            message->text = ResetQuestion(shapeLabel, title, Root::instance() ? Root::instance()->noBahasa : 1);
 }
 
 void GameManager::Update() {
@@ -286,20 +304,12 @@ void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
 void GameManager::RadialFill() {
     clickPostion = sample_;
     const engine::Vector3 centre = path->transform().position();
-    direction = {clickPostion.x - centre.x, clickPostion.y - centre.y};
-    angleOffset = 0;
-    clockWiseSign = pathFillImage->fillClockwise ? 1.0f : -1.0f;
-    switch (pathFillImage->fillOrigin) {
-        case 0: angleOffset = 0; break;
-        case 1: angleOffset = 90 * clockWiseSign; break;
-        case 2: angleOffset = -180; break;
-        case 3: angleOffset = -90 * clockWiseSign; break;
-        default: break;
-    }
-    angle = std::atan2(-clockWiseSign * direction.x, -direction.y) * 57.29578f + angleOffset;
-    if (angle < 0) angle += 360;
-    angle = engine::Mathf::Clamp(angle, 0, 360);
-    angle -= path->radialAngleOffset;
+    const app::RadialReading reading = app::ReadRadialFill(centre, clickPostion, pathFillImage->fillOrigin,
+                                                           pathFillImage->fillClockwise, path->radialAngleOffset);
+    direction = reading.direction;
+    clockWiseSign = reading.clockWiseSign;
+    angleOffset = reading.angleOffset;
+    angle = reading.angle;
 
     if (path->quarterRestriction) {
         if (angle < 0 || angle > targetQuarter) {
@@ -342,29 +352,18 @@ void GameManager::LinearFill() {
     if (!rect) return;
     const float theta = (path->transform().eulerAngles().z - path->offset) * 0.017453292f;
     const engine::Rect size = CommonUtil::RectToScreenSpace(*rect);
-    const float w = size.width, h = size.height;
-    const engine::Vector3 at = path->transform().position();
-    engine::Vector3 a, b;
-    if (path->type == Path::ShapeType::Horizontal) {
-        a = {at.x - 0.5f * w * std::sin(theta), at.y - 0.5f * w * std::cos(theta), at.z};
-        b = {at.x + 0.5f * w * std::sin(theta), at.y + 0.5f * w * std::cos(theta), at.z};
-    } else {
-        a = {at.x - 0.5f * h * std::cos(theta), at.y - 0.5f * h * std::sin(theta), at.z};
-        b = {at.x + 0.5f * h * std::cos(theta), at.y + 0.5f * h * std::sin(theta), at.z};
-    }
-    const engine::Vector3 s = path->flip ? b : a;
-    const engine::Vector3 e = path->flip ? a : b;
+    const app::LineEnds ends = app::LinearFillEnds(path->transform().position(), theta, size.width, size.height,
+                                                   path->type == Path::ShapeType::Horizontal, path->flip);
     // The finger's place along the stroke is its projection onto the line, so a finger beside a
     // slanted stroke fills it as far as it went.
-    const engine::Vector2 along{e.x - s.x, e.y - s.y};
+    const engine::Vector2 along{ends.end.x - ends.start.x, ends.end.y - ends.start.y};
     const float length = along.magnitude();
     float reached = 0;
     if (length > 0) {
-        reached = engine::Mathf::Clamp(engine::Vector2::Dot({clickPostion.x - s.x, clickPostion.y - s.y}, along) / length, 0,
-                                       length);
-        clickPostion.x = s.x + along.x * reached / length;
-        clickPostion.y = s.y + along.y * reached / length;
-        reached = Advance(reached, w, 2 * engine::Vector2::Distance(sample_, lastSample_));
+        reached = app::LinearReach(ends, clickPostion);
+        clickPostion.x = ends.start.x + along.x * reached / length;
+        clickPostion.y = ends.start.y + along.y * reached / length;
+        reached = Advance(reached, size.width, 2 * engine::Vector2::Distance(sample_, lastSample_));
     }
     // A stroke of no length is done the moment it is touched, as a dot is.
     fillAmount = length > 0 ? reached / length : 1.0f;

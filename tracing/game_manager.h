@@ -78,7 +78,13 @@ protected:
     void Update() override;
 
 private:
+    // Shows the catalogue's current letter: the screen cleared, the old letter gone, the new one
+    // placed, spoken and labelled.
     void CreateShape();
+    void ClearScreen();
+    void DestroyLetter();
+    void ShowLetterNumber() const;
+    void WriteLetterLabels(const std::string& title) const;
     void OnStartHitCollider(const engine::RaycastHit2D& hit);
     void RadialFill();
     void LinearFill();

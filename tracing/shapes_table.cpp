@@ -53,83 +53,11 @@ bool StrokeNumbers(const std::string& name, int& from, int& to) {
     return number(first, from) && number(second, to);
 }
 
-}  // namespace
-
-ShapesTable::ShapesTable() {
-    ExposeWithArg("OnChangeGroup", [this](const std::any& arg) {
-        if (const int* group = std::any_cast<int>(&arg)) OnChangeGroup(*group);
-    });
-}
-
-void ShapesTable::Start() {
-    collectedStars = 0;
-    StartCoroutine(CreateShapes());
-}
-
-engine::Routine ShapesTable::CreateShapes() {
-    co_await engine::NextFrame{};
-    BuildAlbum();
-}
-
-void ShapesTable::BuildAlbum() {
-    if (pointersParent) pointersParent->SetActive(false);
-    if (groupsParent) groupsParent->SetActive(false);
-
-    ShapesManager* catalogue = ShapesManager::instance();
-    const int n = catalogue ? static_cast<int>(catalogue->shapes.size()) : 0;
-    const int perGroup = std::max(1, shapesPerGroup);
-    const bool canBuild = shapeTemplate && shapesGroupTemplate && groupsParent;
-    if (n > 0 && !canBuild)
-        engine::Debug::LogWarning("ShapesTable: the letter button or page template or the page container is missing");
-
-    GameObject* page = nullptr;
-    int groupIndex = 0;
-    for (int i = 0; canBuild && i < n; ++i) {
-        if (i % perGroup == 0) {
-            groupIndex = i / perGroup;
-            page = &Group::CreateGroup(shapesGroupTemplate, *groupsParent, groupIndex, columnsPerGroup);
-            if (!EnableGroupGridLayout)
-                if (auto* grid = page->GetComponent<engine::GridLayoutGroup>()) grid->set_enabled(false);
-            if (createGroupsPointers) Pointer::CreatePointer(groupIndex, page, pointerTemplate, pointersParent.get());
-        }
-        auto& button = engine::Instantiate(shapeTemplate, engine::Vector3{}, engine::Vector3{}, &page->transform());
-        auto* tableShape = button.GetComponent<TableShape>();
-        if (tableShape) tableShape->ID = i;
-        button.name = "Shape-" + std::to_string(i);
-        button.transform().localScale = {1, 1, 1};
-        button.transform().localPosition = {0, 0, 0};
-        if (auto* rect = button.GetComponent<engine::RectTransform>()) {
-            rect->set_offsetMin({});
-            rect->set_offsetMax({});
-        }
-
-        ShapesManager::Shape& record = catalogue->shapes[static_cast<std::size_t>(i)];
-        MakeStillCopy(record, button, i);
-
-        if (auto* press = button.GetComponent<engine::Button>())
-            press->onClick.AddListener([self = engine::Ref<TableShape>(tableShape)] {
-                if (UIEvents* events = UIEvents::instance()) events->AlbumShapeEvent(self.get());
-            });
-        SettingUpTableShape(record, tableShape, i, groupIndex);
-    }
-
-    if (collectedStarsText) collectedStarsText->text = std::to_string(collectedStars) + "/" + std::to_string(n * 3);
-    engine::Debug::Log(n > 0 ? "New shapes have been created" : "There are no Shapes found");
-
-    if (loading) loading->SetActive(false);
-    if (pointersParent) pointersParent->SetActive(true);
-    if (groupsParent) groupsParent->SetActive(true);
-    if (ScrollSlider* slider = ScrollSlider::instance()) slider->Init();
-}
-
-void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button, int ID) {
-    GameObject* content = ChildNamed(button, "Content");
-    if (!record.gameTemplate || !content) return;
-    auto& copy = engine::Instantiate(record.gameTemplate, engine::Vector3{}, engine::Vector3{}, &content->transform());
-
-    // Fit the copy into its holder: the templates are made at the tracing screen's size.
+// Scales the copy of a letter into its card's holder: the templates are made at the tracing
+// screen's size.
+void FitInto(GameObject& copy, GameObject& content) {
     float s = 1;
-    auto* holder = content->GetComponent<engine::RectTransform>();
+    auto* holder = content.GetComponent<engine::RectTransform>();
     auto* rect = copy.GetComponent<engine::RectTransform>();
     if (holder && rect) {
         const engine::Rect box = holder->rect(), letter = rect->rect();
@@ -147,12 +75,18 @@ void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button
     }
     // Depth kept at 1: a flat scale would leave the copy without an inverse for ray tests.
     copy.transform().localScale = {s, s, 1};
+}
 
+// A copy that only shows: no tracing, hand, corridor or animation.
+void MakeStill(GameObject& copy) {
     if (auto* shape = copy.GetComponent<Shape>()) shape->set_enabled(false);
     Hide(ChildNamed(copy, "TracingHand"));
     Hide(ChildNamed(copy, "Collider"));
     for (auto* animator : copy.GetComponentsInChildren<engine::Animator>(true)) animator->set_enabled(false);
+}
 
+// The strokes of letter `ID` that the child traced, whole and in the colours saved for them.
+void ShowTracedStrokes(GameObject& copy, int ID) {
     GameObject* paths = ChildNamed(copy, "Paths");
     for (GameObject* stroke : CommonUtil::FindChildrenByTag(paths, "Path")) {
         int from = 0, to = 0;
@@ -174,6 +108,93 @@ void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button
             image->color = DataManager::GetShapePathColor(ID, from, to);
         }
     }
+}
+
+}  // namespace
+
+ShapesTable::ShapesTable() {
+    ExposeWithArg("OnChangeGroup", [this](const std::any& arg) {
+        if (const int* group = std::any_cast<int>(&arg)) OnChangeGroup(*group);
+    });
+}
+
+void ShapesTable::Start() {
+    collectedStars = 0;
+    StartCoroutine(CreateShapes());
+}
+
+engine::Routine ShapesTable::CreateShapes() {
+    co_await engine::NextFrame{};
+    BuildAlbum();
+}
+
+void ShapesTable::BuildAlbum() {
+    SetAlbumShown(false);
+    ShapesManager* catalogue = ShapesManager::instance();
+    const int n = catalogue ? static_cast<int>(catalogue->shapes.size()) : 0;
+    if (n > 0 && CanBuild()) {
+        const int perGroup = std::max(1, shapesPerGroup);
+        GameObject* page = nullptr;
+        for (int i = 0; i < n; ++i) {
+            const int groupIndex = i / perGroup;
+            if (i % perGroup == 0) page = &AddPage(groupIndex);
+            ShapesManager::Shape& record = catalogue->shapes[static_cast<std::size_t>(i)];
+            TableShape* tableShape = AddLetterButton(record, *page, i);
+            SettingUpTableShape(record, tableShape, i, groupIndex);
+        }
+    }
+    if (collectedStarsText) collectedStarsText->text = std::to_string(collectedStars) + "/" + std::to_string(n * 3);
+    engine::Debug::Log(n > 0 ? "New shapes have been created" : "There are no Shapes found");
+    if (loading) loading->SetActive(false);
+    SetAlbumShown(true);
+    if (ScrollSlider* slider = ScrollSlider::instance()) slider->Init();
+}
+
+void ShapesTable::SetAlbumShown(bool shown) const {
+    if (pointersParent) pointersParent->SetActive(shown);
+    if (groupsParent) groupsParent->SetActive(shown);
+}
+
+bool ShapesTable::CanBuild() const {
+    if (shapeTemplate && shapesGroupTemplate && groupsParent) return true;
+    engine::Debug::LogWarning("ShapesTable: the letter button or page template or the page container is missing");
+    return false;
+}
+
+GameObject& ShapesTable::AddPage(int groupIndex) {
+    GameObject& page = Group::CreateGroup(shapesGroupTemplate, *groupsParent, groupIndex, columnsPerGroup);
+    if (!EnableGroupGridLayout)
+        if (auto* grid = page.GetComponent<engine::GridLayoutGroup>()) grid->set_enabled(false);
+    if (createGroupsPointers) Pointer::CreatePointer(groupIndex, &page, pointerTemplate, pointersParent.get());
+    return page;
+}
+
+TableShape* ShapesTable::AddLetterButton(ShapesManager::Shape& record, GameObject& page, int ID) {
+    auto& button = engine::Instantiate(shapeTemplate, engine::Vector3{}, engine::Vector3{}, &page.transform());
+    auto* tableShape = button.GetComponent<TableShape>();
+    if (tableShape) tableShape->ID = ID;
+    button.name = "Shape-" + std::to_string(ID);
+    button.transform().localScale = {1, 1, 1};
+    button.transform().localPosition = {0, 0, 0};
+    if (auto* rect = button.GetComponent<engine::RectTransform>()) {
+        rect->set_offsetMin({});
+        rect->set_offsetMax({});
+    }
+    MakeStillCopy(record, button, ID);
+    if (auto* press = button.GetComponent<engine::Button>())
+        press->onClick.AddListener([self = engine::Ref<TableShape>(tableShape)] {
+            if (UIEvents* events = UIEvents::instance()) events->AlbumShapeEvent(self.get());
+        });
+    return tableShape;
+}
+
+void ShapesTable::MakeStillCopy(ShapesManager::Shape& record, GameObject& button, int ID) {
+    GameObject* content = ChildNamed(button, "Content");
+    if (!record.gameTemplate || !content) return;
+    auto& copy = engine::Instantiate(record.gameTemplate, engine::Vector3{}, engine::Vector3{}, &content->transform());
+    FitInto(copy, *content);
+    MakeStill(copy);
+    ShowTracedStrokes(copy, ID);
 }
 
 void ShapesTable::SettingUpTableShape(ShapesManager::Shape& shape, TableShape* tableShape, int ID, int groupIndex) {

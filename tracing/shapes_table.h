@@ -51,5 +51,12 @@ protected:
     void Start() override;
 
 private:
+    void SetAlbumShown(bool shown) const;
+    // False, with a warning, when a template or the page container is missing.
+    bool CanBuild() const;
+    // A page with its pointer.
+    engine::GameObject& AddPage(int groupIndex);
+    // The button of letter `ID` on `page`, with its still copy, pressed to open the letter.
+    TableShape* AddLetterButton(ShapesManager::Shape& record, engine::GameObject& page, int ID);
     void MakeStillCopy(ShapesManager::Shape& record, engine::GameObject& button, int ID);
 };

@@ -1,12 +1,13 @@
-// The strokes of both letter sets against the tracing engine's fill formulas: the measured fill is
-// the finger's progress along the stroke, the fill image's front is where the finger is, and every
-// stroke can finish before its end.
+// The fill a finger reads on arcs and lines, and the strokes of both letter sets against it: the
+// measured fill is the finger's progress along the stroke, the fill image's front is where the
+// finger is, and every stroke can finish before its end.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "tracing/fill_measure.h"
 #include "tracing/letter_frame.h"
 #include "tracing/letter_library.h"
 #include "tracing/letter_pictures.h"
@@ -31,29 +32,91 @@ float Wrap(float d) {
     return d < 0 ? d + 360 : d;
 }
 
-// The engine's radial fill: the angle from the unturned fill origin in the fill's direction,
-// less the stroke's offset.
-float RadialAngle(const StrokeFillSetup& s, Vector2 finger) {
-    float sign = s.clockwise ? 1.0f : -1.0f;
-    Vector2 d = finger - s.position;
-    float offset = 0;
-    if (s.fillOrigin == 1) offset = 90 * sign;
-    if (s.fillOrigin == 2) offset = -180;
-    if (s.fillOrigin == 3) offset = -90 * sign;
-    float angle = std::atan2(-sign * d.x, -d.y) * kDeg + offset;
-    if (angle < 0) angle += 360;
-    angle = std::clamp(angle, 0.0f, 360.0f);
-    return angle - s.radialAngleOffset;
+// The fill the engine reads from a finger, as a share of a whole turn (radial) or of the
+// stroke's rectangle (linear).
+float RadialFill(const StrokeFillSetup& s, Vector2 finger) {
+    return app::ReadRadialFill(s.position, finger, s.fillOrigin, s.clockwise, s.radialAngleOffset).angle / 360;
 }
 
-// The engine's linear fill of a `Vertical` stroke that is not flipped (offset 90).
 float LinearFill(const StrokeFillSetup& s, Vector2 finger) {
-    float theta = (s.rotation - 90) / kDeg, h = s.size.y;
-    Vector2 a{s.position.x - 0.5f * h * std::cos(theta), s.position.y - 0.5f * h * std::sin(theta)};
-    Vector2 b{s.position.x + 0.5f * h * std::cos(theta), s.position.y + 0.5f * h * std::sin(theta)};
-    finger.x = std::clamp(finger.x, std::min(a.x, b.x), std::max(a.x, b.x));
-    finger.y = std::clamp(finger.y, std::min(a.y, b.y), std::max(a.y, b.y));
-    return Vector2::Distance(finger, a) / Vector2::Distance(a, b);
+    // A `Vertical` stroke that is not flipped: its rectangle runs along its height, turned from up.
+    const app::LineEnds ends = app::LinearFillEnds({s.position.x, s.position.y, 0}, (s.rotation - 90) / kDeg, s.size.x,
+                                                   s.size.y, false, false);
+    return app::LinearReach(ends, finger) / s.size.y;
+}
+
+Vector2 Polar(float degrees, float distance) { return Turn({distance, 0}, degrees); }
+
+LetterStroke Arc(float startAngle, float sweep, bool clockwise) {
+    LetterStroke arc;
+    arc.kind = app::StrokeKind::Arc;
+    arc.centre = {0, 0};
+    arc.radius = 40;
+    arc.startAngle = startAngle;
+    arc.sweep = sweep;
+    arc.clockwise = clockwise;
+    return arc;
+}
+
+// A bowl of radius 40 and width 14 about the origin, as in the small letters: where a child's
+// finger is (its direction from the centre and its distance) and the fill it reads.
+TEST(FillMeasure, AFingerRoundAnArcReadsTheShareOfATurnItHasGone) {
+    struct Case {
+        const char* name;
+        LetterStroke arc;
+        float fingerDegrees, fingerDistance;
+        float fill;
+    } cases[] = {
+        // c: from 40 degrees anticlockwise, 280 degrees round.
+        {"c on its start", Arc(40, 280, false), 40, 40, 0},
+        {"c an eighth round", Arc(40, 280, false), 85, 40, 0.125f},
+        {"c at the top left", Arc(40, 280, false), 130, 40, 0.25f},
+        {"c halfway round", Arc(40, 280, false), 220, 40, 0.5f},
+        {"c at its end", Arc(40, 280, false), 320, 40, 280 / 360.0f},
+        {"c near the centre", Arc(40, 280, false), 130, 12, 0.25f},
+        {"c outside the bowl", Arc(40, 280, false), 130, 55, 0.25f},
+        {"c a little behind the start", Arc(40, 280, false), 35, 40, -5 / 360.0f},
+        // b: the bowl from 135 degrees clockwise, 270 degrees round.
+        {"b on its start", Arc(135, 270, true), 135, 40, 0},
+        {"b over the top", Arc(135, 270, true), 45, 40, 0.25f},
+        {"b at the right", Arc(135, 270, true), 0, 40, 0.375f},
+        {"b at the bottom", Arc(135, 270, true), 270, 40, 0.625f},
+        {"b a little behind the start", Arc(135, 270, true), 140, 40, -5 / 360.0f},
+        // o: a whole turn from the top, anticlockwise. One reading cannot tell three quarters
+        // round from a quarter behind the start; the engine follows the turn step by step.
+        {"o on its start", Arc(90, 360, false), 90, 40, 0},
+        {"o a quarter round", Arc(90, 360, false), 180, 40, 0.25f},
+        {"o three quarters round", Arc(90, 360, false), 0, 40, -0.25f},
+        {"o nearly closed", Arc(80, 360, false), 70, 40, -10 / 360.0f},
+    };
+    const app::LetterFrame unit{1, {0, 0}};
+    for (const Case& c : cases) {
+        const StrokeFillSetup s = app::SetUpStrokeFill(c.arc, unit, 14);
+        EXPECT_NEAR(RadialFill(s, Polar(c.fingerDegrees, c.fingerDistance)), c.fill, 1e-4f) << c.name;
+    }
+}
+
+// A stem 60 long from (0, 0) straight down, width 14: its fill runs over a rectangle 74 long
+// whose top is half a width above the stem's start.
+TEST(FillMeasure, AFingerAlongALineReadsHowFarDownTheStemItIs) {
+    struct Case {
+        const char* name;
+        Vector2 finger;
+        float fill;
+    } cases[] = {
+        {"on the start", {0, 0}, 7 / 74.0f},
+        {"halfway", {0, -30}, 0.5f},
+        {"beside the stem, halfway", {10, -30}, 0.5f},
+        {"on the end", {0, -60}, 67 / 74.0f},
+        {"above the rectangle", {0, 20}, 0},
+        {"below the rectangle", {0, -100}, 1},
+    };
+    LetterStroke stem;
+    stem.kind = app::StrokeKind::Line;
+    stem.start = {0, 0};
+    stem.end = {0, -60};
+    const StrokeFillSetup s = app::SetUpStrokeFill(stem, app::LetterFrame{1, {0, 0}}, 14);
+    for (const Case& c : cases) EXPECT_NEAR(LinearFill(s, c.finger), c.fill, 1e-4f) << c.name;
 }
 
 struct StrokeCase {
@@ -79,17 +142,9 @@ std::vector<StrokeCase> AllStrokes() {
     app::LetterFrame unit{1, {0, 0}};
     for (float start : {0.0f, 10.0f, 30.0f, 89.0f, 90.0f, 135.0f, 200.0f, 271.0f, 350.0f})
         for (bool cw : {false, true})
-            for (float sweep : {90.0f, 180.0f, 300.0f, 360.0f}) {
-                LetterStroke arc;
-                arc.kind = app::StrokeKind::Arc;
-                arc.centre = {0, 0};
-                arc.radius = 40;
-                arc.startAngle = start;
-                arc.sweep = sweep;
-                arc.clockwise = cw;
-                out.push_back({"arc from " + std::to_string(start) + (cw ? " cw " : " ccw ") + std::to_string(sweep), arc, 14,
-                               unit});
-            }
+            for (float sweep : {90.0f, 180.0f, 300.0f, 360.0f})
+                out.push_back({"arc from " + std::to_string(start) + (cw ? " cw " : " ccw ") + std::to_string(sweep),
+                               Arc(start, sweep, cw), 14, unit});
     for (int k = 0; k < 8; ++k) {
         LetterStroke line;
         line.kind = app::StrokeKind::Line;
@@ -126,7 +181,7 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
                 float travelled = s.sweep * i / 200;
                 if (travelled > finish + 3) break;
                 Vector2 finger = at(travelled / s.sweep);
-                float angle = RadialAngle(s, finger);
+                float angle = RadialFill(s, finger) * 360;
                 // Up to a whole turn: the engine follows the angle step by step, past its wrap.
                 const float off = Wrap(angle - travelled);
                 ASSERT_NEAR(std::min(off, 360 - off), 0, 0.05f) << "at " << travelled << " degrees along";
@@ -142,7 +197,7 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
             const float reach = std::min(s.startRadius, 0.7f * s.radius);
             for (int i = 0; i < 64; ++i) {
                 Vector2 p = at(0) + Turn({reach, 0}, i * 360.0f / 64);
-                float angle = RadialAngle(s, p);
+                float angle = RadialFill(s, p) * 360;
                 EXPECT_TRUE(angle < 90 || angle > 270) << "edge point " << i << " measures " << angle;
             }
             break;

@@ -1,0 +1,31 @@
+// How far a finger has filled a stroke: the radial angle about an arc's centre and the reach along a line.
+#pragma once
+#include "engine/core/math.h"
+
+namespace app {
+
+// What the radial fill reads from one finger place.
+struct RadialReading {
+    engine::Vector2 direction;  // finger minus the stroke's centre
+    float clockWiseSign = 1;    // +1 when the fill image fills clockwise
+    float angleOffset = 0;      // the turn of the fill origin (0 bottom, 1 right, 2 top, 3 left)
+    float angle = 0;            // degrees from the origin in the fill's direction, less the stroke's offset
+};
+
+// The radial fill's reading with the finger at `finger` round `centre`. Before the stroke's offset
+// the angle lies in 0..360, so a finger just behind the origin reads nearly a whole turn.
+RadialReading ReadRadialFill(engine::Vector2 centre, engine::Vector2 finger, int fillOrigin, bool clockwise,
+                             float radialAngleOffset);
+
+// The two ends of a line stroke's rectangle, the fill's start first: a `Vertical` stroke runs along
+// its height, a `Horizontal` one along its width, both turned by `theta` radians; `flip` swaps them.
+struct LineEnds {
+    engine::Vector3 start, end;
+};
+LineEnds LinearFillEnds(engine::Vector3 centre, float theta, float width, float height, bool horizontal, bool flip);
+
+// How far along the line from `ends.start` the finger is: its projection on the line, held between
+// the ends (0 for a line of no length).
+float LinearReach(const LineEnds& ends, engine::Vector2 finger);
+
+}  // namespace app
