@@ -1,0 +1,25 @@
+// Every scene name the code uses is registered, and nothing is registered under a name the list lacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/scene_names.h"
+#include "engine/core/scene.h"
+#include "scenes/all_scenes.h"
+
+TEST(SceneRegistry, HoldsExactlyTheNamedScenes) {
+    const std::vector<std::string> named = {
+        scenes::kLogo, scenes::kGallery, scenes::kMenu, scenes::kIntro, scenes::kPilihPermainan,
+        scenes::kCredits, scenes::kPilihHurufBesar, scenes::kPilihHurufKecil, scenes::kMenulisHurufBesar,
+        scenes::kMenulisHurufKecil, scenes::kGameBalonHuruf, scenes::kGameBayanganHuruf,
+        scenes::kGameMenjodohkan,
+    };
+    engine::SceneRegistry registry;
+    RegisterAllScenes(registry);
+    for (const std::string& name : named) EXPECT_TRUE(registry.Has(name)) << name << " is not registered";
+    for (const std::string& name : registry.Names())
+        EXPECT_NE(std::find(named.begin(), named.end(), name), named.end())
+            << name << " is registered but not in core/scene_names.h";
+}
