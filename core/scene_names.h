@@ -19,6 +19,12 @@ inline constexpr char kGameBalonHuruf[] = "GameBalonHuruf";        // balloon ga
 inline constexpr char kGameBayanganHuruf[] = "GameBayanganHuruf";  // shadow game
 inline constexpr char kGameMenjodohkan[] = "GameMenjodohkan";      // matching game
 
+// Every name above; a new scene goes here too (a test checks each is registered, and only these).
+inline constexpr const char* kAll[] = {
+    kLogo, kGallery, kMenu, kIntro, kPilihPermainan, kCredits, kPilihHurufBesar, kPilihHurufKecil,
+    kMenulisHurufBesar, kMenulisHurufKecil, kGameBalonHuruf, kGameBayanganHuruf, kGameMenjodohkan,
+};
+
 // Families of names: the prefix followed by a decimal number ("Game1", "Level3").
 inline constexpr char kGamePrefix[] = "Game";    // generic level screens of the level list
 inline constexpr char kLevelPrefix[] = "Level";  // levels the matching package's events load

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,7 @@
 #include "scenes/all_scenes.h"
 
 TEST(SceneRegistry, HoldsExactlyTheNamedScenes) {
-    const std::vector<std::string> named = {
-        scenes::kLogo, scenes::kGallery, scenes::kMenu, scenes::kIntro, scenes::kPilihPermainan,
-        scenes::kCredits, scenes::kPilihHurufBesar, scenes::kPilihHurufKecil, scenes::kMenulisHurufBesar,
-        scenes::kMenulisHurufKecil, scenes::kGameBalonHuruf, scenes::kGameBayanganHuruf,
-        scenes::kGameMenjodohkan,
-    };
+    const std::vector<std::string> named(std::begin(scenes::kAll), std::end(scenes::kAll));
     engine::SceneRegistry registry;
     RegisterAllScenes(registry);
     for (const std::string& name : named) EXPECT_TRUE(registry.Has(name)) << name << " is not registered";
