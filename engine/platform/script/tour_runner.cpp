@@ -70,6 +70,14 @@ TourResult RunTour(ScriptHost& host, const std::vector<TourStep>& steps, const s
     std::ofstream log(fs::path(outDir) / "tour.log");
     if (!log) Debug::LogWarning("Cannot write " + (fs::path(outDir) / "tour.log").string());
 
+    // An error the app logs (a scene that cannot load, a missing clip) fails the tour like a failed command.
+    int loggedErrors = 0;
+    std::uint64_t sink = Debug::AddSink([&](const LogLine& line) {
+        if (line.level != LogLevel::Error) return;
+        ++loggedErrors;
+        log << "  error logged: " << line.text << "\n";
+    });
+
     ScriptRunner runner(host);
     int number = 0;
     for (const TourStep& step : steps) {
@@ -100,7 +108,8 @@ TourResult RunTour(ScriptHost& host, const std::vector<TourStep>& steps, const s
             log << "  no picture: " << why << "\n";
         }
     }
-    result.errors += runner.errorCount();
+    Debug::RemoveSink(sink);
+    result.errors += runner.errorCount() + loggedErrors;
     log << "tour done: " << result.screenshots << " pictures, " << result.errors << " errors\n";
     return result;
 }

@@ -236,6 +236,7 @@ TEST(Tour, StepsSplitTheScriptAndKeepTheirOrder) {
 TEST(Tour, EachStepTakesAPictureAndTheLogTellsWhatRan) {
     Engine engine;
     engine.registry().Register("A", [](Scene&) { GameObject::Create("Thing"); });
+    engine.registry().Register("B", [](Scene&) { Debug::LogError("B lost its picture"); });
     engine.Boot("A");
     std::vector<std::string> shots;
     HeadlessScriptHost host(engine, 1.0f / 60.0f, [&](const std::string& path, std::string&) {
@@ -244,16 +245,17 @@ TEST(Tour, EachStepTakesAPictureAndTheLogTellsWhatRan) {
     });
     auto dir = std::filesystem::temp_directory_path() / ("abjad_tour_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    TourResult r = RunTour(host, ParseTour("frames 1\nstep first\nframes 2\nstep second page\ntap Nothing\n"), dir.string());
+    TourResult r = RunTour(host, ParseTour("frames 1\nstep first\nload B\nstep second page\ntap Nothing\n"), dir.string());
     EXPECT_EQ(shots, (std::vector<std::string>{"01_first.png", "02_second_page.png"}));
     EXPECT_EQ(r.screenshots, 2);
-    EXPECT_EQ(r.errors, 1);
+    EXPECT_EQ(r.errors, 2);  // the failed tap, and the error B's scene logged
     std::ifstream log(dir / "tour.log");
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_NE(text.str().find("step 2 second page"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("tap Nothing -> error: no active object named \"Nothing\""), std::string::npos);
-    EXPECT_NE(text.str().find("tour done: 2 pictures, 1 errors"), std::string::npos);
+    EXPECT_NE(text.str().find("error logged: B lost its picture"), std::string::npos);
+    EXPECT_NE(text.str().find("tour done: 2 pictures, 2 errors"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
