@@ -47,6 +47,8 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return currentEngine != nullptr; }
 
+std::unique_ptr<Service>& ServiceSlot(std::type_index kind) { return Engine::current().services_[kind]; }
+
 void Engine::SetScreenSize(int w, int h) {
     if (w == screenWidth_ && h == screenHeight_) return;
     screenWidth_ = std::max(1, w);

@@ -18,6 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/service.h"
 
 namespace engine {
 
@@ -38,12 +39,6 @@ struct TimeState {
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
     int frameCount = 0;
-};
-
-// Engine-scoped state of a subsystem (UI events, audio mixer, ...), made on first use.
-class Service {
-public:
-    virtual ~Service() = default;
 };
 
 // The world: scenes, objects, time, input, preferences and the frame loop.
@@ -108,9 +103,7 @@ public:
 
     template <typename T>
     T& service() {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        return ServiceIn<T>(services_[std::type_index(typeid(T))]);
     }
 
     // Scenes.
@@ -128,6 +121,7 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend struct EngineInternal;  // routines, invokes and builds, for the engine's own parts
+    friend std::unique_ptr<Service>& ServiceSlot(std::type_index kind);
 
     struct System {
         SystemId id;
