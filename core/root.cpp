@@ -2,7 +2,7 @@
 #include "core/root.h"
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "engine/core/player_prefs.h"
 #include "engine/platform/ads/ads_sdk.h"
 

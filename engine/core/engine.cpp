@@ -214,6 +214,7 @@ void Engine::BuildScene(const std::string& name) {
 
 void Destroy(Object& object, float delay) { Engine::current().Destroy(object, delay); }
 void DontDestroyOnLoad(GameObject& object) { Engine::current().DontDestroyOnLoad(object); }
+const std::vector<Component*>& RegisteredComponents() { return Engine::current().components(); }
 
 namespace SceneManager {
 void LoadScene(const std::string& name) { Engine::current().RequestSceneLoad(name); }

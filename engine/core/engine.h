@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/destroy.h"
 #include "engine/core/event.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
@@ -205,13 +206,5 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeQueue> invokes_;
 };
-
-// Destroys at the end of the frame, or after `delay` seconds of game time.
-void Destroy(Object& object, float delay = 0);
-template <typename T>
-void Destroy(const Ref<T>& ref, float delay = 0) {
-    if (ref) Destroy(*ref.get(), delay);
-}
-void DontDestroyOnLoad(GameObject& object);
 
 }  // namespace engine
