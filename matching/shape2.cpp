@@ -6,6 +6,7 @@
 #include "core/root.h"
 #include "engine/core/debug.h"
 #include "engine/core/find.h"
+#include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "engine/ui/image.h"
 #include "matching/game_manager2.h"

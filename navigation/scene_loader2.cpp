@@ -6,6 +6,7 @@
 
 #include "core/instance_slot.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 
 namespace {
