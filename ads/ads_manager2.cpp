@@ -5,7 +5,6 @@
 
 #include "core/instance_slot.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/settings.h"
 

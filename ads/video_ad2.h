@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 
 // Stands for a video-ad network: its show routine waits a frame and shows nothing.
 class VideoAd2 : public engine::Behaviour {

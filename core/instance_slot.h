@@ -1,8 +1,9 @@
 // InstanceSlot: the per-engine slot of a persistent manager's `instance`.
 #pragma once
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ struct InstanceSlot : engine::Service {
 
 template <typename T>
 engine::Ref<T>& InstanceOf() {
-    return engine::Engine::current().service<InstanceSlot<T>>().live;
+    return engine::service<InstanceSlot<T>>().live;
 }
 
 // The first of a persistent manager's copies becomes the live one and survives scene loads; a

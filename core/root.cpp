@@ -2,13 +2,17 @@
 #include "core/root.h"
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/destroy.h"
 #include "engine/core/player_prefs.h"
 #include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/ads/banner_view.h"
+#include "engine/platform/ads/interstitial_ad.h"
 
 #include <utility>
 
 Root::Root() = default;
+Root::~Root() = default;
 
 Root* Root::instance() { return app::InstanceOf<Root>().get(); }
 

@@ -6,18 +6,24 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
-#include "engine/platform/ads/banner_view.h"
-#include "engine/platform/ads/interstitial_ad.h"
+
+namespace engine {
+class AudioSource;
+}
+namespace engine::ads {
+class BannerView;
+class InterstitialAd;
+}
 
 // The application object: lives for the whole run, holds the play state, plays every named sound
 // and the music, and drives the banner and full-screen ads. Screens reach it through instance().
 class Root : public engine::Behaviour {
 public:
     Root();
+    ~Root() override;
 
     // The live application object of this run, or null before the first one was made.
     static Root* instance();

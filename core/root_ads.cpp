@@ -1,6 +1,8 @@
 // Root's ad hooks: the banner, the full-screen ad and its counter of game starts.
 #include "core/root.h"
 #include "engine/core/debug.h"
+#include "engine/platform/ads/banner_view.h"
+#include "engine/platform/ads/interstitial_ad.h"
 #include "engine/platform/settings.h"
 
 namespace ads = engine::ads;

@@ -3,6 +3,7 @@
 
 #include "core/object_names.h"
 #include "core/root.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
 
 engine::AudioSource* Root::EffectChannel(const std::string& nama) const {

@@ -2,7 +2,6 @@
 #include "matching/audio_sources2.h"
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 AudioSources2* AudioSources2::instance() { return app::InstanceOf<AudioSources2>().get(); }

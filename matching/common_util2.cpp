@@ -1,11 +1,11 @@
 // The matching package's shared generator, one per running engine.
+#include "engine/core/service.h"
 #include "matching/common_util2.h"
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 
-#include "engine/core/engine.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct CommonUtil2Random : engine::Service {
 }  // namespace
 
 engine::RandomSource& CommonUtil2::random() {
-    auto& slot = engine::Engine::current().service<CommonUtil2Random>();
+    auto& slot = engine::service<CommonUtil2Random>();
     if (!slot.source) {
         auto seed = static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()));
         slot.source.emplace(seed);

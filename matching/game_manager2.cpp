@@ -4,7 +4,7 @@
 #include "core/instance_slot.h"
 #include "core/root.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "engine/core/find.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"

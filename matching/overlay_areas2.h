@@ -3,15 +3,15 @@
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 
 template <typename Kind>
 class OverlayArea2 : public engine::Behaviour {
 public:
     // The kind's state machine in this run; null until an overlay of the kind was made.
     static engine::Ref<engine::Animator>& SharedAnimator() {
-        return engine::Engine::current().service<Slot>().animator;
+        return engine::service<Slot>().animator;
     }
     static void Show() {
         if (auto& a = SharedAnimator()) a->SetTrigger("Running");

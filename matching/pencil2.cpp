@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
 #include "engine/core/find.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "matching/game_manager2.h"
@@ -21,7 +21,7 @@ struct Pencil2Shared : engine::Service {
 }  // namespace
 
 GameManager2* Pencil2::gameManager() {
-    auto& shared = engine::Engine::current().service<Pencil2Shared>().gameManager;
+    auto& shared = engine::service<Pencil2Shared>().gameManager;
     if (!shared) shared = engine::FindObjectOfType<GameManager2>();
     return shared.get();
 }

@@ -5,8 +5,9 @@
 
 #include "core/root.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
 #include "engine/core/find.h"
+#include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "engine/ui/image.h"
 #include "matching/game_manager2.h"
 #include "matching/matching_level.h"
@@ -35,7 +36,7 @@ std::array<std::string, Shape2::kLabelCount> Shape2::LabelTable() {
 }
 
 GameManager2* Shape2::gameManager() {
-    auto& shared = engine::Engine::current().service<Shape2Shared>().gameManager;
+    auto& shared = engine::service<Shape2Shared>().gameManager;
     if (!shared) shared = engine::FindObjectOfType<GameManager2>();
     return shared.get();
 }

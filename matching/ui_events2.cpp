@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "matching/confirm_dialog2.h"
 #include "matching/game_manager2.h"

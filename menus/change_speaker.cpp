@@ -2,6 +2,7 @@
 #include "menus/change_speaker.h"
 
 #include "core/root.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 
 ChangeSpeaker::ChangeSpeaker() { Expose("ubahGambar", [this] { ubahGambar(); }); }

@@ -2,6 +2,7 @@
 #include "menus/change_sprite.h"
 
 #include "core/root.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 
 ChangeSprite::ChangeSprite() { Expose("ubahGambar", [this] { ubahGambar(); }); }

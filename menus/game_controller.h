@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/text.h"
 
 // The generic level screen "Game<n>": level and mistake counters, praise box and end panel.

@@ -6,6 +6,7 @@
 #include "core/root.h"
 #include "core/view_check.h"
 #include "engine/core/debug.h"
+#include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "menus/screen_actions.h"
 #include "menus/scroll_rect_snap.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/service.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -43,10 +43,10 @@ ScrollRectSnap::ScrollRectSnap() {
 }
 
 engine::Event<int, int>& ScrollRectSnap::OnEndReached() {
-    return engine::Engine::current().service<SnapEvents>().endReached;
+    return engine::service<SnapEvents>().endReached;
 }
 engine::Event<int, int, std::string>& ScrollRectSnap::OnEndReachedWithTag() {
-    return engine::Engine::current().service<SnapEvents>().endReachedWithTag;
+    return engine::service<SnapEvents>().endReachedWithTag;
 }
 
 void ScrollRectSnap::Init() {

@@ -2,6 +2,7 @@
 #include "navigation/logo2.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/routine.h"
 #include "navigation/scene_loader2.h"
 
 Logo2::Logo2() { Expose("LoadScene", [this] { LoadScene(); }); }

@@ -2,7 +2,6 @@
 #include "navigation/scene_fader.h"
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "navigation/coroutine_util.h"
 

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
 
 namespace {
 

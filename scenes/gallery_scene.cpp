@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/all.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/render/asset_provider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -39,7 +40,7 @@ bool IsPicture(const std::string& key) {
 // The picture keys of a content folder: from the platform's loader, else the build's folder.
 std::vector<std::string> PictureKeys(const std::string& folder) {
     std::vector<std::string> keys;
-    if (AssetLoader* loader = Engine::current().service<Assets>().loader()) keys = loader->List(folder);
+    if (AssetLoader* loader = service<Assets>().loader()) keys = loader->List(folder);
     if (keys.empty()) {
         std::error_code ec;
         for (auto& e : std::filesystem::directory_iterator(std::string(ABJAD_ASSET_DIR) + "/" + folder, ec))

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 #include "engine/render/asset_provider.h"

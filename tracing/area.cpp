@@ -1,8 +1,8 @@
 // The backdrop behind the completion dialog.
 #include "tracing/area.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/service.h"
 
 namespace {
 struct AreaSlot : engine::Service {
@@ -10,7 +10,7 @@ struct AreaSlot : engine::Service {
 };
 }  // namespace
 
-engine::Ref<engine::Animator>& Area::AreaAnimator() { return engine::Engine::current().service<AreaSlot>().animator; }
+engine::Ref<engine::Animator>& Area::AreaAnimator() { return engine::service<AreaSlot>().animator; }
 
 void Area::Awake() {
     if (!AreaAnimator()) AreaAnimator() = GetComponent<engine::Animator>();

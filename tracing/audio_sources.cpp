@@ -2,7 +2,6 @@
 #include "tracing/audio_sources.h"
 
 #include "core/instance_slot.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "tracing/common_util.h"
 

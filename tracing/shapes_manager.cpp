@@ -6,8 +6,9 @@
 #include "core/instance_slot.h"
 #include "core/root.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/service.h"
 
 namespace {
 struct SelectedShape : engine::Service {
@@ -15,7 +16,7 @@ struct SelectedShape : engine::Service {
 };
 }  // namespace
 
-int& ShapesManager::Shape::selectedShapeID() { return engine::Engine::current().service<SelectedShape>().id; }
+int& ShapesManager::Shape::selectedShapeID() { return engine::service<SelectedShape>().id; }
 
 ShapesManager* ShapesManager::instance() { return app::InstanceOf<ShapesManager>().get(); }
 

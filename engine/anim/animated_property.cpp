@@ -1,6 +1,7 @@
 // The properties an animation track can drive, and writing a value to one.
 #include "engine/anim/animated_property.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"

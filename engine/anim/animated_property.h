@@ -1,6 +1,6 @@
 // AnimatedProperty: what one animation track drives on its target object.
+#include "engine/core/fwd.h"
 #pragma once
-#include "engine/core/game_object.h"
 
 namespace engine {
 

@@ -208,12 +208,12 @@ bool Animator::still() const {
 }
 
 void Animator::OnEnable() {
-    Engine::current().service<AnimatorSystem>().Add(*this);
+    service<AnimatorSystem>().Add(*this);
     if (controller) Bind();
 }
 
 void Animator::OnDisable() {
-    Engine::current().service<AnimatorSystem>().Remove(*this);
+    service<AnimatorSystem>().Remove(*this);
     // Coming back starts from the default state with default parameters.
     bound_.reset();
     state_ = -1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 
 namespace engine {
 

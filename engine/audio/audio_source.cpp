@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/engine.h"
 
 namespace engine {
 

@@ -7,11 +7,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
 
 namespace engine {
 
+class Coroutine;
 class GameObject;
+class Routine;
 class Transform;
 
 // Something attached to a game object. The life-cycle hooks are called by the engine.

@@ -47,6 +47,8 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return currentEngine != nullptr; }
 
+std::unique_ptr<Service>& ServiceSlot(std::type_index kind) { return Engine::current().services_[kind]; }
+
 void Engine::SetScreenSize(int w, int h) {
     if (w == screenWidth_ && h == screenHeight_) return;
     screenWidth_ = std::max(1, w);
@@ -212,6 +214,7 @@ void Engine::BuildScene(const std::string& name) {
 
 void Destroy(Object& object, float delay) { Engine::current().Destroy(object, delay); }
 void DontDestroyOnLoad(GameObject& object) { Engine::current().DontDestroyOnLoad(object); }
+const std::vector<Component*>& RegisteredComponents() { return Engine::current().components(); }
 
 namespace SceneManager {
 void LoadScene(const std::string& name) { Engine::current().RequestSceneLoad(name); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/destroy.h"
 #include "engine/core/event.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
@@ -18,6 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/service.h"
 
 namespace engine {
 
@@ -38,12 +40,6 @@ struct TimeState {
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3.0f;
     int frameCount = 0;
-};
-
-// Engine-scoped state of a subsystem (UI events, audio mixer, ...), made on first use.
-class Service {
-public:
-    virtual ~Service() = default;
 };
 
 // The world: scenes, objects, time, input, preferences and the frame loop.
@@ -108,9 +104,7 @@ public:
 
     template <typename T>
     T& service() {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        return ServiceIn<T>(services_[std::type_index(typeid(T))]);
     }
 
     // Scenes.
@@ -128,6 +122,7 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend struct EngineInternal;  // routines, invokes and builds, for the engine's own parts
+    friend std::unique_ptr<Service>& ServiceSlot(std::type_index kind);
 
     struct System {
         SystemId id;
@@ -211,13 +206,5 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeQueue> invokes_;
 };
-
-// Destroys at the end of the frame, or after `delay` seconds of game time.
-void Destroy(Object& object, float delay = 0);
-template <typename T>
-void Destroy(const Ref<T>& ref, float delay = 0) {
-    if (ref) Destroy(*ref.get(), delay);
-}
-void DontDestroyOnLoad(GameObject& object);
 
 }  // namespace engine

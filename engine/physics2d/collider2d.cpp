@@ -12,7 +12,7 @@ int Collider2D::drawOrder() const {
     return r ? r->sortingOrder : 0;
 }
 
-void Collider2D::OnEnable() { Engine::current().service<Physics2DWorld>().Add(*this); }
-void Collider2D::OnDisable() { Engine::current().service<Physics2DWorld>().Remove(*this); }
+void Collider2D::OnEnable() { service<Physics2DWorld>().Add(*this); }
+void Collider2D::OnDisable() { service<Physics2DWorld>().Remove(*this); }
 
 }  // namespace engine

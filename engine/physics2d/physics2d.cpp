@@ -41,7 +41,7 @@ bool Above(const Collider2D* a, const Collider2D* b) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
     std::vector<Collider2D*> hits;
-    for (Collider2D* c : Engine::current().service<Physics2DWorld>().colliders())
+    for (Collider2D* c : service<Physics2DWorld>().colliders())
         if (c->OverlapPoint(point)) hits.push_back(c);
     std::stable_sort(hits.begin(), hits.end(), Above);
     return hits;
@@ -65,7 +65,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     Vector2 dir = direction.normalized();
     Collider2D* best = nullptr;
     float bestT = 0;
-    for (Collider2D* c : Engine::current().service<Physics2DWorld>().colliders()) {
+    for (Collider2D* c : service<Physics2DWorld>().colliders()) {
         auto t = c->IntersectRay(origin, dir, distance);
         if (!t) continue;
         if (!best || *t < bestT - 1e-6f || (std::fabs(*t - bestT) <= 1e-6f && Above(c, best))) {

@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
 
 namespace engine {
 

@@ -42,10 +42,10 @@ AudioClipPtr Assets::Clip(const std::string& key) {
     return c;
 }
 
-SpritePtr LoadSprite(const std::string& key) { return Engine::current().service<Assets>().Sprite(key); }
-AudioClipPtr LoadClip(const std::string& key) { return Engine::current().service<Assets>().Clip(key); }
+SpritePtr LoadSprite(const std::string& key) { return service<Assets>().Sprite(key); }
+AudioClipPtr LoadClip(const std::string& key) { return service<Assets>().Clip(key); }
 void DefinePicture(const std::string& key, const std::string& svg) {
-    Engine::current().service<Assets>().DefinePicture(key, svg);
+    service<Assets>().DefinePicture(key, svg);
 }
 
 }  // namespace engine

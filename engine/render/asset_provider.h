@@ -3,10 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {

@@ -81,7 +81,7 @@ void Canvas::PlaceInWorld(const Camera* camera) {
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Engine::current().service<UiService>().LiveCanvases())
+    for (Canvas* c : service<UiService>().LiveCanvases())
         if (c->enabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

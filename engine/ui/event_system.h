@@ -2,9 +2,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 // The UI service: hooking events, layout and drawing into the frame.
 #include "engine/ui/ui_service.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_builder.h"

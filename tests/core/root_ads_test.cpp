@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/ads/ads_sdk.h"
+#include "engine/platform/ads/interstitial_ad.h"
 #include "engine/platform/settings.h"
 #include "root_fixture.h"
 

@@ -1,6 +1,7 @@
 // The balloon game among the app's real scenes: in from the game selection, a question, and out again.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/asset_provider.h"
 #include "games/balloon/balloon_fixture.h"
 #include "scenes/all_scenes.h"

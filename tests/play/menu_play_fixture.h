@@ -7,6 +7,7 @@
 
 #include "core/root.h"
 #include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/core/all.h"
 #include "engine/core/find.h"

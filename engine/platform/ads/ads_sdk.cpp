@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "engine/core/game_object.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/core/service.h"
 #include "engine/platform/ads/ad_state.h"
 #include "engine/render/draw_list.h"
 
