@@ -192,6 +192,44 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     prepared_.EndFrame();
 }
 
+void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
+    const ViewTransform view(list, width, height);
+    for (DrawCommand& cmd : list.commands) {
+        if (cmd.isText && cmd.rotation == 0) {
+            // Its rectangle's corner on a whole pixel, its size to a 16th: each line then lands
+            // on the same pixels for as long as the text stays within half a pixel of them.
+            const Vector2 a = view.ToPixels(cmd.rectMin), b = view.ToPixels(cmd.rectMax);
+            const float left = std::round(std::min(a.x, b.x)), top = std::round(std::min(a.y, b.y));
+            const float w = std::round(std::abs(b.x - a.x) * 16) / 16, h = std::round(std::abs(b.y - a.y) * 16) / 16;
+            const Vector2 low = view.ToWorld({left, top + h}), high = view.ToWorld({left + w, top});
+            cmd.rectMin = {a.x <= b.x ? low.x : high.x, a.y >= b.y ? low.y : high.y};
+            cmd.rectMax = {a.x <= b.x ? high.x : low.x, a.y >= b.y ? high.y : low.y};
+            continue;
+        }
+        if (cmd.isText || cmd.triangles.size() != 6) continue;
+        SDL_Vertex v[6];
+        for (int i = 0; i < 6; ++i) {
+            const DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
+            const Vector2 p = view.ToPixels(d.position);
+            v[i] = SDL_Vertex{{p.x, p.y}, ToSdlColor(d.color), {d.uv.x, d.uv.y}};
+        }
+        int tw = 0, th = 0;
+        SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
+        const auto quad = AsQuadBlit(v, tw, th);
+        if (!quad) continue;
+        auto edge = [](float t) { return std::ceil(t - 0.5f); };
+        const float x0 = edge(quad->dst.x), x1 = edge(quad->dst.x + quad->dst.w);
+        const float y0 = edge(quad->dst.y), y1 = edge(quad->dst.y + quad->dst.h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        for (int i = 0; i < 6; ++i) {
+            const bool left = std::abs(v[i].position.x - quad->dst.x) < std::abs(v[i].position.x - (quad->dst.x + quad->dst.w));
+            const bool top = std::abs(v[i].position.y - quad->dst.y) < std::abs(v[i].position.y - (quad->dst.y + quad->dst.h));
+            cmd.triangles[static_cast<std::size_t>(i)].position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
+        }
+    }
+}
+
 DrawBox DrawListRenderer::PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height) {
     return PixelBounds(cmd, ViewTransform(list, width, height));
 }

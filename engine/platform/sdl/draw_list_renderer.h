@@ -29,6 +29,9 @@ public:
     void RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions);
     // The pixels a command may touch on a target of that size (with a pixel to spare for rounding).
     DrawBox PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height);
+    // Moves the corners of every picture drawn as a plain copy onto the whole pixels the copy covers:
+    // it looks the same, and a picture drifting by less than a pixel leaves the list as it was.
+    void SnapToPixels(DrawList& list, int width, int height);
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
     const PreparedPictures& prepared() const { return prepared_; }

@@ -105,6 +105,17 @@ TEST_F(FramePresenterTest, APictureDrawnInRegionsEqualsTheWholeFrameDrawnAgain) 
     }
     EXPECT_FALSE(presenter.Show(steps[std::size(steps) - 1].list)) << "an unchanged frame is not drawn";
     EXPECT_TRUE(presenter.lastRegions().empty());
+    // A bobbing picture or label that drifts by a tenth of a pixel covers the same pixels: nothing
+    // to draw. A drift past half a pixel is drawn, and the picture still equals a whole redraw.
+    const float tenth = 0.1f / kPixelsPerUnit;
+    DrawList drifted = Frame({0, 0}, 0, "1/26", {1 + tenth, 2 - tenth});
+    for (DrawCommand& c : drifted.commands)
+        if (c.isText) c.rectMin.x += tenth, c.rectMax.x += tenth;
+    EXPECT_FALSE(presenter.Show(drifted));
+    ASSERT_TRUE(presenter.Show(Frame({0, 0}, 0, "1/26", {1 + 6 * tenth, 2})));
+    const std::vector<Uint32> partial = Pixels();
+    Render(presenter.onScreen());
+    EXPECT_EQ(Differences(partial, Pixels()), 0);
 }
 
 TEST_F(FramePresenterTest, ANewViewOrAnInvalidatedScreenIsDrawnWhole) {
