@@ -70,6 +70,39 @@ bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height,
     return maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(width) || minY >= static_cast<float>(height);
 }
 
+// An upright picture cut between texels (a bar filled to some fraction): its cut is moved to the
+// nearest whole texel, and its edge with it, when that moves the edge by at most half a pixel, so
+// that it is drawn as a plain copy and a bar shrinking slowly changes only when a pixel does.
+bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
+    const auto shape = AsQuadBlit(v, 0, 0);
+    if (!shape || tw <= 0 || th <= 0) return false;
+    const SDL_FRect d = shape->dst;
+    bool left[6], top[6];
+    float u0 = NAN, u1 = NAN, v0 = NAN, v1 = NAN;
+    for (int i = 0; i < 6; ++i) {
+        left[i] = std::abs(v[i].position.x - d.x) < std::abs(v[i].position.x - (d.x + d.w));
+        top[i] = std::abs(v[i].position.y - d.y) < std::abs(v[i].position.y - (d.y + d.h));
+        (left[i] ? u0 : u1) = v[i].tex_coord.x * static_cast<float>(tw);
+        (top[i] ? v0 : v1) = v[i].tex_coord.y * static_cast<float>(th);
+    }
+    // The pixel of texel coordinate t, on an axis from `at` over `length` pixels showing t0..t1.
+    auto moved = [](float t0, float t1, float at, float length, float& to0, float& to1) {
+        if (std::abs(t1 - t0) < 1) return false;
+        auto pixel = [&](float t) { return at + (t - t0) / (t1 - t0) * length; };
+        to0 = pixel(std::round(t0));
+        to1 = pixel(std::round(t1));
+        return std::abs(to0 - at) <= 0.5f && std::abs(to1 - (at + length)) <= 0.5f;
+    };
+    float x0, x1, y0, y1;
+    if (!moved(u0, u1, d.x, d.w, x0, x1) || !moved(v0, v1, d.y, d.h, y0, y1)) return false;
+    for (int i = 0; i < 6; ++i) {
+        v[i].position = {left[i] ? x0 : x1, top[i] ? y0 : y1};
+        v[i].tex_coord = {std::round(left[i] ? u0 : u1) / static_cast<float>(tw), std::round(top[i] ? v0 : v1) / static_cast<float>(th)};
+        cmd.triangles[static_cast<std::size_t>(i)].uv = {v[i].tex_coord.x, v[i].tex_coord.y};
+    }
+    return true;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
@@ -216,7 +249,8 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         int tw = 0, th = 0;
         SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
         if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
-        const auto quad = AsQuadBlit(v, tw, th);
+        auto quad = AsQuadBlit(v, tw, th);
+        if (!quad && texture && CutOnWholeTexels(cmd, v, tw, th)) quad = AsQuadBlit(v, tw, th);
         if (!quad) continue;
         auto edge = [](float t) { return std::ceil(t - 0.5f); };
         const float x0 = edge(quad->dst.x), x1 = edge(quad->dst.x + quad->dst.w);
@@ -225,7 +259,11 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         for (int i = 0; i < 6; ++i) {
             const bool left = std::abs(v[i].position.x - quad->dst.x) < std::abs(v[i].position.x - (quad->dst.x + quad->dst.w));
             const bool top = std::abs(v[i].position.y - quad->dst.y) < std::abs(v[i].position.y - (quad->dst.y + quad->dst.h));
-            cmd.triangles[static_cast<std::size_t>(i)].position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
+            DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
+            d.position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
+            // The copy takes the nearest whole texels; so does the list.
+            if (texture) d.uv = {std::round(d.uv.x * static_cast<float>(tw)) / static_cast<float>(tw),
+                                 std::round(d.uv.y * static_cast<float>(th)) / static_cast<float>(th)};
         }
     }
 }
