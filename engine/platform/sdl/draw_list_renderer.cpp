@@ -70,12 +70,52 @@ bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height,
     return maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(width) || minY >= static_cast<float>(height);
 }
 
+// An upright picture cut between texels (a bar filled to some fraction): its cut is moved to the
+// nearest whole texel, and its edge with it, when that moves the edge by at most half a pixel, so
+// that it is drawn as a plain copy and a bar shrinking slowly changes only when a pixel does.
+bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
+    const auto shape = AsQuadBlit(v, 0, 0);
+    if (!shape || tw <= 0 || th <= 0) return false;
+    const SDL_FRect d = shape->dst;
+    bool left[6], top[6];
+    float u0 = NAN, u1 = NAN, v0 = NAN, v1 = NAN;
+    for (int i = 0; i < 6; ++i) {
+        left[i] = std::abs(v[i].position.x - d.x) < std::abs(v[i].position.x - (d.x + d.w));
+        top[i] = std::abs(v[i].position.y - d.y) < std::abs(v[i].position.y - (d.y + d.h));
+        (left[i] ? u0 : u1) = v[i].tex_coord.x * static_cast<float>(tw);
+        (top[i] ? v0 : v1) = v[i].tex_coord.y * static_cast<float>(th);
+    }
+    // The pixel of texel coordinate t, on an axis from `at` over `length` pixels showing t0..t1.
+    auto moved = [](float t0, float t1, float at, float length, float& to0, float& to1) {
+        if (std::abs(t1 - t0) < 1) return false;
+        auto pixel = [&](float t) { return at + (t - t0) / (t1 - t0) * length; };
+        to0 = pixel(std::round(t0));
+        to1 = pixel(std::round(t1));
+        return std::abs(to0 - at) <= 0.5f && std::abs(to1 - (at + length)) <= 0.5f;
+    };
+    float x0, x1, y0, y1;
+    if (!moved(u0, u1, d.x, d.w, x0, x1) || !moved(v0, v1, d.y, d.h, y0, y1)) return false;
+    for (int i = 0; i < 6; ++i) {
+        v[i].position = {left[i] ? x0 : x1, top[i] ? y0 : y1};
+        v[i].tex_coord = {std::round(left[i] ? u0 : u1) / static_cast<float>(tw), std::round(top[i] ? v0 : v1) / static_cast<float>(th)};
+        cmd.triangles[static_cast<std::size_t>(i)].uv = {v[i].tex_coord.x, v[i].tex_coord.y};
+    }
+    return true;
+}
+
 }  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
+    : renderer_(renderer), textures_(textures), text_(text), prepared_(renderer) {
+    SDL_RendererInfo info{};
+    prepare_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 // Most commands are whole pictures in unrotated rectangles: a blit draws them many times faster
 // than the software renderer's triangles (the splash's first frame went from about 30 ms to a few).
 template <typename ToVertex>
-bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex) {
+bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex, const SDL_Rect* region) {
     SDL_Vertex v[6];
     for (int i = 0; i < 6; ++i) v[i] = vertex(cmd.triangles[static_cast<std::size_t>(i)]);
     int tw = 0, th = 0;
@@ -94,6 +134,29 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
     SDL_SetTextureAlphaMod(texture, quad->color.a);
     const bool copy = quad->color.a == 255 && DrawnOpaque(texture);
+    const bool plain = quad->src.w == dst.w && quad->src.h == dst.h && quad->flip == SDL_FLIP_NONE &&
+                       quad->color.r == 255 && quad->color.g == 255 && quad->color.b == 255 && quad->color.a == 255;
+    if (prepare_ && !plain) {
+        // Scaled, tinted or mirrored: the general blitter's cost paid once, not every frame.
+        PreparedPictures::Key key{cmd.texture, texture, tw, th, dst.w, dst.h,
+                                  {static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
+                                   static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
+                                   static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
+        SDL_Texture* prepared = prepared_.Get(key, [&] {
+            SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
+            SDL_SetTextureAlphaMod(texture, quad->color.a);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            const SDL_Rect all{0, 0, dst.w, dst.h};
+            SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }, region);
+        if (prepared) {
+            SDL_SetTextureBlendMode(prepared, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            return SDL_RenderCopy(renderer_, prepared, nullptr, &dst) == 0;
+        }
+    }
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     bool ok = (quad->flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, texture, &quad->src, &dst)
                                            : SDL_RenderCopyEx(renderer_, texture, &quad->src, &dst, 0, nullptr, quad->flip)) == 0;
@@ -140,6 +203,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         Draw(cmd, view, nullptr);
     }
     text_.EndFrame();
+    prepared_.EndFrame();
 }
 
 void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions) {
@@ -158,6 +222,50 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
+    prepared_.EndFrame();
+}
+
+void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
+    const ViewTransform view(list, width, height);
+    for (DrawCommand& cmd : list.commands) {
+        if (cmd.isText && cmd.rotation == 0) {
+            // Its rectangle's corner on a whole pixel, its size to a 16th: each line then lands
+            // on the same pixels for as long as the text stays within half a pixel of them.
+            const Vector2 a = view.ToPixels(cmd.rectMin), b = view.ToPixels(cmd.rectMax);
+            const float left = std::round(std::min(a.x, b.x)), top = std::round(std::min(a.y, b.y));
+            const float w = std::round(std::abs(b.x - a.x) * 16) / 16, h = std::round(std::abs(b.y - a.y) * 16) / 16;
+            const Vector2 low = view.ToWorld({left, top + h}), high = view.ToWorld({left + w, top});
+            cmd.rectMin = {a.x <= b.x ? low.x : high.x, a.y >= b.y ? low.y : high.y};
+            cmd.rectMax = {a.x <= b.x ? high.x : low.x, a.y >= b.y ? high.y : low.y};
+            continue;
+        }
+        if (cmd.isText || cmd.triangles.size() != 6) continue;
+        SDL_Vertex v[6];
+        for (int i = 0; i < 6; ++i) {
+            const DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
+            const Vector2 p = view.ToPixels(d.position);
+            v[i] = SDL_Vertex{{p.x, p.y}, ToSdlColor(d.color), {d.uv.x, d.uv.y}};
+        }
+        int tw = 0, th = 0;
+        SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
+        auto quad = AsQuadBlit(v, tw, th);
+        if (!quad && texture && CutOnWholeTexels(cmd, v, tw, th)) quad = AsQuadBlit(v, tw, th);
+        if (!quad) continue;
+        auto edge = [](float t) { return std::ceil(t - 0.5f); };
+        const float x0 = edge(quad->dst.x), x1 = edge(quad->dst.x + quad->dst.w);
+        const float y0 = edge(quad->dst.y), y1 = edge(quad->dst.y + quad->dst.h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        for (int i = 0; i < 6; ++i) {
+            const bool left = std::abs(v[i].position.x - quad->dst.x) < std::abs(v[i].position.x - (quad->dst.x + quad->dst.w));
+            const bool top = std::abs(v[i].position.y - quad->dst.y) < std::abs(v[i].position.y - (quad->dst.y + quad->dst.h));
+            DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
+            d.position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
+            // The copy takes the nearest whole texels; so does the list.
+            if (texture) d.uv = {std::round(d.uv.x * static_cast<float>(tw)) / static_cast<float>(tw),
+                                 std::round(d.uv.y * static_cast<float>(th)) / static_cast<float>(th)};
+        }
+    }
 }
 
 DrawBox DrawListRenderer::PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height) {
@@ -199,26 +307,68 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
     SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
-    scratch_.clear();
     auto vertex = [&](const DrawVertex& v) {
         Vector2 p = view.ToPixels(v.position);
         return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
     };
-    if (count == 6 && Blit(cmd, texture, vertex)) return;
-    std::vector<SDL_Vertex> turned;
-    for (std::size_t i = 0; i < count; i += 3) {
-        SDL_Vertex a = vertex(cmd.triangles[i]), b = vertex(cmd.triangles[i + 1]), c = vertex(cmd.triangles[i + 2]);
-        if (!texture || Upright(a, b, c)) {
-            AppendSplit(scratch_, a, b, c, 0);
+    if (count == 6 && Blit(cmd, texture, vertex, region)) return;
+    vertices_.clear();
+    for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(cmd.triangles[i]));
+    if (count == 6 && texture && prepare_ && DrawPrepared(cmd.texture, texture, vertices_.data(), region)) return;
+    DrawTriangles(vertices_.data(), count, texture);
+}
+
+void DrawListRenderer::DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL_Texture* texture) {
+    scratch_.clear();
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        if (!texture || Upright(v[i], v[i + 1], v[i + 2])) {
+            AppendSplit(scratch_, v[i], v[i + 1], v[i + 2], 0);
             continue;
         }
-        turned.clear();
-        AppendSplit(turned, a, b, c, 0);
-        for (std::size_t t = 0; t + 2 < turned.size(); t += 3)
-            SDL_RenderGeometry(renderer_, texture, turned.data() + t, 3, nullptr, 0);
+        turned_.clear();
+        AppendSplit(turned_, v[i], v[i + 1], v[i + 2], 0);
+        for (std::size_t t = 0; t + 2 < turned_.size(); t += 3)
+            SDL_RenderGeometry(renderer_, texture, turned_.data() + t, 3, nullptr, 0);
     }
     if (!scratch_.empty())
         SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture, SDL_Vertex* v, const SDL_Rect* region) {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return false;
+        minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
+    }
+    // Far larger than any screen: not worth a texture of its own.
+    if (maxX - minX > 4096 || maxY - minY > 4096) return false;
+    const float x0 = std::floor(minX), y0 = std::floor(minY);
+    const int w = static_cast<int>(std::ceil(maxX) - x0), h = static_cast<int>(std::ceil(maxY) - y0);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // Placed relative to its top-left pixel, so a whole-pixel move finds the same texture; to a 256th
+    // of a pixel, since the view's sums round a little differently at another place.
+    PreparedPictures::Key prepared{key, texture, tw, th, w, h, {}};
+    prepared.shape.reserve(6 * 8);
+    auto snap = [](float t) { return std::round(t * 256) / 256; };
+    for (int i = 0; i < 6; ++i) {
+        SDL_Vertex& p = v[i];
+        p.position.x = snap(p.position.x - x0);
+        p.position.y = snap(p.position.y - y0);
+        prepared.shape.insert(prepared.shape.end(),
+                              {p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
+                               static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
+    }
+    SDL_Texture* drawn = prepared_.Get(prepared, [&] {
+        // Copied as it is, transparent corners too: the blend happens when the prepared texture is drawn.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        DrawTriangles(v, 6, texture);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }, region);
+    if (!drawn) return false;
+    const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), w, h};
+    return SDL_RenderCopy(renderer_, drawn, nullptr, &dst) == 0;
 }
 
 }  // namespace engine::sdl

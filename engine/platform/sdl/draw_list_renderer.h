@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_diff.h"
+#include "engine/platform/sdl/prepared_pictures.h"
 #include "engine/platform/sdl/text_renderer.h"
 #include "engine/platform/sdl/texture_cache.h"
 
@@ -18,8 +19,7 @@ class ViewTransform;
 // through the text renderer, back to front as the list orders them.
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
 
     // Clears to the list's colour and draws every command onto a target of that pixel size.
     // Commands beyond the target's edges are skipped (their pictures are still fetched).
@@ -29,8 +29,12 @@ public:
     void RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions);
     // The pixels a command may touch on a target of that size (with a pixel to spare for rounding).
     DrawBox PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height);
+    // Moves the corners of every picture drawn as a plain copy onto the whole pixels the copy covers:
+    // it looks the same, and a picture drifting by less than a pixel leaves the list as it was.
+    void SnapToPixels(DrawList& list, int width, int height);
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
+    const PreparedPictures& prepared() const { return prepared_; }
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
@@ -38,13 +42,20 @@ private:
     void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
     DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
     template <typename ToVertex>
-    bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex);
+    bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex, const SDL_Rect* region);
+    void DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL_Texture* texture);
+    // A turned quad (six vertices, in pixels; shifted in place) drawn as its prepared texture;
+    // false when it cannot be.
+    bool DrawPrepared(const std::string& key, SDL_Texture* texture, SDL_Vertex* v, const SDL_Rect* region);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& text_;
-    std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_Vertex> scratch_, turned_, vertices_;
     int drawn_ = 0;
+    // Only for SDL's software renderer: a GPU draws turned and scaled pictures at no extra cost.
+    bool prepare_ = false;
+    PreparedPictures prepared_;
 };
 
 }  // namespace engine::sdl

@@ -67,6 +67,7 @@ bool FramePresenter::Show(DrawList list) {
     SDL_Renderer* renderer = target_.renderer();
     const int w = target_.width(), h = target_.height();
     SDL_Texture* kept = Kept();
+    drawer_.SnapToPixels(list, w, h);
     regions_.clear();
     const bool partial = ChangedRegions(list, regions_);
     if (partial && regions_.empty()) {

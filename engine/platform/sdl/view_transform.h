@@ -18,6 +18,9 @@ public:
     Vector2 ToPixels(Vector2 world) const {
         return {halfWidth_ + (world.x - center_.x) * pixelsPerUnit_, halfHeight_ - (world.y - center_.y) * pixelsPerUnit_};
     }
+    Vector2 ToWorld(Vector2 pixels) const {
+        return {center_.x + (pixels.x - halfWidth_) / pixelsPerUnit_, center_.y - (pixels.y - halfHeight_) / pixelsPerUnit_};
+    }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
 private:

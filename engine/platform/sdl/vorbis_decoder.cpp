@@ -7,6 +7,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/safe_file.h"
+#include "engine/platform/sdl/file_ends.h"
 #include "engine/platform/sdl/stb_vorbis_api.h"
 
 namespace engine::sdl {
@@ -19,7 +20,10 @@ std::uint64_t Le(const unsigned char* p, int bytes) {
     return v;
 }
 
-constexpr std::size_t kPageHeader = 27;  // "OggS", version, flags, granule, serial, sequence, crc, segments
+constexpr std::size_t kPageHeader = 27;
+// The identification page is 58 bytes; an Ogg page is at most 65,307.
+constexpr std::size_t kHeadBytes = 4096;
+constexpr std::size_t kTailBytes = 65536;  // "OggS", version, flags, granule, serial, sequence, crc, segments
 
 // The length of the Ogg page at `at` (header, segment table and body), or 0 when none starts there.
 std::size_t PageLength(std::string_view file, std::size_t at) {
@@ -61,7 +65,10 @@ std::vector<float> DecodeMono(const std::string& bytes, int& rate) {
 
 }  // namespace
 
-std::optional<VorbisInfo> ReadVorbisInfo(std::string_view file) {
+namespace {
+
+// The identification header on the stream's first page: channels, rate and the stream's serial.
+std::optional<VorbisInfo> ReadIdentification(std::string_view file, std::uint64_t& serial) {
     // The first page holds the identification header alone: "\1vorbis", version, channels, rate.
     const std::size_t first = PageLength(file, 0);
     if (first == 0) return std::nullopt;
@@ -72,18 +79,49 @@ std::optional<VorbisInfo> ReadVorbisInfo(std::string_view file) {
     info.channels = p[packet + 11];
     info.rate = static_cast<int>(Le(p + packet + 12, 4));
     if (info.channels <= 0 || info.rate <= 0) return std::nullopt;
-    const std::uint64_t serial = Le(p + 14, 4);
-    // The length is the granule position of the stream's last page: walk the pages to the end.
-    std::size_t at = 0;
-    while (std::size_t length = PageLength(file, at)) {
+    serial = Le(p + 14, 4);
+    return info;
+}
+
+// Walks whole pages from `at`; the last position of the stream's pages, and where the walk stopped.
+std::size_t WalkPages(std::string_view bytes, std::size_t at, std::uint64_t serial, std::uint64_t& frames) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    while (std::size_t length = PageLength(bytes, at)) {
         const std::uint64_t granule = Le(p + at + 6, 8);
         // A page on which no packet ends has no position (all ones).
-        if (Le(p + at + 14, 4) == serial && granule != ~std::uint64_t{0}) info.frames = granule;
+        if (Le(p + at + 14, 4) == serial && granule != ~std::uint64_t{0}) frames = granule;
         at += length;
     }
+    return at;
+}
+
+}  // namespace
+
+std::optional<VorbisInfo> ReadVorbisInfo(std::string_view file) {
+    std::uint64_t serial = 0;
+    auto info = ReadIdentification(file, serial);
+    if (!info) return std::nullopt;
+    // The length is the granule position of the stream's last page: walk the pages to the end.
+    WalkPages(file, 0, serial, info->frames);
     // A cut file keeps what its whole pages hold.
-    if (info.frames == 0) return std::nullopt;
+    if (info->frames == 0) return std::nullopt;
     return info;
+}
+
+std::optional<VorbisInfo> ReadVorbisInfo(std::string_view head, std::string_view tail) {
+    std::uint64_t serial = 0;
+    auto info = ReadIdentification(head, serial);
+    if (!info) return std::nullopt;
+    // The first page start in the tail from which whole pages run exactly to the file's end (a
+    // capture pattern inside a packet does not).
+    for (std::size_t at = tail.find("OggS"); at != std::string_view::npos; at = tail.find("OggS", at + 1)) {
+        std::uint64_t frames = 0;
+        if (WalkPages(tail, at, serial, frames) == tail.size() && frames != 0) {
+            info->frames = frames;
+            return info;
+        }
+    }
+    return std::nullopt;
 }
 
 AudioClipPtr DecodeVorbis(const std::string& path, const std::string& name) {
@@ -102,12 +140,23 @@ AudioClipPtr DecodeVorbis(const std::string& path, const std::string& name) {
 }
 
 AudioClipPtr OpenVorbis(const std::string& path, const std::string& name) {
-    FileRead file = ReadRegularFile(path, file_limits::kSound);
-    auto info = file.ok() ? ReadVorbisInfo(file.bytes) : std::nullopt;
-    if (!info) {
+    auto broken = [&name] {
         Debug::LogWarning("Missing or broken sound \"" + name + "\" (not an Ogg Vorbis file we can read); playing silence");
         return nullptr;
+    };
+    // Its first page and its last, not the whole file: the music is mostly audio.
+    std::optional<VorbisInfo> info;
+    FileEnds ends = ReadFileEnds(path, file_limits::kSound, kHeadBytes, kTailBytes);
+    if (ends.status == FileEnds::Status::Whole) info = ReadVorbisInfo(ends.head);
+    if (ends.status == FileEnds::Status::Ends) {
+        info = ReadVorbisInfo(ends.head, ends.tail);
+        // A file cut or damaged near its end: its pages walked from the start, as a whole file is.
+        if (!info) {
+            FileRead file = ReadRegularFile(path, file_limits::kSound);
+            if (file.ok()) info = ReadVorbisInfo(file.bytes);
+        }
     }
+    if (!info) return broken();
     return AudioClip::Lazy(name, info->rate, static_cast<std::size_t>(info->frames), [path, name] { return DecodeVorbis(path, name); });
 }
 

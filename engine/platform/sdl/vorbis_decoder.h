@@ -16,6 +16,8 @@ struct VorbisInfo {
     std::uint64_t frames = 0;
 };
 std::optional<VorbisInfo> ReadVorbisInfo(std::string_view file);
+// The same from a file's start and its end alone: none when the end holds no whole last page.
+std::optional<VorbisInfo> ReadVorbisInfo(std::string_view head, std::string_view tail);
 
 // An Ogg Vorbis file as a mono float clip at its own sample rate (channels averaged); null (with a
 // warning) when the file is missing or not one.

@@ -230,6 +230,38 @@ TEST(VorbisDecoder, BrokenFilesAreCaughtWhenOpenedOrPlaySilentlyWithoutCrashing)
     }
 }
 
+// A long file is opened by its first page and its last; where its end is cut or followed by junk,
+// its pages are walked from the start as before, so the length is the same either way.
+TEST(VorbisDecoder, ALongFileOpenedByItsEndsDeclaresTheLengthOfItsWholePages) {
+    const std::string music = ReadAll(kAssets / "music" / "menu.ogg");
+    ASSERT_GT(music.size(), 70000u) << "longer than the two ends read";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"whole", music},
+        {"cut short inside its last page", music.substr(0, music.size() - 100)},
+        {"junk after its last page", music + std::string(300, 'x')},
+        {"a capture pattern in the junk", music + "OggS" + std::string(40, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto walked = ReadVorbisInfo(c.bytes);
+        ASSERT_TRUE(walked);
+        fs::path p = WriteBytes("long.ogg", c.bytes);
+        AudioClipPtr clip = OpenVorbis(p.string(), "long");
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->declaredSamples, walked->frames);
+        fs::remove(p);
+    }
+    const auto ends = ReadVorbisInfo(std::string_view(music).substr(0, 4096), std::string_view(music).substr(music.size() - 65536));
+    ASSERT_TRUE(ends);
+    EXPECT_EQ(ends->frames, ReadVorbisInfo(music)->frames);
+    EXPECT_FALSE(ReadVorbisInfo(std::string_view(music).substr(0, 4096), std::string_view(music).substr(1000, 65536)))
+        << "a tail that is not the file's end";
+}
+
 TEST(SdlAssetLoader, ASoundKeyFindsItsCompressedFileAndFallsBackToTheWav) {
     fs::path folder = fs::temp_directory_path() / ("abjad_assets_" + std::to_string(getpid()));
     fs::create_directories(folder / "voice");

@@ -105,6 +105,46 @@ TEST_F(FramePresenterTest, APictureDrawnInRegionsEqualsTheWholeFrameDrawnAgain) 
     }
     EXPECT_FALSE(presenter.Show(steps[std::size(steps) - 1].list)) << "an unchanged frame is not drawn";
     EXPECT_TRUE(presenter.lastRegions().empty());
+    // A bobbing picture or label that drifts by a tenth of a pixel covers the same pixels: nothing
+    // to draw. A drift past half a pixel is drawn, and the picture still equals a whole redraw.
+    const float tenth = 0.1f / kPixelsPerUnit;
+    DrawList drifted = Frame({0, 0}, 0, "1/26", {1 + tenth, 2 - tenth});
+    for (DrawCommand& c : drifted.commands)
+        if (c.isText) c.rectMin.x += tenth, c.rectMax.x += tenth;
+    EXPECT_FALSE(presenter.Show(drifted));
+    ASSERT_TRUE(presenter.Show(Frame({0, 0}, 0, "1/26", {1 + 6 * tenth, 2})));
+    const std::vector<Uint32> partial = Pixels();
+    Render(presenter.onScreen());
+    EXPECT_EQ(Differences(partial, Pixels()), 0);
+}
+
+TEST_F(FramePresenterTest, ABarEmptiedALittleEachFrameIsDrawnOnlyWhenItsEndCrossesAPixel) {
+    // 90 x 18 texels shown at 90 x 18 pixels, filled to `f` from the left (a timer bar).
+    WritePicture("pictures/Bar.png", 90, 18, 40, 200, 60);
+    auto bar = [](float f) {
+        DrawCommand c = Picture("pictures/Bar.png", 0, 0, 1);
+        const float x0 = -2.5f, x1 = -2.5f + 5 * f;
+        const Color tint{0.2f, 1, 0.2f, 1};
+        const DrawVertex a{{x0, -0.5f}, {0, 1}, tint}, b{{x1, -0.5f}, {f, 1}, tint}, t{{x1, 0.5f}, {f, 0}, tint},
+            d{{x0, 0.5f}, {0, 0}, tint};
+        c.triangles = {a, b, t, a, t, d};
+        return c;
+    };
+    sdl::FramePresenter presenter(*target_, *drawer_);
+    DrawList list = Frame({3, 3}, 0, "1", {-3, 3});
+    list.commands.push_back(bar(1));
+    presenter.Show(list);
+    int drawn = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        list.commands.back() = bar(1 - 0.001f * static_cast<float>(frame));  // 0.09 pixels a frame
+        if (!presenter.Show(list)) continue;
+        ++drawn;
+        const std::vector<Uint32> partial = Pixels();
+        Render(presenter.onScreen());
+        ASSERT_EQ(Differences(partial, Pixels()), 0) << "frame " << frame;
+    }
+    EXPECT_GE(drawn, 4);
+    EXPECT_LE(drawn, 7) << "5.4 pixels emptied over 60 frames";
 }
 
 TEST_F(FramePresenterTest, ANewViewOrAnInvalidatedScreenIsDrawnWhole) {
