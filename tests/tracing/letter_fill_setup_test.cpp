@@ -153,6 +153,11 @@ std::vector<Vector2> Straight(Vector2 a, Vector2 b) {
     return out;
 }
 
+std::vector<Vector2> Join(std::vector<Vector2> a, const std::vector<Vector2>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 TEST(FillMeasure, AFingerIsFollowedRoundASmallArcWhicheverSideOfTheCentreItIs) {
     struct Case {
         const char* name;
@@ -166,6 +171,10 @@ TEST(FillMeasure, AFingerIsFollowedRoundASmallArcWhicheverSideOfTheCentreItIs) {
         {"inward past the centre", Round(0, 150, [](float) { return -3.0f; }), 150},
         {"drifting in past the centre and out",
          Round(0, 150, [](float t) { return 14 - 20 * std::sin(3.14159f * t); }), 150},
+        // Grabbed from behind the start (the way on from an earlier stroke), then straight in past
+        // the centre and round there: read from the start.
+        {"from behind the start, in past the centre", Join(Straight(Polar(-100, 14), Polar(180, 3)),
+                                                           Round(0, 150, [](float) { return -3.0f; })), 150},
         {"backwards", Round(0, -150, [](float) { return 14.0f; }), -150},
         {"backwards past the centre", Round(0, -150, [](float) { return -3.0f; }), -150},
         // Straight through the centre is no turn. Just beside it the finger is read as one going
