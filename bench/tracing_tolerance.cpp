@@ -30,6 +30,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 struct Run {
     Engine& engine;
+    std::string condition;  // named in the reasons printed with TRACING_TOLERANCE_WHY
 
     void Frame(Vector2 p, InputEvent::Kind extra = InputEvent::Kind::PointerMove) {
         engine.input().Queue({InputEvent::Kind::PointerMove, p, 0, KeyCode::Escape});
@@ -109,7 +110,8 @@ bool TraceInOrder(Run& run, const Way& way) {
         at = points.back();
         if (!strokes[k]->completed) {
             if (std::getenv("TRACING_TOLERANCE_WHY"))
-                std::fprintf(stderr, "%s %s stopped at fill %.3f of %.3f, %s\n", shape->GetTitle().c_str(),
+                std::fprintf(stderr, "%s: %s %s stopped at fill %.3f of %.3f, %s\n", run.condition.c_str(),
+                             shape->GetTitle().c_str(),
                              strokes[k]->gameObject().name.c_str(), strokes[k]->FillImage()->fillAmount(),
                              strokes[k]->completeOffset, Run::game().path ? "held" : "let go");
             break;
@@ -265,8 +267,9 @@ int main() {
         engine.prefs().SetInt("GDPR", 123);
         engine.Boot(scenes[set]);
         HeadlessPlatform(engine).Frames(5);
-        Run run{engine};
+        Run run{engine, {}};
         for (std::size_t c = 0; c < conditions.size(); ++c) {
+            run.condition = conditions[c].name;
             for (int id = 0; id < 26; ++id) {
                 int ok = 0;
                 for (int trial = 0; trial < conditions[c].trials; ++trial) {

@@ -50,16 +50,18 @@ using kit::kTopLeft;
 // across (10 mm on a phone) and 20 from its neighbours.
 constexpr Vector2 kLetterCentre{-20, -58};  // the middle of the room below the top bar, between the sides
 // The pencils stand in two columns of three on the left, under the back button; each takes
-// presses on a whole cell and draws its picture a little smaller, rising when selected.
-constexpr Vector2 kPencilCell{165, 250};
-constexpr float kPencilLeft = 106.5f, kPencilColumnStep = 190, kPencilTop = -330, kPencilRowStep = 270;
-constexpr Vector2 kPencilPicture{96, 226};
+// presses on a whole cell and draws its picture a little smaller, rising when selected. On a 4:3
+// tablet they grow into the extra height.
+constexpr Vector2 kPencilCell{165, 250}, kTabletPencilCell{165, 300};
+constexpr float kPencilLeft = 106.5f, kPencilColumnStep = 190;
+constexpr float kPencilTop = -330, kTabletPencilTop = -360, kPencilRowStep = 270, kTabletPencilRowStep = 320;
+constexpr Vector2 kPencilPicture{96, 226}, kTabletPencilPicture{114, 268};
 constexpr float kPencilRise = 14;
 constexpr float kRightX = -125, kRightStep = 195, kButton = 170;
 constexpr float kBarY = -62;
 // The completion dialog stands over the pencils, beside the letter, so the whole letter stays in sight.
 constexpr Vector2 kDialogCentre{201, -615};  // from the top left, over the pencils on every shape
-constexpr Vector2 kDialogSize{370, 820};
+constexpr Vector2 kDialogSize{370, 820}, kTabletDialogSize{370, 950};
 constexpr float kAreaDim = 0.3f;  // the backdrop's alpha: the traced letter still shows through
 
 struct SetInfo {
@@ -136,10 +138,12 @@ std::vector<Pencil*> BuildPencils(GameObject& hud) {
     std::vector<Pencil*> pencils;
     for (std::size_t i = 0; i < std::size(kPencils); ++i) {
         const Vector2 at{kPencilLeft + kPencilColumnStep * static_cast<float>(i % 2),
-                         kPencilTop - kPencilRowStep * static_cast<float>(i / 2)};
-        auto& go = kit::Ui(kPencils[i].name, hud, kTopLeft, at, kPencilCell);
+                         kit::ByShape(kPencilTop, kTabletPencilTop) -
+                             kit::ByShape(kPencilRowStep, kTabletPencilRowStep) * static_cast<float>(i / 2)};
+        auto& go = kit::Ui(kPencils[i].name, hud, kTopLeft, at, kit::ByShape(kPencilCell, kTabletPencilCell));
         kit::Picture(go, "", kit::kClear, true);  // the cell takes the press
-        auto& picture = kit::Ui("Picture", go, kCentre, {0, -kPencilRise / 2}, kPencilPicture);
+        auto& picture = kit::Ui("Picture", go, kCentre, {0, -kPencilRise / 2},
+                                kit::ByShape(kPencilPicture, kTabletPencilPicture));
         kit::Picture(picture, kPencils[i].picture, kit::kWhite);
         go.AddComponent<engine::Button>();
         auto& pencil = go.AddComponent<Pencil>();
@@ -239,12 +243,15 @@ void BuildDialogStar(GameObject& row, const std::string& name, float x, float y,
 // The completion dialog: its panel, title and stars are its direct children, shown together.
 WinDialog& BuildWinDialog(GameObject& layer) {
     auto& dialog = kit::Stretched("WinDialog", layer);
-    auto& panel = kit::Ui("Panel", dialog, kTopLeft, kDialogCentre, kDialogSize);
+    // On a tablet the panel reaches down as far as the pencils do.
+    const Vector2 size = kit::ByShape(kDialogSize, kTabletDialogSize);
+    const Vector2 centre = kDialogCentre - Vector2{0, (size.y - kDialogSize.y) / 2};
+    auto& panel = kit::Ui("Panel", dialog, kTopLeft, centre, size);
     kit::Picture(panel, "ui/panel.svg").preserveAspect = false;
     auto& level = kit::Ui("Level", dialog, kTopLeft, kDialogCentre + Vector2{0, 330}, {330, 110});
     kit::Label(level, "", 56);
     // The stars one above the other, the middle one the biggest.
-    auto& stars = kit::Ui("Stars", dialog, kTopLeft, kDialogCentre + Vector2{0, -60}, {330, 640});
+    auto& stars = kit::Ui("Stars", dialog, kTopLeft, centre + Vector2{0, -60}, {330, 640});
     BuildDialogStar(stars, "FirstStarFading", 0, 210, 175);
     BuildDialogStar(stars, "SecondStarFading", 0, -5, 215);
     BuildDialogStar(stars, "ThirdStarFading", 0, -220, 175);

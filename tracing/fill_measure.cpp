@@ -23,6 +23,53 @@ RadialReading ReadRadialFill(engine::Vector2 centre, engine::Vector2 finger, int
     return r;
 }
 
+namespace {
+
+float Wrap180(float degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+
+}  // namespace
+
+ArcFollow FollowArc(const ArcFollow& last, bool first, float angle, float distance, float radius, float reach,
+                    float front) {
+    const float inner = reach - radius;  // how far past the centre the corridor reaches
+    const bool mayCross = distance < inner;
+    // Right on the centre the finger has no direction.
+    if (!first && distance < 0.01f * radius) return last;
+    if (first) {
+        const bool across = mayCross && std::fabs(Wrap180(angle)) > 90;
+        const float facing = across ? angle + 180 : angle;
+        return {Wrap180(facing), across ? -distance : distance, facing};
+    }
+    if (!mayCross) {
+        float turned = last.turned + Wrap180(angle - last.facing);
+        // Read across until now: the finger's own side is half a turn from that, either way round.
+        // A finger straight through the centre is half a turn either way: no turn is made.
+        if (last.side < 0) {
+            float ahead = Wrap180(turned - front);
+            if (ahead > 179) ahead -= 360;
+            turned = front + ahead;
+        }
+        return {turned, distance, angle};
+    }
+    ArcFollow best;
+    float cost = -1;
+    for (const bool across : {false, true}) {
+        const float facing = across ? angle + 180 : angle;
+        const float side = across ? -distance : distance;
+        const float turn = Wrap180(facing - last.facing);
+        const float sway = side - last.side, way = radius * turn / 57.29578f;
+        // Coming near the centre with nothing traced yet, from behind the start: the reading
+        // nearer the start.
+        const bool entering = front <= 0 && last.turned < 0 && std::fabs(last.side) >= inner;
+        const float c = entering ? std::fabs(last.turned + turn) : sway * sway + way * way;
+        if (cost < 0 || c < cost) {
+            cost = c;
+            best = {last.turned + turn, side, facing};
+        }
+    }
+    return best;
+}
+
 LineEnds LinearFillEnds(engine::Vector3 at, float theta, float w, float h, bool horizontal, bool flip) {
     engine::Vector3 a, b;
     if (horizontal) {

@@ -17,6 +17,26 @@ struct RadialReading {
 RadialReading ReadRadialFill(engine::Vector2 centre, engine::Vector2 finger, int fillOrigin, bool clockwise,
                              float radialAngleOffset);
 
+// A finger followed round an arc step by step from its start, so the angle never wraps round.
+// The corridor of a small arc reaches past its centre, so near the centre the finger may be read
+// from either side of it: `side` is its distance from the centre, negative while it is read
+// across the centre (as the arc's far side seen from inside).
+struct ArcFollow {
+    float turned = 0;  // degrees turned from the start in the fill's direction
+    float side = 0;    // signed distance from the centre, world units
+    float facing = 0;  // the reading's angle, turned half round while read across the centre
+};
+
+// The next step with a reading of `angle` (as `ReadRadialFill` gives it) at `distance` from the
+// centre of an arc of `radius` whose corridor reaches `reach` from its centre line (world units).
+// A finger may be read across the centre only where the far side's corridor reaches it. There
+// each step takes the side that asks the least jump of the finger, so one that crosses the centre
+// goes on round instead of seeming to jump half a turn; the first step takes the side nearer the
+// start. Leaving that part of the corridor, the finger is read on its own side, as far round as
+// is nearest to `front` (degrees traced so far).
+ArcFollow FollowArc(const ArcFollow& last, bool first, float angle, float distance, float radius, float reach,
+                    float front);
+
 // The two ends of a line stroke's rectangle, the fill's start first: a `Vertical` stroke runs along
 // its height, a `Horizontal` one along its width, both turned by `theta` radians; `flip` swaps them.
 struct LineEnds {

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/find.h"
 #include "engine/core/input.h"
+#include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
@@ -273,11 +274,13 @@ std::vector<engine::Vector3> GameManager::TrailSamples(bool pressed) const {
 }
 
 float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
-    // A finger nearer the centre turns further for the same way: counted at the stroke's radius,
-    // but never more than twice its own way, so a hop across the centre is no half turn.
+    // A finger nearer the centre turns further for the same way: counted at the stroke's radius.
+    // A finger circling close to the centre of a small arc (its corridor reaches past the centre)
+    // still goes round; a hop straight across the centre is read as no turn (see FollowArc).
+    constexpr float kMostStretch = 20;
     const float way = engine::Vector2::Distance(sample_, lastSample_);
     const float from = engine::Vector2::Distance(sample_, centre);
-    return 2 * way * std::min(2.0f, radius / std::max(from, 1e-6f));
+    return 2 * way * std::min(kMostStretch, radius / std::max(from, 1e-6f));
 }
 
 float GameManager::Advance(float reached, float lead, float travel) {
@@ -324,14 +327,16 @@ void GameManager::RadialFill() {
     } else {
         // Followed step by step from the start, so the angle never wraps round, whichever side of
         // the fill origin the finger is on.
-        auto wrap180 = [](float d) { return d - 360 * std::floor((d + 180) / 360); };
-        turned_ = firstSample_ ? wrap180(angle) : turned_ + wrap180(angle - rawAngle_);
-        rawAngle_ = angle;
         const engine::Transform* start = path->transform().Find("Start");
         const float radius = start ? engine::Vector2::Distance(start->position(), centre) : 0;
+        // The start ring is as wide as the corridor.
+        const auto* ring = start ? start->gameObject().GetComponent<engine::CircleCollider2D>() : nullptr;
+        const float reach = ring ? ring->worldRadius() : 0;
+        arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
+                              radius > 1e-6f ? front_ / radius * 57.29578f : 0);
         auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
         const float width = rect ? std::max(0.0f, CommonUtil::RectToScreenSpace(*rect).width - 2 * radius) : 0;
-        const float reached = engine::Mathf::Clamp(turned_, 0, 360);
+        const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
         const float traced = radius > 1e-6f
                                  ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
                                        radius * 57.29578f

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tracing/fill_measure.h"
 #include "tracing/path.h"
 
 namespace engine {
@@ -124,6 +125,5 @@ private:
     engine::Vector3 lastSample_;  // the one before, on the same stroke
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step
     float front_ = 0;             // world units along the stroke that count as traced
-    float rawAngle_ = 0;          // radial: the angle measured at the last step
-    float turned_ = 0;            // radial: degrees turned from the start, followed step by step
+    app::ArcFollow arc_;          // radial: the finger followed round from the start
 };

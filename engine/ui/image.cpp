@@ -165,7 +165,9 @@ std::vector<DrawVertex> Image::LocalTriangles(const Rect& rect) const {
         r = AspectFitted(rect, sprite.get(), pivot);
     else if (cropToFill)
         uv = CroppedToFill(uv, rect, sprite.get(), pivot);
-    if (type == Type::Simple || (fillAmount_ >= 1.0f && fillMethod != FillMethod::Radial360)) {
+    // A full fill of any kind is the whole picture in one quad: a full radial fan would leave
+    // hairline seams along its triangles' edges where the picture shows them.
+    if (type == Type::Simple || fillAmount_ >= 1.0f) {
         Quad(out, r.min(), r.max(), r, uv);
         return out;
     }

@@ -47,11 +47,11 @@ float LinearFill(const StrokeFillSetup& s, Vector2 finger) {
 
 Vector2 Polar(float degrees, float distance) { return Turn({distance, 0}, degrees); }
 
-LetterStroke Arc(float startAngle, float sweep, bool clockwise) {
+LetterStroke Arc(float startAngle, float sweep, bool clockwise, float radius = 40) {
     LetterStroke arc;
     arc.kind = app::StrokeKind::Arc;
     arc.centre = {0, 0};
-    arc.radius = 40;
+    arc.radius = radius;
     arc.startAngle = startAngle;
     arc.sweep = sweep;
     arc.clockwise = clockwise;
@@ -117,6 +117,73 @@ TEST(FillMeasure, AFingerAlongALineReadsHowFarDownTheStemItIs) {
     stem.end = {0, -60};
     const StrokeFillSetup s = app::SetUpStrokeFill(stem, app::LetterFrame{1, {0, 0}}, 14);
     for (const Case& c : cases) EXPECT_NEAR(LinearFill(s, c.finger), c.fill, 1e-4f) << c.name;
+}
+
+// A finger's way round a small arc, as t's foot: radius 14 and width 14, from 0 degrees
+// anticlockwise, 150 degrees round, with a corridor reaching 22.4 from the centre line, so it
+// reaches 8.4 past the centre. Each point is the finger's direction from the centre and its
+// distance; the fill follows it as far as it went (no limit on its pace here).
+float TurnedAlong(const std::vector<Vector2>& way) {
+    const LetterStroke foot = Arc(0, 150, false, 14);
+    const StrokeFillSetup s = app::SetUpStrokeFill(foot, app::LetterFrame{1, {0, 0}}, 14);
+    app::ArcFollow follow;
+    float front = 0;
+    for (std::size_t i = 0; i < way.size(); ++i) {
+        const Vector2 p = way[i];
+        const float angle = app::ReadRadialFill(s.position, p, s.fillOrigin, s.clockwise, s.radialAngleOffset).angle;
+        follow = app::FollowArc(follow, i == 0, angle, p.magnitude(), 14, 22.4f, front);
+        front = std::clamp(follow.turned, 0.0f, 360.0f);
+    }
+    return follow.turned;
+}
+
+// Points from `from` to `to` degrees round, `side(t)` from the centre (negative: past it).
+std::vector<Vector2> Round(float from, float to, float (*side)(float)) {
+    std::vector<Vector2> out;
+    for (int k = 0; k <= 60; ++k) {
+        const float t = k / 60.0f;
+        out.push_back(Polar(from + (to - from) * t, side(t)));
+    }
+    return out;
+}
+
+std::vector<Vector2> Straight(Vector2 a, Vector2 b) {
+    std::vector<Vector2> out;
+    for (int k = 0; k <= 40; ++k) out.push_back(a + (b - a) * (k / 40.0f));
+    return out;
+}
+
+std::vector<Vector2> Join(std::vector<Vector2> a, const std::vector<Vector2>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(FillMeasure, AFingerIsFollowedRoundASmallArcWhicheverSideOfTheCentreItIs) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> way;
+        float turned;  // degrees, within 1
+    } cases[] = {
+        {"on the centre line", Round(0, 150, [](float) { return 14.0f; }), 150},
+        {"outside, far off", Round(0, 150, [](float) { return 34.0f; }), 150},
+        {"inward, near the centre", Round(0, 150, [](float) { return 1.0f; }), 150},
+        // Shifted further in than the radius: the finger goes round past the centre, mirrored.
+        {"inward past the centre", Round(0, 150, [](float) { return -3.0f; }), 150},
+        {"drifting in past the centre and out",
+         Round(0, 150, [](float t) { return 14 - 20 * std::sin(3.14159f * t); }), 150},
+        // Grabbed from behind the start (the way on from an earlier stroke), then straight in past
+        // the centre and round there: read from the start.
+        {"from behind the start, in past the centre", Join(Straight(Polar(-100, 14), Polar(180, 3)),
+                                                           Round(0, 150, [](float) { return -3.0f; })), 150},
+        {"backwards", Round(0, -150, [](float) { return 14.0f; }), -150},
+        {"backwards past the centre", Round(0, -150, [](float) { return -3.0f; }), -150},
+        // Straight through the centre is no turn. Just beside it the finger is read as one going
+        // round close to the centre: ahead on the arc's side of it, behind on the other.
+        {"straight through the centre", Straight(Polar(0, 14), Polar(180, 14)), -180},
+        {"across, just beside the centre", Straight(Polar(0, 14), Polar(180, 14) + Vector2{0, 1}), 176},
+        {"across, on the other side", Straight(Polar(0, 14), Polar(180, 14) + Vector2{0, -1}), -176},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(TurnedAlong(c.way), c.turned, 1) << c.name;
 }
 
 struct StrokeCase {

@@ -28,6 +28,9 @@ arc  1 2   40 50   33   30 300 ccw
 letter p 60     # a stem, then a bar that ends in the stem's middle
 line 1 2   7 93   7 7
 line 3 4   50 50   7 50
+letter t 48     # a stem with a foot whose radius is one stroke width
+line 1 2   20 75.5   20 20
+arc  2 3   34 20   14   180 120 ccw
 )";
 
 struct Built : TracingFixture, ::testing::Test {
@@ -169,6 +172,39 @@ TEST_F(Built, AStrokeEndingUnderAnotherStrokesPaintIsDoneAtItsEdge) {
 }
 
 // Every letter shipped: the numbers of strokes that start at one place sit side by side.
+TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
+    // The foot (radius 112) has a corridor reaching past its centre: a finger shifted inwards by
+    // more than the radius goes round the other side of the centre, mirrored, and still traces it.
+    struct Case {
+        float off;  // canvas units left of the way (inwards on the foot)
+        bool done;
+    } cases[] = {{0, true}, {60, true}, {100, true}, {125, true}, {150, true}, {-110, true}, {-200, false}};
+    for (const Case& c : cases) {
+        OpenLetter(3);
+        SCOPED_TRACE(testing::Message() << c.off << " units beside");
+        Press(Along(0, 1).front());
+        for (Vector2 p : Along(0, 40)) Move(p);
+        ASSERT_TRUE(stroke(0).completed);
+        for (Vector2 p : Along(1, 40, c.off)) Move(p);
+        EXPECT_EQ(stroke(1).completed, c.done);
+        Release();
+    }
+}
+
+TEST_F(Built, AStraightSwipeThroughASmallArcsCentreDoesNotTraceIt) {
+    OpenLetter(3);
+    Press(Along(0, 1).front());
+    for (Vector2 p : Along(0, 40)) Move(p);
+    ASSERT_TRUE(stroke(0).completed);
+    // From the foot's start straight through its centre and on as far again.
+    const Vector2 start = Along(1, 1).front();
+    const Vector2 centre = stroke(1).transform().position();
+    for (int k = 1; k <= 40; ++k) Move(start + (centre - start) * (k / 20.0f));
+    EXPECT_FALSE(stroke(1).completed);
+    EXPECT_LT(fill(1), 0.1f);
+    Release();
+}
+
 TEST(BuiltLetters, NoTwoStrokeNumbersOverlap) {
     engine::Engine engine;
     for (const char* file : {app::kCapitalLetters, app::kSmallLetters}) {

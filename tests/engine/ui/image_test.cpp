@@ -101,6 +101,9 @@ TEST_F(ImageTest, RadialFillsCoverTheirShareFromEachOrigin) {
     }
     img.set_fillAmount(0);
     EXPECT_TRUE(Draw().commands.empty());
+    // Full, it is the whole picture in one quad: no triangle edge runs through a finished stroke.
+    img.set_fillAmount(1);
+    EXPECT_EQ(Only(Draw()).triangles.size(), 6u);
 }
 
 TEST_F(ImageTest, LinearFillsCropTheQuadAndItsTexture) {
