@@ -4,7 +4,7 @@
 #include "core/root.h"
 #include "core/scene_names.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "navigation/scene_fader.h"
 
 namespace menus {

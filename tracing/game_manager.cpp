@@ -11,7 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "engine/core/find.h"
 #include "engine/core/input.h"
 #include "engine/physics2d/circle_collider2d.h"

@@ -5,7 +5,7 @@
 #include "core/root.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
-#include "engine/core/engine.h"
+#include "engine/core/destroy.h"
 #include "navigation/scene_loader.h"
 #include "tracing/data_manager.h"
 #include "tracing/dialog.h"
