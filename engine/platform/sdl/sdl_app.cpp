@@ -71,13 +71,19 @@ public:
 
     // Fixed step; a window also shows what changed in every frame.
     void RunFrame() override {
-        PumpEvents();
-        if (engine_.quitRequested()) return;
-        engine_.Frame(kStep);
+        if (!StepUnshown()) return;
         if (target_->window())
             pacer_.Note(ShowIfChanged());
         else if (!firstShown_)
             Show();
+    }
+
+    // A fixed step whose picture is not drawn: a browser shows only the last step of a display frame.
+    bool StepUnshown() {
+        PumpEvents();
+        if (engine_.quitRequested()) return false;
+        engine_.Frame(kStep);
+        return true;
     }
 
     // Seconds a loop of RunFrame calls may sleep now (0: run the next frame).
@@ -253,7 +259,8 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     SdlRun& run = *owned;
 #ifdef __EMSCRIPTEN__
     if (!options.headless) {
-        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned), [&run] { return run.SecondsToSleep(); });
+        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned),
+                          {[&run] { return run.SecondsToSleep(); }, [&run] { run.StepUnshown(); }});
         return 0;
     }
 #endif
