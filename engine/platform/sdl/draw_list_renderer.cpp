@@ -117,6 +117,7 @@ void DrawListRenderer::Clear(const DrawList& list, const SDL_Rect* region) {
 
 void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     textures_.BeginFrame();
+    layers_.BeginFrame();
     Clear(list, nullptr);
     ViewTransform view(list, width, height);
     drawn_ = 0;
@@ -144,6 +145,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
 
 void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions) {
     textures_.BeginFrame();
+    layers_.BeginFrame();
     ViewTransform view(list, width, height);
     std::vector<DrawBox> boxes;
     boxes.reserve(list.commands.size());
@@ -196,9 +198,48 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
         SDL_RenderSetClipRect(renderer_, region);
         return;
     }
+    if (cmd.layered) {
+        DrawLayer(cmd, view, region);
+        return;
+    }
+    DrawTriangles(cmd, cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture, view);
+}
+
+void DrawListRenderer::DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region) {
+    constexpr int kLargestPicture = 4096;
+    const Vector2 lo = view.ToPixels({cmd.layerMin.x, cmd.layerMax.y}), hi = view.ToPixels({cmd.layerMax.x, cmd.layerMin.y});
+    const float w = hi.x - lo.x, h = hi.y - lo.y;
+    // A pixel to spare: the layer is drawn into it where it falls between the screen's pixels, so
+    // a picture drawn where it stands shows exactly what its commands would.
+    const int width = static_cast<int>(std::ceil(w)) + 1, height = static_cast<int>(std::ceil(h)) + 1;
+    LayerPictures::Picture picture;
+    if (w >= 1 && h >= 1 && width <= kLargestPicture && height <= kLargestPicture && layers_.Supported()) {
+        const float ppu = view.pixelsPerUnit();
+        const Vector2 offset{lo.x - std::floor(lo.x), lo.y - std::floor(lo.y)};
+        picture = layers_.Get(cmd, width, height, ppu, offset, [&] {
+            DrawList inside;
+            inside.orthographicSize = height / (2 * ppu);
+            inside.cameraCenter = {cmd.layerMin.x + (width / 2.0f - offset.x) / ppu, cmd.layerMax.y - (height / 2.0f - offset.y) / ppu};
+            const ViewTransform placed(inside, width, height);
+            for (const DrawCommand& part : cmd.layer) Draw(part, placed, nullptr);
+        });
+        // Drawing into the picture left the target's clip rectangle behind.
+        SDL_RenderSetClipRect(renderer_, region);
+    }
+    if (!picture.texture) {
+        for (const DrawCommand& part : cmd.layer) Draw(part, view, region);
+        return;
+    }
+    DrawCommand quad;
+    quad.triangles = cmd.triangles;
+    for (DrawVertex& v : quad.triangles)
+        v.uv = {(picture.offset.x + v.uv.x * w) / static_cast<float>(width), (picture.offset.y + v.uv.y * h) / static_cast<float>(height)};
+    DrawTriangles(quad, picture.texture, view);
+}
+
+void DrawListRenderer::DrawTriangles(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view) {
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
-    SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
     scratch_.clear();
     auto vertex = [&](const DrawVertex& v) {
         Vector2 p = view.ToPixels(v.position);

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_diff.h"
+#include "engine/platform/sdl/layer_pictures.h"
 #include "engine/platform/sdl/text_renderer.h"
 #include "engine/platform/sdl/texture_cache.h"
 
@@ -19,7 +20,7 @@ class ViewTransform;
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+        : renderer_(renderer), textures_(textures), text_(text), layers_(renderer) {}
 
     // Clears to the list's colour and draws every command onto a target of that pixel size.
     // Commands beyond the target's edges are skipped (their pictures are still fetched).
@@ -31,11 +32,16 @@ public:
     DrawBox PixelBounds(const DrawCommand& cmd, const DrawList& list, int width, int height);
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
+    // The pictures of layered commands kept.
+    const LayerPictures& layers() const { return layers_; }
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
     // Draws one command; `region` is the clip rectangle in force (null: the whole target).
     void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
+    // A layered command: its picture, drawn when new or changed, or its commands one by one.
+    void DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
+    void DrawTriangles(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view);
     DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
     template <typename ToVertex>
     bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex);
@@ -43,6 +49,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& text_;
+    LayerPictures layers_;
     std::vector<SDL_Vertex> scratch_;
     int drawn_ = 0;
 };
