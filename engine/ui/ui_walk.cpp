@@ -77,21 +77,29 @@ public:
             state.rect = rt->rect();
         }
         state.hasRect = rt != nullptr;
-        if (isLayer && rt && !state.layer) {
+        const bool startsLayer = isLayer && rt && !state.layer;
+        if (startsLayer) {
             state.layer = &go;
             state.clippedInLayer = false;
         }
+        Rect mask;
         if (hasMask && rt) {
-            Rect r = WorldBounds(*rt, state.world);
-            state.clip = state.clipped ? Intersect(state.clip, r) : r;
+            mask = WorldBounds(*rt, state.world);
+            state.clip = state.clipped ? Intersect(state.clip, mask) : mask;
             state.clipped = true;
-            if (state.layer) {
-                state.clipInLayer = state.clippedInLayer ? Intersect(state.clipInLayer, r) : r;
+            if (state.layer && !startsLayer) {
+                state.clipInLayer = state.clippedInLayer ? Intersect(state.clipInLayer, mask) : mask;
                 state.clippedInLayer = true;
             }
         }
         visit_(UiNode{go, rt, std::span<Graphic* const>(graphics_.data() + mark, graphics_.size() - mark)}, state);
         graphics_.resize(mark);
+        // The first object of a layer lies inside its own rectangle: its mask cuts only what is
+        // below it (cut again where the layer moves, its own picture would come out different).
+        if (startsLayer && hasMask) {
+            state.clipInLayer = mask;
+            state.clippedInLayer = true;
+        }
         auto& children = go.children();
         for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], state, false);
     }

@@ -8,8 +8,17 @@ namespace engine::sdl {
 namespace {
 
 // Places closer than this (in pixels) are the same: a card moved across the screen gets its
-// parts' places back with rounding in the last bits.
+// parts' places back with rounding in the last bits, and the uv and colours of parts cut at its
+// edges too (interpolated where the cut falls).
 constexpr float kSamePlace = 1.0f / 64;
+constexpr float kSameUv = 1.0f / 8192;
+constexpr float kSameColour = 1.0f / 1024;
+
+bool Near(Vector2 a, Vector2 b, float within) { return std::abs(a.x - b.x) <= within && std::abs(a.y - b.y) <= within; }
+bool Near(const Color& a, const Color& b) {
+    return std::abs(a.r - b.r) <= kSameColour && std::abs(a.g - b.g) <= kSameColour && std::abs(a.b - b.b) <= kSameColour &&
+           std::abs(a.a - b.a) <= kSameColour;
+}
 
 // What was drawn over transparent black holds premultiplied colours: drawn on, it adds its colour
 // and lets through what its coverage leaves, as its parts drawn one by one would.
@@ -43,7 +52,7 @@ bool SameCommand(const DrawCommand& a, Vector2 oa, const DrawCommand& b, Vector2
         return false;
     for (std::size_t i = 0; i < a.triangles.size(); ++i) {
         const DrawVertex &va = a.triangles[i], &vb = b.triangles[i];
-        if (va.uv != vb.uv || va.color != vb.color || !Near(va.position, oa, vb.position, ob, ppu)) return false;
+        if (!Near(va.uv, vb.uv, kSameUv) || !Near(va.color, vb.color) || !Near(va.position, oa, vb.position, ob, ppu)) return false;
     }
     if (a.isText && !(Near(a.rectMin, oa, b.rectMin, ob, ppu) && Near(a.rectMax, oa, b.rectMax, ob, ppu))) return false;
     if (a.clipped && !(Near(a.clipMin, oa, b.clipMin, ob, ppu) && Near(a.clipMax, oa, b.clipMax, ob, ppu))) return false;

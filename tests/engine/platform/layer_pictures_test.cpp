@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "engine/platform/sdl/layer_pictures.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawn_as_one.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
 #include "sdl_fixture.h"
 
 namespace engine::test {
@@ -47,10 +52,52 @@ TEST(SameLayer, TheSamePartsWhereverTheLayerIsAndNothingElse) {
         {"another picture", changed([](auto& c) { c[1].texture = "b.svg"; }), origin, false},
         {"another colour", changed([](auto& c) { c[1].triangles[0].color = {0, 1, 0, 1}; }), origin, false},
         {"another uv", changed([](auto& c) { c[1].triangles[0].uv = {0.5f, 1}; }), origin, false},
+        // A part cut at the layer's edge gets its uv and colour interpolated where the cut falls.
+        {"uv and colour rounded", changed([](auto& c) { c[1].triangles[0].uv.y -= 1e-6f, c[1].triangles[0].color.g += 1e-6f; }), origin, true},
         {"a part fewer", {card[0]}, origin, false},
         {"another text", changed([](auto& c) { c[0].isText = true, c[0].text = "A"; }), origin, false},
     };
     for (const Case& c : cases) EXPECT_EQ(sdl::SameLayer(card, origin, c.other, c.otherOrigin, kPpu), c.same) << c.what;
+}
+
+using LayerOfACard = SdlFixture;
+
+// What the album's cards are: a frame with a mask, a cover as big as the card, a turned stroke
+// reaching past the card's edge (cut there), sliding to places between pixels.
+TEST_F(LayerOfACard, ACardSlidingToAnyPlaceKeepsItsPicture) {
+    auto& root = GameObject::Create("Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    auto box = [](const std::string& name, Transform& parent, Vector2 at, Vector2 size) -> GameObject& {
+        auto& go = GameObject::Create(name, &parent);
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchoredPosition = at;
+        rt.sizeDelta = size;
+        go.AddComponent<Image>();
+        return go;
+    };
+    GameObject& card = box("Card", root.transform(), {0, 0}, {220, 315});
+    card.AddComponent<RectMask2D>();
+    card.AddComponent<DrawnAsOne>();
+    box("Stroke", card.transform(), {60, 40}, {30, 400}).transform().localEulerAngles = {0, 0, 33};
+    auto* cover = box("Cover", card.transform(), {0, 0}, {0, 0}).GetComponent<RectTransform>();
+    cover->anchorMin = {0, 0};
+    cover->anchorMax = {1, 1};
+
+    auto layer = [&](float x) {
+        card.GetComponent<RectTransform>()->anchoredPosition = {x, 0.37f};
+        DrawList list = engine.service<DrawListBuilder>().Build();
+        EXPECT_EQ(list.commands.size(), 1u);
+        return list.commands.empty() ? DrawCommand{} : list.commands[0];
+    };
+    const DrawCommand first = layer(-300);
+    ASSERT_EQ(first.layer.size(), 3u);
+    for (float x = -299.9f; x < 300; x += 7.31f) {
+        const DrawCommand moved = layer(x);
+        EXPECT_TRUE(sdl::SameLayer(first.layer, {first.layerMin.x, first.layerMax.y}, moved.layer,
+                                   {moved.layerMin.x, moved.layerMax.y}, kPixelsPerUnit))
+            << "at " << x;
+    }
 }
 
 using LayerFallback = SdlFixture;
