@@ -1,7 +1,8 @@
 // Prints the web build's figures: download sizes (gzipped), time from navigation to the start button,
 // from the tap to the first frame and to the menu in headless Chromium (median of 5, the start
-// button tapped as soon as it can be), display frames a second in the album and while tracing (also
-// with the CPU slowed 4x), and the wasm heap at the menu and after a whole balloon game. Checks nothing.
+// button tapped as soon as it can be), display frames a second in the album (still and its pages
+// sliding) and while tracing (also with the CPU slowed 4x), and the wasm heap at the menu and after a
+// whole balloon game. Checks nothing.
 // Usage: node bench/web_figures.mjs SITE_FOLDER (./web.sh --figures; needs the npm packages of tests/web)
 import { readdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -54,7 +55,7 @@ try {
   console.log("  again, its files cached)");
 
   // Display frames a second: the album standing still, and tracing A by touch, on each device.
-  console.log("display frames a second (album: 3 s still; tracing: A traced by touch):");
+  console.log("display frames a second (album: 3 s still; sliding: its pages to the next and back; tracing: A traced by touch):");
   for (const [device, slow] of [[devices.phone, 1], [devices.phone, 4], [screens[0], 1], [screens[0], 4]]) {
     const app = await AppPage.open(browser, device, server.url);
     const cdp = await app.context.newCDPSession(app.page);
@@ -66,13 +67,26 @@ try {
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
     const album = await app.fps(3000);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    // The pages sliding, each drawn whole every frame: once to the next page and back to draw their
+    // pictures, then measured over two slides.
+    const slide = async () => {
+      for (const arrow of ["NextGroup", "PreviousGroup"]) {
+        await app.tap(arrow);
+        await app.page.waitForTimeout(1000);
+      }
+    };
+    await slide();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
+    const sliding = await app.fps(0, slide);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     await app.walk("Shape-0", "MenulisHurufBesar");
     await app.frames(30);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: slow });
     const tracing = await app.fps(0, () => app.traceLetter(true));
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
     const stars = await app.until("pref Shape-huruf0-Stars", "answer !== 'ok none'").catch(() => "none");
-    console.log(`  ${device.name.padEnd(16)} CPU ${slow}x: album ${album.toFixed(1).padStart(5)}, tracing ${tracing.toFixed(1).padStart(5)}` +
+    console.log(`  ${device.name.padEnd(16)} CPU ${slow}x: album ${album.toFixed(1).padStart(5)}, sliding ${sliding.toFixed(1).padStart(5)},` +
+      ` tracing ${tracing.toFixed(1).padStart(5)}` +
       ` (stars ${stars.replace(/^ok /, "")})`);
     await app.close();
   }

@@ -9,6 +9,7 @@
 #include "engine/render/asset_provider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/drawn_as_one.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -63,6 +64,8 @@ engine::Template LetterButton() {
                 go.AddComponent<engine::Button>();
                 go.AddComponent<TableShape>();
                 go.AddComponent<engine::RectMask2D>();
+                // A card of many small parts (the letter's strokes, dots and guides) is one draw.
+                go.AddComponent<engine::DrawnAsOne>();
                 kit::Ui("Content", go, kCentre, kContentAt, kContentSize);
                 auto& stars = kit::Ui("Stars", go, kCentre, {0, kStarsY}, {3 * kStarStep, kStarSize});
                 const char* names[] = {"FirstStar", "SecondStar", "ThirdStar"};

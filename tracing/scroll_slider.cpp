@@ -121,6 +121,9 @@ void ScrollSlider::GoToCurrentGroup() {
     if (scrollRect) scrollRect->StopMovement();
 
     // Set from outside (the opening page, a pointer): an index off the list keeps the old target.
+    // The pages are placed first, once for the glide: placing them every frame of it cost a slow
+    // phone a third of its frames.
+    engine::LayoutRebuilder::ForceRebuildAll();
     if (currentGroupIndex >= 0 && currentGroupIndex < pages() && groups[currentGroupIndex])
         groupAnchoredPosition = CalcualteGroupAnchoredPosition(*groups[currentGroupIndex]);
     if (scrollContent) tempAnchoredPostion = {scrollContent->anchoredPosition.x, scrollContent->anchoredPosition.y, 0};
@@ -143,7 +146,6 @@ engine::Vector3 ScrollSlider::CalcualteGroupAnchoredPosition(const engine::GameO
 
 void ScrollSlider::SnapToGroup() {
     if (groups.empty()) return;
-    engine::LayoutRebuilder::ForceRebuildAll();
     const float t = std::clamp(tempLerpSpeed * engine::Time::smoothDeltaTime(), 0.0f, 1.0f);
     tempAnchoredPostion.x += (groupAnchoredPosition.x - tempAnchoredPostion.x) * t;
     tempAnchoredPostion.y = 0;

@@ -38,6 +38,14 @@ struct DrawCommand {
     bool clipped = false;      // text cut to the world rectangle of its masks:
     Vector2 clipMin, clipMax;
 
+    // Drawn as one picture: `layer` holds the commands of an object and its children (world units,
+    // inside the world rectangle layerMin..layerMax); the platform may draw them once into a picture
+    // of the size shown and draw that through `triangles` (uv over the rectangle) while they stay
+    // the same, or draw them as they are.
+    bool layered = false;
+    std::vector<DrawCommand> layer;
+    Vector2 layerMin, layerMax;
+
     int sortingOrder = 0;
     std::string source;  // the object it came from, for tests and debugging
     bool operator==(const DrawCommand&) const = default;

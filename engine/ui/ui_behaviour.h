@@ -7,7 +7,7 @@ namespace engine {
 // Base of the UI components that a canvas walk looks at, so one cast tells what each one is.
 class UiBehaviour : public Behaviour {
 public:
-    enum class Role { Canvas, Group, Mask, Graphic, Grid, Fitter };
+    enum class Role { Canvas, Group, Mask, Graphic, Grid, Fitter, Layer };
     virtual Role uiRole() const = 0;
 };
 

@@ -29,10 +29,14 @@ std::vector<DrawVertex> ClipPolygon(const std::vector<DrawVertex>& in, Distance 
 std::vector<DrawVertex> ClipTriangles(const std::vector<DrawVertex>& triangles, const Rect& clip) {
     std::vector<DrawVertex> out;
     out.reserve(triangles.size());
+    // A corner on the edge counts as inside however the rounding of its place fell: a picture as
+    // big as its mask stays whole wherever the two are moved together.
+    const float slack = 1e-4f * std::max(clip.width, clip.height);
+    const Rect within{clip.x - slack, clip.y - slack, clip.width + 2 * slack, clip.height + 2 * slack};
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const DrawVertex* t = &triangles[i];
         bool inside = true;
-        for (int k = 0; k < 3; ++k) inside = inside && clip.Contains(t[k].position);
+        for (int k = 0; k < 3; ++k) inside = inside && within.Contains(t[k].position);
         if (inside) {
             out.insert(out.end(), t, t + 3);
             continue;

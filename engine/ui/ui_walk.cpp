@@ -39,7 +39,7 @@ public:
         auto* rt = dynamic_cast<RectTransform*>(&go.transform());
         // One pass over the components (the transform is always the first) sorts out the UI ones.
         std::size_t mark = graphics_.size();
-        bool hasMask = false;
+        bool hasMask = false, isLayer = false;
         const auto& comps = go.components();
         for (std::size_t i = 1; i < comps.size(); ++i) {
             auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
@@ -61,6 +61,7 @@ public:
             }
             case UiBehaviour::Role::Mask: hasMask = true; break;
             case UiBehaviour::Role::Graphic: graphics_.push_back(static_cast<Graphic*>(ui)); break;
+            case UiBehaviour::Role::Layer: isLayer = true; break;
             case UiBehaviour::Role::Grid:
             case UiBehaviour::Role::Fitter: break;
             }
@@ -76,13 +77,29 @@ public:
             state.rect = rt->rect();
         }
         state.hasRect = rt != nullptr;
+        const bool startsLayer = isLayer && rt && !state.layer;
+        if (startsLayer) {
+            state.layer = &go;
+            state.clippedInLayer = false;
+        }
+        Rect mask;
         if (hasMask && rt) {
-            Rect r = WorldBounds(*rt, state.world);
-            state.clip = state.clipped ? Intersect(state.clip, r) : r;
+            mask = WorldBounds(*rt, state.world);
+            state.clip = state.clipped ? Intersect(state.clip, mask) : mask;
             state.clipped = true;
+            if (state.layer && !startsLayer) {
+                state.clipInLayer = state.clippedInLayer ? Intersect(state.clipInLayer, mask) : mask;
+                state.clippedInLayer = true;
+            }
         }
         visit_(UiNode{go, rt, std::span<Graphic* const>(graphics_.data() + mark, graphics_.size() - mark)}, state);
         graphics_.resize(mark);
+        // The first object of a layer lies inside its own rectangle: its mask cuts only what is
+        // below it (cut again where the layer moves, its own picture would come out different).
+        if (startsLayer && hasMask) {
+            state.clipInLayer = mask;
+            state.clippedInLayer = true;
+        }
         auto& children = go.children();
         for (std::size_t i = 0; i < children.size(); ++i) Visit(*children[i], state, false);
     }

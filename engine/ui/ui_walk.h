@@ -25,6 +25,11 @@ struct UiWalkState {
     Affine2D world;         // the object's local-to-world placement
     bool hasRect = false;   // the object is a rectangle ...
     Rect rect;              // ... of this size (its rect())
+    // The nearest object at or above drawn as one picture (DrawnAsOne), and the masks below it (and
+    // its own, for what is below it).
+    const GameObject* layer = nullptr;
+    bool clippedInLayer = false;
+    Rect clipInLayer;
 };
 
 // One object of the walk: its placed rectangle (none for a plain transform) and its enabled graphics.

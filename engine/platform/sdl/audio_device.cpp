@@ -120,4 +120,6 @@ void AudioDevice::SetPaused(bool paused) {
     if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
+bool AudioDevice::paused() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED; }
+
 }  // namespace engine::sdl

@@ -57,6 +57,8 @@ public:
     bool open() const { return device_.load() != 0; }
     // A paused device plays nothing and asks the mixer for nothing; its voices wait where they were.
     void SetPaused(bool paused);
+    // Whether an open device is paused now.
+    bool paused() const;
     // The backend to give the engine; valid before the device opens and when none opens.
     std::shared_ptr<DeviceMixer> backend() const { return mixer_; }
 

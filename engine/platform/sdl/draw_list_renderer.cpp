@@ -106,7 +106,7 @@ bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text), prepared_(renderer) {
+    : renderer_(renderer), textures_(textures), text_(text), layers_(renderer), prepared_(renderer) {
     SDL_RendererInfo info{};
     prepare_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
                (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -180,6 +180,7 @@ void DrawListRenderer::Clear(const DrawList& list, const SDL_Rect* region) {
 
 void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     textures_.BeginFrame();
+    layers_.BeginFrame();
     Clear(list, nullptr);
     ViewTransform view(list, width, height);
     drawn_ = 0;
@@ -208,6 +209,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
 
 void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions) {
     textures_.BeginFrame();
+    layers_.BeginFrame();
     ViewTransform view(list, width, height);
     std::vector<DrawBox> boxes;
     boxes.reserve(list.commands.size());
@@ -228,6 +230,8 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
 void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
     const ViewTransform view(list, width, height);
     for (DrawCommand& cmd : list.commands) {
+        // A layer's picture is placed to the fraction of a pixel it was drawn at.
+        if (cmd.layered) continue;
         if (cmd.isText && cmd.rotation == 0) {
             // Its rectangle's corner on a whole pixel, its size to a 16th: each line then lands
             // on the same pixels for as long as the text stays within half a pixel of them.
@@ -304,9 +308,49 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
         SDL_RenderSetClipRect(renderer_, region);
         return;
     }
+    if (cmd.layered) {
+        DrawLayer(cmd, view, region);
+        return;
+    }
+    DrawCommandWith(cmd, cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture, view, region);
+}
+
+void DrawListRenderer::DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region) {
+    constexpr int kLargestPicture = 4096;
+    const Vector2 lo = view.ToPixels({cmd.layerMin.x, cmd.layerMax.y}), hi = view.ToPixels({cmd.layerMax.x, cmd.layerMin.y});
+    const float w = hi.x - lo.x, h = hi.y - lo.y;
+    // A pixel to spare: the layer is drawn into it where it falls between the screen's pixels, so
+    // a picture drawn where it stands shows exactly what its commands would.
+    const int width = static_cast<int>(std::ceil(w)) + 1, height = static_cast<int>(std::ceil(h)) + 1;
+    LayerPictures::Picture picture;
+    if (w >= 1 && h >= 1 && width <= kLargestPicture && height <= kLargestPicture && layers_.Supported()) {
+        const float ppu = view.pixelsPerUnit();
+        const Vector2 offset{lo.x - std::floor(lo.x), lo.y - std::floor(lo.y)};
+        picture = layers_.Get(cmd, width, height, ppu, offset, [&] {
+            DrawList inside;
+            inside.orthographicSize = height / (2 * ppu);
+            inside.cameraCenter = {cmd.layerMin.x + (width / 2.0f - offset.x) / ppu, cmd.layerMax.y - (height / 2.0f - offset.y) / ppu};
+            const ViewTransform placed(inside, width, height);
+            for (const DrawCommand& part : cmd.layer) Draw(part, placed, nullptr);
+        });
+        // Drawing into the picture left the target's clip rectangle behind.
+        SDL_RenderSetClipRect(renderer_, region);
+    }
+    if (!picture.texture) {
+        for (const DrawCommand& part : cmd.layer) Draw(part, view, region);
+        return;
+    }
+    DrawCommand quad;
+    quad.triangles = cmd.triangles;
+    for (DrawVertex& v : quad.triangles)
+        v.uv = {(picture.offset.x + v.uv.x * w) / static_cast<float>(width), (picture.offset.y + v.uv.y * h) / static_cast<float>(height)};
+    DrawCommandWith(quad, picture.texture, view, region);
+}
+
+void DrawListRenderer::DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view,
+                                       const SDL_Rect* region) {
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
-    SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
     auto vertex = [&](const DrawVertex& v) {
         Vector2 p = view.ToPixels(v.position);
         return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_list_diff.h"
+#include "engine/platform/sdl/layer_pictures.h"
 #include "engine/platform/sdl/prepared_pictures.h"
 #include "engine/platform/sdl/text_renderer.h"
 #include "engine/platform/sdl/texture_cache.h"
@@ -35,11 +36,17 @@ public:
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
     const PreparedPictures& prepared() const { return prepared_; }
+    // The pictures of layered commands kept.
+    const LayerPictures& layers() const { return layers_; }
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
     // Draws one command; `region` is the clip rectangle in force (null: the whole target).
     void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
+    // A layered command: its picture, drawn when new or changed, or its commands one by one.
+    void DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
+    // A command's triangles drawn with this texture (its own, or a layer's picture).
+    void DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view, const SDL_Rect* region);
     DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
     template <typename ToVertex>
     bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex, const SDL_Rect* region);
@@ -51,6 +58,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer& text_;
+    LayerPictures layers_;
     std::vector<SDL_Vertex> scratch_, turned_, vertices_;
     int drawn_ = 0;
     // Only for SDL's software renderer: a GPU draws turned and scaled pictures at no extra cost.

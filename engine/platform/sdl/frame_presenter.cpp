@@ -19,6 +19,14 @@ bool DrawsInPlace(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// In a browser, drawing into a kept texture and copying it out each frame costs the GPU more than
+// drawing the whole frame (a phone's pages slid at 20-29 frames a second that way, 30-42 without).
+#ifdef __EMSCRIPTEN__
+constexpr bool kKeepsPicture = false;
+#else
+constexpr bool kKeepsPicture = true;
+#endif
+
 }  // namespace
 
 FramePresenter::~FramePresenter() {
@@ -27,7 +35,7 @@ FramePresenter::~FramePresenter() {
 
 SDL_Texture* FramePresenter::Kept() {
     SDL_Renderer* renderer = target_.renderer();
-    if (!target_.window() || keptFailed_ || DrawsInPlace(renderer)) return nullptr;
+    if (!kKeepsPicture || !target_.window() || keptFailed_ || DrawsInPlace(renderer)) return nullptr;
     const int w = target_.width(), h = target_.height();
     if (kept_ && keptWidth_ == w && keptHeight_ == h) return kept_;
     if (kept_) SDL_DestroyTexture(kept_);
@@ -69,12 +77,14 @@ bool FramePresenter::Show(DrawList list) {
     SDL_Texture* kept = Kept();
     drawer_.SnapToPixels(list, w, h);
     regions_.clear();
-    const bool partial = ChangedRegions(list, regions_);
+    bool partial = ChangedRegions(list, regions_);
     if (partial && regions_.empty()) {
         // Nothing on screen changed (or only what lies outside it).
         onScreen_ = std::move(list);
         return false;
     }
+    // A window that neither keeps its pixels nor has a kept picture is drawn whole.
+    if (!kept && target_.window() && !DrawsInPlace(renderer)) partial = false;
     if (kept) SDL_SetRenderTarget(renderer, kept);
     if (partial) {
         drawer_.RenderRegions(list, w, h, regions_);

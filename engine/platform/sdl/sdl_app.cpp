@@ -23,6 +23,7 @@
 #include "engine/platform/sdl/frame_pacer.h"
 #include "engine/platform/sdl/frame_presenter.h"
 #include "engine/platform/sdl/heap_release.h"
+#include "engine/platform/sdl/minimise_pause.h"
 #include "engine/platform/sdl/render_target.h"
 #include "engine/platform/sdl/sdl_asset_loader.h"
 #include "engine/platform/sdl/sdl_input.h"
@@ -71,13 +72,19 @@ public:
 
     // Fixed step; a window also shows what changed in every frame.
     void RunFrame() override {
-        PumpEvents();
-        if (engine_.quitRequested()) return;
-        engine_.Frame(kStep);
+        if (!StepUnshown()) return;
         if (target_->window())
             pacer_.Note(ShowIfChanged());
         else if (!firstShown_)
             Show();
+    }
+
+    // A fixed step whose picture is not drawn: a browser shows only the last step of a display frame.
+    bool StepUnshown() {
+        PumpEvents();
+        if (engine_.quitRequested()) return false;
+        engine_.Frame(kStep);
+        return true;
     }
 
     // Seconds a loop of RunFrame calls may sleep now (0: run the next frame).
@@ -100,26 +107,9 @@ public:
                 Resized();
             if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
                 presenter_.Invalidate();
-            if (e.type == SDL_WINDOWEVENT) NoteMinimised(e.window.event);
+            if (e.type == SDL_WINDOWEVENT) minimise_.Note(e.window.event);
             if (input_.Handle(e, engine_)) engine_.RequestQuit();
         }
-    }
-
-    // Minimised means paused: no frames and no sound until the window comes back, and the time
-    // away is not played afterwards.
-    void NoteMinimised(Uint8 event) {
-        if (event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-        if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED || event == SDL_WINDOWEVENT_SHOWN)
-            minimised_ = false;
-    }
-    void WaitWhileMinimised(AudioDevice* audio) {
-        constexpr int kMinimisedWaitMs = 200;
-        if (audio) audio->SetPaused(true);
-        while (minimised_ && !engine_.quitRequested()) {
-            SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
-            PumpEvents();
-        }
-        if (audio) audio->SetPaused(false);
     }
 
     // Real time, as fast as the display shows frames (at most about 60 a second). A still screen runs
@@ -133,8 +123,13 @@ public:
         float dt = kStep;
         while (!engine_.quitRequested()) {
             PumpEvents();
-            if (minimised_) {
-                WaitWhileMinimised(audio);
+            if (minimise_.minimised()) {
+                // No frames and no sound until the window is back, and the time away is not played.
+                constexpr int kMinimisedWaitMs = 200;
+                minimise_.Hold(audio, [&] {
+                    SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
+                    PumpEvents();
+                }, [&] { return engine_.quitRequested(); });
                 last = SDL_GetPerformanceCounter();
                 dt = kStep;
                 continue;
@@ -216,7 +211,7 @@ private:
     FramePacer pacer_;
     bool firstShown_ = false;
     Event<Scene&>::Id sceneLoaded_{};
-    bool minimised_ = false;
+    MinimisePause minimise_;
 };
 
 RenderTarget::Renderer RendererFor(const LaunchOptions& options) {
@@ -253,7 +248,8 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
     SdlRun& run = *owned;
 #ifdef __EMSCRIPTEN__
     if (!options.headless) {
-        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned), [&run] { return run.SecondsToSleep(); });
+        web::RunInBrowser(engine, firstScene, std::move(session), std::move(owned),
+                          {[&run] { return run.SecondsToSleep(); }, [&run] { run.StepUnshown(); }});
         return 0;
     }
 #endif

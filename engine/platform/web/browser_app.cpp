@@ -36,15 +36,14 @@ constexpr int kMostStepsPerCallback = 4;
 constexpr double kLongestStill = 0.25;
 
 struct BrowserApp {
-    BrowserApp(Engine& e, std::string scene, std::unique_ptr<sdl::SdlSession> s, std::unique_ptr<ScriptHost> h,
-               std::function<double()> sleep)
-        : engine(e), firstScene(std::move(scene)), session(std::move(s)), host(std::move(h)), sleepFor(std::move(sleep)) {}
+    BrowserApp(Engine& e, std::string scene, std::unique_ptr<sdl::SdlSession> s, std::unique_ptr<ScriptHost> h, BrowserRun r)
+        : engine(e), firstScene(std::move(scene)), session(std::move(s)), host(std::move(h)), run(std::move(r)) {}
 
     Engine& engine;
     std::string firstScene;
     std::unique_ptr<sdl::SdlSession> session;
     std::unique_ptr<ScriptHost> host;
-    std::function<double()> sleepFor;
+    BrowserRun run;
     double wakeAt = -1;  // while the screen stands still: when the engine next has work
     std::unique_ptr<sdl::AudioDevice> audio;
     bool started = false;
@@ -121,8 +120,13 @@ struct BrowserApp {
         // A hidden tab gets no frames; coming back does not replay the time it was away.
         owed = std::min(owed + (now - lastSeconds), kMostStepsPerCallback * static_cast<double>(host->step()));
         lastSeconds = now;
-        while (owed >= host->step() * 0.999 && !engine.quitRequested()) {
-            host->RunFrame();
+        int steps = 0;
+        for (double left = owed; left >= host->step() * 0.999; left -= host->step()) ++steps;
+        for (; steps > 0 && !engine.quitRequested(); --steps) {
+            if (steps > 1 && run.stepUnshown)
+                run.stepUnshown();
+            else
+                host->RunFrame();
             ++framesRun;
             owed -= host->step();
             // The back button's key goes up one frame after it went down, as a key's does.
@@ -132,7 +136,7 @@ struct BrowserApp {
             }
         }
         AfterFrames();
-        if (const double still = sleepFor ? sleepFor() : 0; still > 0 && !backReleasePending)
+        if (const double still = run.sleepFor ? run.sleepFor() : 0; still > 0 && !backReleasePending)
             wakeAt = now + std::min(still, kLongestStill);
     }
 
@@ -254,7 +258,7 @@ void TickApp(void* app) { static_cast<BrowserApp*>(app)->Tick(); }
 }  // namespace
 
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
-                  std::unique_ptr<ScriptHost> host, std::function<double()> sleepFor) {
+                  std::unique_ptr<ScriptHost> host, BrowserRun run) {
     LogToConsole();
     engine.appHooks().openURL = OpenInNewTab;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
@@ -262,7 +266,7 @@ void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr
     ads::Sdk().SetMode(ads::AdsMode::Off);
     PlayWithoutSavingInASecondTab(engine);
     // Lives as long as the page: nothing after the page closes needs it back.
-    g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host), std::move(sleepFor));
+    g_app = new BrowserApp(engine, firstScene, std::move(session), std::move(host), std::move(run));
     SignalPage("ready");
     // Unwinds out of main on purpose; the frames run from the browser's animation callback.
     emscripten_set_main_loop_arg(TickApp, g_app, 0, 1);
