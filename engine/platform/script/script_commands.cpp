@@ -86,7 +86,7 @@ std::string ScriptCall::Wrong() const { return script_words::Error(std::string(c
 std::span<const ScriptCommand> ScriptCommands() { return kCommands; }
 
 const ScriptCommand* FindScriptCommand(std::string_view name) {
-    auto it = std::ranges::find_if(kCommands, [&](const ScriptCommand& c) { return c.name == name; });
+    auto it = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const ScriptCommand& c) { return c.name == name; });
     return it == std::end(kCommands) ? nullptr : it;
 }
 
