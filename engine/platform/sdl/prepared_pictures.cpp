@@ -2,7 +2,7 @@
 #include "engine/platform/sdl/prepared_pictures.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -14,9 +14,12 @@ std::size_t PreparedPictures::Hash(const Key& key) {
     std::size_t h = std::hash<std::string>{}(key.texture);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(std::hash<const void*>{}(key.source));
-    mix(static_cast<std::size_t>(key.sourceW) << 32 | static_cast<std::size_t>(key.sourceH));
-    mix(static_cast<std::size_t>(key.w) << 32 | static_cast<std::size_t>(key.h));
-    for (float f : key.shape) mix(std::bit_cast<std::uint32_t>(f));
+    for (int v : {key.sourceW, key.sourceH, key.w, key.h}) mix(static_cast<std::size_t>(v));
+    for (float f : key.shape) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    }
     return h;
 }
 
