@@ -55,14 +55,6 @@ constexpr Vector2 kConsentBody{0, -265}, kConsentBodySize{1080, 180};
 constexpr Vector2 kConsentLink{0, 360}, kConsentLinkSize{560, 170};
 constexpr float kConsentAnswerX = 230, kConsentAnswerY = 150;
 
-// A rounded coloured back for a button whose picture is a child.
-void Tile(engine::Button& button, engine::Color colour) {
-    auto* image = button.GetComponent<engine::Image>();
-    image->sprite = engine::LoadSprite("ui/tile.svg");
-    image->preserveAspect = false;
-    image->color = colour;
-}
-
 // The main box: logo, play, letters, options and credits.
 GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     auto& box = kit::Stretched("MenuBox", canvas);
@@ -73,10 +65,8 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
                        kit::Call(menu, &M::GamePress));
 
     // The letters card: the way into the alphabet.
-    auto& intro = kit::PictureButton("IntroPress", box, "ui/tile.svg", kit::kCentre, {-kMainColumnX, kMainRowY},
-                                     kLettersCardSize, kit::Call(menu, &M::IntroPress));
-    intro.GetComponent<engine::Image>()->preserveAspect = false;
-    intro.GetComponent<engine::Image>()->color = kit::kOrange;
+    auto& intro = kit::TileButton("IntroPress", box, kit::kOrange, kit::kCentre, {-kMainColumnX, kMainRowY},
+                                  kLettersCardSize, kit::Call(menu, &M::IntroPress));
     kit::LabelIn(intro.gameObject(), "Label", "A B C", 110, kit::kWhite);
 
     kit::PictureButton("OptionsPress", box, "ui/music_on.svg", kit::kBottomLeft, {kCornerInset, kCornerInset}, kCornerButtonSize,
@@ -93,8 +83,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
 GameObject& ChoicePicture(GameObject& box, const std::string& handler, float x, Vector2 tileSize, engine::Color tile,
                           const std::string& pictureName, Vector2 pictureSize, const std::string& picture,
                           std::function<void()> onClick) {
-    auto& button = kit::PictureButton(handler, box, "", kit::kCentre, {x, kOptionsRowY}, tileSize, std::move(onClick));
-    Tile(button, tile);
+    auto& button = kit::TileButton(handler, box, tile, kit::kCentre, {x, kOptionsRowY}, tileSize, std::move(onClick));
     auto& shown = kit::Ui(pictureName, button.gameObject(), kit::kCentre, {}, pictureSize);
     kit::Picture(shown, picture);
     return shown;
@@ -173,10 +162,8 @@ GameObject& BuildConsent(GameObject& canvas, M& menu) {
     kit::Label(title, "Untuk Orang Tua", 64, kit::kBlue);
     auto& body = kit::Ui("Body", box, kit::kTop, kConsentBody, kConsentBodySize);
     kit::Label(body, "Aplikasi ini tidak meminta data pribadi anak.\nTekan setuju untuk mulai bermain.", 44);
-    auto& link = kit::PictureButton("LinkBtn", box, "ui/tile.svg", kit::kBottom, kConsentLink, kConsentLinkSize,
-                                    kit::Call(menu, &M::LinkBtn));
-    link.GetComponent<engine::Image>()->preserveAspect = false;
-    link.GetComponent<engine::Image>()->color = kit::kPurple;
+    auto& link = kit::TileButton("LinkBtn", box, kit::kPurple, kit::kBottom, kConsentLink, kConsentLinkSize,
+                                 kit::Call(menu, &M::LinkBtn));
     kit::LabelIn(link.gameObject(), "Label", "Kebijakan Privasi", 44, kit::kWhite);
     kit::PictureButton("AgreeBtn", box, "ui/btn_yes.svg", kit::kBottom, {-kConsentAnswerX, kConsentAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::AgreeBtn));

@@ -25,13 +25,9 @@ constexpr Vector2 kHomeSize{180, 180};
 // A coloured card with room for its pictures.
 GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
                  std::function<void()> onClick) {
-    auto& button = kit::PictureButton(handler, canvas, "ui/tile.svg", kit::kCentre, position,
-                                      kit::ByShape(kCardSize, kTabletCardSize),
-                                      std::move(onClick));
-    auto* image = button.GetComponent<engine::Image>();
-    image->preserveAspect = false;
-    image->color = colour;
-    return button.gameObject();
+    return kit::TileButton(handler, canvas, colour, kit::kCentre, position, kit::ByShape(kCardSize, kTabletCardSize),
+                           std::move(onClick))
+        .gameObject();
 }
 
 void Art(GameObject& card, const std::string& name, const std::string& picture, Vector2 position, Vector2 size,
