@@ -7,6 +7,7 @@
 #include "engine/core/all.h"
 #include "engine/render/asset_provider.h"
 #include "support/odd_files.h"
+#include "support/temp_dir.h"
 #include "tracing/letter_data.h"
 #include "tracing/letter_library.h"
 
@@ -25,13 +26,9 @@ struct FolderLoader : engine::AssetLoader {
 };
 
 struct LetterFiles : testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("abjad-letters-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    LetterFiles() {
-        fs::remove_all(dir);
-        fs::create_directories(dir / "letters");
-    }
-    ~LetterFiles() override { fs::remove_all(dir); }
+    support::TempDir temp{"abjad-letters-"};
+    const fs::path dir = temp.path;
+    LetterFiles() { fs::create_directories(dir / "letters"); }
 };
 
 // The build's folder holds the real letters; an assets folder without them must not borrow them.
