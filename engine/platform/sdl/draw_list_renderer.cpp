@@ -19,6 +19,12 @@ namespace {
 // four at their edge midpoints until each fits.
 constexpr float kMaxTriangleSpan = 384;
 
+// A list vertex where it falls on the target.
+SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
+    const Vector2 p = view.ToPixels(v.position);
+    return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+}
+
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
     return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
@@ -143,8 +149,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
                                    static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
                                    static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
-            SDL_SetTextureAlphaMod(texture, quad->color.a);
+            // The tint is already set on `texture`, above.
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
@@ -188,10 +193,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
-            auto vertex = [&](const DrawVertex& v) {
-                Vector2 p = view.ToPixels(v.position);
-                return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-            };
+            auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
             // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
             // shown are not drawn at all.
             if (OffTarget(cmd, count, width, height, vertex)) {
@@ -245,11 +247,7 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         }
         if (cmd.isText || cmd.triangles.size() != 6) continue;
         SDL_Vertex v[6];
-        for (int i = 0; i < 6; ++i) {
-            const DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
-            const Vector2 p = view.ToPixels(d.position);
-            v[i] = SDL_Vertex{{p.x, p.y}, ToSdlColor(d.color), {d.uv.x, d.uv.y}};
-        }
+        for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
         int tw = 0, th = 0;
         SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
         if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
@@ -351,10 +349,7 @@ void DrawListRenderer::DrawCommandWith(const DrawCommand& cmd, SDL_Texture* text
                                        const SDL_Rect* region) {
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
-    auto vertex = [&](const DrawVertex& v) {
-        Vector2 p = view.ToPixels(v.position);
-        return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-    };
+    auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
     if (count == 6 && Blit(cmd, texture, vertex, region)) return;
     vertices_.clear();
     for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(cmd.triangles[i]));
