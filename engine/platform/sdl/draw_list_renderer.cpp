@@ -25,6 +25,9 @@ SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
     return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
 }
 
+// Whether a corner at `p` is the one at `at` of an edge from `at` over `length`, not the far one.
+bool NearerStart(float p, float at, float length) { return std::abs(p - at) < std::abs(p - (at + length)); }
+
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
     return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
@@ -86,8 +89,8 @@ bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
     bool left[6], top[6];
     float u0 = NAN, u1 = NAN, v0 = NAN, v1 = NAN;
     for (int i = 0; i < 6; ++i) {
-        left[i] = std::abs(v[i].position.x - d.x) < std::abs(v[i].position.x - (d.x + d.w));
-        top[i] = std::abs(v[i].position.y - d.y) < std::abs(v[i].position.y - (d.y + d.h));
+        left[i] = NearerStart(v[i].position.x, d.x, d.w);
+        top[i] = NearerStart(v[i].position.y, d.y, d.h);
         (left[i] ? u0 : u1) = v[i].tex_coord.x * static_cast<float>(tw);
         (top[i] ? v0 : v1) = v[i].tex_coord.y * static_cast<float>(th);
     }
@@ -149,7 +152,8 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
                                    static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
                                    static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            // The tint is already set on `texture`, above.
+            SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
+            SDL_SetTextureAlphaMod(texture, quad->color.a);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
@@ -259,8 +263,8 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         const float y0 = edge(quad->dst.y), y1 = edge(quad->dst.y + quad->dst.h);
         if (x1 <= x0 || y1 <= y0) continue;
         for (int i = 0; i < 6; ++i) {
-            const bool left = std::abs(v[i].position.x - quad->dst.x) < std::abs(v[i].position.x - (quad->dst.x + quad->dst.w));
-            const bool top = std::abs(v[i].position.y - quad->dst.y) < std::abs(v[i].position.y - (quad->dst.y + quad->dst.h));
+            const bool left = NearerStart(v[i].position.x, quad->dst.x, quad->dst.w);
+            const bool top = NearerStart(v[i].position.y, quad->dst.y, quad->dst.h);
             DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
             d.position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
             // The copy takes the nearest whole texels; so does the list.
