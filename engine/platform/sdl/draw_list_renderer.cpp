@@ -152,8 +152,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
                                    static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
                                    static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
-            SDL_SetTextureAlphaMod(texture, quad->color.a);
+            // The tint is already set on `texture`, above.
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
