@@ -50,7 +50,7 @@ Preferences::Preferences(std::string filePath, Access access) : filePath_(std::m
 
 Preferences Preferences::OpenInFolder(const std::string& folder) {
     auto lock = std::make_shared<DataFolderLock>(folder);
-    const std::string path = (folder.empty() ? std::string(".") : folder) + "/prefs";
+    const std::string path = lock->folder() + "/prefs";
     if (lock->state() != DataFolderLock::State::Held) {
         Debug::LogWarning(lock->busy() ? "Another copy of abjad is using the data folder " + folder +
                                              "; this one plays without saving"

@@ -6,31 +6,14 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/script/scene_query.h"
 
 namespace engine::script_words {
 
-std::optional<float> Float(const std::string& word) {
-    try {
-        std::size_t used = 0;
-        float v = std::stof(word, &used);
-        if (used != word.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
+std::optional<float> Float(const std::string& word) { return WholeNumber<float>(word); }
 
-std::optional<int> Int(const std::string& word) {
-    try {
-        std::size_t used = 0;
-        int v = std::stoi(word, &used);
-        if (used != word.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
+std::optional<int> Int(const std::string& word) { return WholeNumber<int>(word); }
 
 std::optional<float> Coordinate(const std::string& word) {
     auto v = Float(word);

@@ -19,6 +19,15 @@ namespace {
 // four at their edge midpoints until each fits.
 constexpr float kMaxTriangleSpan = 384;
 
+// A list vertex where it falls on the target.
+SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
+    const Vector2 p = view.ToPixels(v.position);
+    return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+}
+
+// Whether a corner at `p` is the one at `at` of an edge from `at` over `length`, not the far one.
+bool NearerStart(float p, float at, float length) { return std::abs(p - at) < std::abs(p - (at + length)); }
+
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
     return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
@@ -80,8 +89,8 @@ bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
     bool left[6], top[6];
     float u0 = NAN, u1 = NAN, v0 = NAN, v1 = NAN;
     for (int i = 0; i < 6; ++i) {
-        left[i] = std::abs(v[i].position.x - d.x) < std::abs(v[i].position.x - (d.x + d.w));
-        top[i] = std::abs(v[i].position.y - d.y) < std::abs(v[i].position.y - (d.y + d.h));
+        left[i] = NearerStart(v[i].position.x, d.x, d.w);
+        top[i] = NearerStart(v[i].position.y, d.y, d.h);
         (left[i] ? u0 : u1) = v[i].tex_coord.x * static_cast<float>(tw);
         (top[i] ? v0 : v1) = v[i].tex_coord.y * static_cast<float>(th);
     }
@@ -143,8 +152,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
                                    static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
                                    static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
-            SDL_SetTextureAlphaMod(texture, quad->color.a);
+            // The tint is already set on `texture`, above.
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
@@ -188,10 +196,7 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
-            auto vertex = [&](const DrawVertex& v) {
-                Vector2 p = view.ToPixels(v.position);
-                return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-            };
+            auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
             // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
             // shown are not drawn at all.
             if (OffTarget(cmd, count, width, height, vertex)) {
@@ -245,11 +250,7 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         }
         if (cmd.isText || cmd.triangles.size() != 6) continue;
         SDL_Vertex v[6];
-        for (int i = 0; i < 6; ++i) {
-            const DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
-            const Vector2 p = view.ToPixels(d.position);
-            v[i] = SDL_Vertex{{p.x, p.y}, ToSdlColor(d.color), {d.uv.x, d.uv.y}};
-        }
+        for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
         int tw = 0, th = 0;
         SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
         if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
@@ -261,8 +262,8 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         const float y0 = edge(quad->dst.y), y1 = edge(quad->dst.y + quad->dst.h);
         if (x1 <= x0 || y1 <= y0) continue;
         for (int i = 0; i < 6; ++i) {
-            const bool left = std::abs(v[i].position.x - quad->dst.x) < std::abs(v[i].position.x - (quad->dst.x + quad->dst.w));
-            const bool top = std::abs(v[i].position.y - quad->dst.y) < std::abs(v[i].position.y - (quad->dst.y + quad->dst.h));
+            const bool left = NearerStart(v[i].position.x, quad->dst.x, quad->dst.w);
+            const bool top = NearerStart(v[i].position.y, quad->dst.y, quad->dst.h);
             DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
             d.position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
             // The copy takes the nearest whole texels; so does the list.
@@ -351,10 +352,7 @@ void DrawListRenderer::DrawCommandWith(const DrawCommand& cmd, SDL_Texture* text
                                        const SDL_Rect* region) {
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
-    auto vertex = [&](const DrawVertex& v) {
-        Vector2 p = view.ToPixels(v.position);
-        return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-    };
+    auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
     if (count == 6 && Blit(cmd, texture, vertex, region)) return;
     vertices_.clear();
     for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(cmd.triangles[i]));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/number_text.h"
 #include "engine/platform/script/script_commands.h"
 
 namespace engine {
@@ -19,18 +20,12 @@ constexpr double kMaxSeconds = 1e6;
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find_first_of("xX");
     if (x == std::string::npos) return false;
-    try {
-        std::size_t a = 0, b = 0;
-        std::string ws = s.substr(0, x), hs = s.substr(x + 1);
-        int pw = std::stoi(ws, &a), ph = std::stoi(hs, &b);
-        if (a != ws.size() || b != hs.size()) return false;
-        if (pw < kMinSide || ph < kMinSide || pw > kMaxSide || ph > kMaxSide) return false;
-        w = pw;
-        h = ph;
-        return true;
-    } catch (...) {
-        return false;
-    }
+    auto pw = WholeNumber<int>(s.substr(0, x)), ph = WholeNumber<int>(s.substr(x + 1));
+    if (!pw || !ph) return false;
+    if (*pw < kMinSide || *ph < kMinSide || *pw > kMaxSide || *ph > kMaxSide) return false;
+    w = *pw;
+    h = *ph;
+    return true;
 }
 
 }  // namespace
@@ -46,14 +41,9 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
          }},
         {"--scene", text(o.scene)},
         {"--seconds", [&](const std::string& v) -> std::string {
-             try {
-                 std::size_t used = 0;
-                 double s = std::stod(v, &used);
-                 if (used == v.size() && std::isfinite(s) && s >= 0 && s <= kMaxSeconds) {
-                     o.seconds = s;
-                     return "";
-                 }
-             } catch (...) {
+             if (auto s = WholeNumber<double>(v); s && *s >= 0 && *s <= kMaxSeconds) {
+                 o.seconds = *s;
+                 return "";
              }
              return "--seconds needs a number of seconds from 0 to 1000000, not \"" + v + "\"";
          }},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/number_text.h"
 #include "engine/core/safe_file.h"
 
 namespace engine::sdl {
@@ -32,22 +33,11 @@ std::optional<std::string> AttributeText(const std::string& tag, const std::stri
     return std::nullopt;
 }
 
-std::optional<double> Number(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(v)) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 std::optional<int> Side(const std::string& tag, const std::string& name) {
     auto value = AttributeText(tag, name);
     if (!value) return std::nullopt;
     if (value->size() > 2 && value->compare(value->size() - 2, 2, "px") == 0) value->resize(value->size() - 2);
-    auto v = Number(*value);
+    auto v = WholeNumber<double>(*value);
     if (!v || !(*v >= 1) || *v > kLargestSide) return std::nullopt;
     return static_cast<int>(std::lround(*v));
 }
@@ -63,7 +53,7 @@ bool ViewBoxValid(const std::string& tag) {
         std::size_t end = box->find(' ', at);
         if (end == std::string::npos) end = box->size();
         if (end > at) {
-            auto v = Number(box->substr(at, end - at));
+            auto v = WholeNumber<double>(box->substr(at, end - at));
             if (!v) return false;
             numbers.push_back(*v);
         }

@@ -10,9 +10,6 @@
 
 namespace engine::web {
 
-// Hands the run over to the browser and returns at once; the browser then calls back every frame
-// for as long as the page is open. The engine must outlive the page (main never returns).
-// The first scene boots on the page's "tap to start" (abjad_web_start), where browsers allow sound.
 // What the loop asks of the run besides the host's frames.
 struct BrowserRun {
     // How long the screen will stand still (0: run frames); then no frames run until input comes
@@ -23,6 +20,9 @@ struct BrowserRun {
     std::function<void()> stepUnshown;
 };
 
+// Hands the run over to the browser and returns at once; the browser then calls back every frame
+// for as long as the page is open. The engine must outlive the page (main never returns).
+// The first scene boots on the page's "tap to start" (abjad_web_start), where browsers allow sound.
 void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr<sdl::SdlSession> session,
                   std::unique_ptr<ScriptHost> host, BrowserRun run = {});
 
