@@ -14,9 +14,10 @@ namespace {
 namespace h = script_handlers;
 constexpr int kAny = ScriptCommand::kAnyWords;
 constexpr bool kObject = true, kWords = false;
+constexpr bool kOnlyReads = true;
 
 // Each: name, arguments, help line, fewest and most words, whether they name an active object,
-// the reply to wrong arguments after the name, handler.
+// the reply to wrong arguments after the name, handler, and whether it only reads.
 constexpr ScriptCommand kCommands[] = {
     {"wait", "SECONDS", "run frames for that many seconds",
      1, 1, kWords, "takes one number", h::Wait},
@@ -44,25 +45,25 @@ constexpr ScriptCommand kCommands[] = {
     {"key", "KEY", "press and release escape (also `back`), left, right, up, down, space or return (also `enter`)",
      1, 1, kWords, "needs escape, left, right, up or down", h::Key},
     {"text", "NAME", "`ok` and the text of that object, or of the first text inside it",
-     1, kAny, kObject, "needs a name", h::Text},
+     1, kAny, kObject, "needs a name", h::Text, kOnlyReads},
     {"active", "NAME", "`ok true` or `ok false`: whether an active object has that name",
-     1, kAny, kWords, "needs a name", h::Active},
+     1, kAny, kWords, "needs a name", h::Active, kOnlyReads},
     {"where", "NAME", "`ok X Y`: its centre in canvas units",
-     1, kAny, kObject, "needs a name", h::Where},
+     1, kAny, kObject, "needs a name", h::Where, kOnlyReads},
     {"children", "NAME", "`ok` and the names of its direct children in order, quoted when they hold a space",
-     1, kAny, kObject, "needs a name", h::Children},
+     1, kAny, kObject, "needs a name", h::Children, kOnlyReads},
     {"rect", "NAME", "`ok X Y W H`: centre and size of where a press reaches it (inside its masks)",
-     1, kAny, kObject, "needs a name", h::Rect},
+     1, kAny, kObject, "needs a name", h::Rect, kOnlyReads},
     {"path", "NAME K", "`ok` and K points `X Y` from start to end along the line of that stroke",
-     2, 2, kWords, "needs NAME and a count from 1 to 10000", h::Path},
+     2, 2, kWords, "needs NAME and a count from 1 to 10000", h::Path, kOnlyReads},
     {"sprite", "NAME", "`ok` and the picture the first image inside it shows",
-     1, kAny, kObject, "needs a name", h::Sprite},
+     1, kAny, kObject, "needs a name", h::Sprite, kOnlyReads},
     {"scene", "", "`ok` and the active scene's name",
-     0, kAny, kWords, "", h::Scene},
+     0, kAny, kWords, "", h::Scene, kOnlyReads},
     {"load", "SCENE", "load that scene and run a frame",
      1, kAny, kWords, "needs a scene name", h::Load},
     {"pref", "KEY", "`ok` and the stored preference, or `ok none`",
-     1, kAny, kWords, "needs a key", h::Pref},
+     1, kAny, kWords, "needs a key", h::Pref, kOnlyReads},
     {"set-pref", "KEY VALUE", "store a preference: a whole number as a number, anything else as text",
      2, kAny, kWords, "needs KEY VALUE", h::SetPref},
     {"shot", "FILE.png", "write a screenshot; `ok` and the file's name",

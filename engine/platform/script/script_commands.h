@@ -36,6 +36,8 @@ struct ScriptCommand {
     bool ofObject;
     const char* wrong;  // after the name in the reply to wrong arguments: "needs X Y SECONDS"
     std::string (*run)(ScriptCall& call);
+    // Answers from the scene without running frames or changing anything (the browser page may ask these).
+    bool onlyReads = false;
 
     // "NAME ARGS", as the help and the README show it.
     std::string Usage() const;

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/script/scene_query.h"
+#include "engine/platform/script/script_commands.h"
 #include "engine/platform/script/script_runner.h"
 #include "engine/platform/sdl/audio_device.h"
 #include "engine/platform/web/console_log.h"
@@ -240,13 +241,13 @@ struct BrowserApp {
             Application::OpenURL(rest);
             return "ok";
         }
-        // The script commands that only read; the ones that run frames would stall the page.
-        if (command == "scene" || command == "pref" || command == "text" || command == "active" || command == "rect" ||
-            command == "children" || command == "sprite") {
+        // Of the script commands, only those that read: the ones that run frames would stall the page.
+        if (const ScriptCommand* reads = FindScriptCommand(command); reads && reads->onlyReads) {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, path, hold, step, frames, heap, open-url, scene, pref, text, active, rect, children and sprite";
+        return "error: the page asks only where, where-sprite, path, hold, step, draws, frames, heap, open-url and the script "
+               "commands that only read";
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/platform/script/script_commands.h"
 #include "engine/platform/script/tour_runner.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -115,6 +116,22 @@ TEST_F(ScriptRunnerTest, BadCommandsAreAnsweredWithAnErrorAndChangeNothing) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(runner.errorCount(), static_cast<int>(std::size(bad)));
     EXPECT_EQ(Run("scene"), "ok Fixture");
+}
+
+// The browser page asks these between its own frames: they must answer without running one.
+TEST_F(ScriptRunnerTest, CommandsThatOnlyReadRunNoFrameAndPressNothing) {
+    for (const char* name : {"scene", "pref", "text", "active", "rect", "children", "sprite"})
+        EXPECT_TRUE(FindScriptCommand(name)->onlyReads) << name << ": the browser page asks it";
+    int start = Time::frameCount();
+    for (const ScriptCommand& c : ScriptCommands()) {
+        if (!c.onlyReads) continue;
+        std::string line = c.name;
+        std::istringstream args(c.args);
+        for (std::string arg; args >> arg;) line += arg == "NAME" ? " PlayPress" : arg == "K" ? " 3" : " " + arg;
+        EXPECT_FALSE(Run(line).empty()) << line;
+    }
+    EXPECT_EQ(Time::frameCount(), start);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScriptRunnerTest, TapsPressAtTheCentreOfTheNamedObjectOrPicture) {
