@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,27 +60,53 @@ int RemoveTemporariesIn(const std::filesystem::path& file) {
 
 }  // namespace
 
+OpenedFile OpenedFile::Open(const std::string& path) {
+    OpenedFile f;
+    // O_NONBLOCK: opening a FIFO with no writer, or some devices, would otherwise wait for ever.
+    f.fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd_ < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {  // else no such file, or no such folder
+            f.status = FileRead::Status::Unreadable;
+            f.why = Reason("cannot open");
+        }
+        return f;
+    }
+    struct stat st {};
+    const bool looked = ::fstat(f.fd_, &st) == 0;
+    if (!looked || !S_ISREG(st.st_mode)) {
+        f.why = looked ? KindOf(st.st_mode) : Reason("cannot look at it");
+        f.status = FileRead::Status::Unreadable;
+        ::close(f.Release());
+        return f;
+    }
+    f.status = FileRead::Status::Read;
+    f.size = static_cast<std::uint64_t>(st.st_size);
+    return f;
+}
+
+OpenedFile::OpenedFile(OpenedFile&& other) noexcept
+    : status(other.status), why(std::move(other.why)), size(other.size), fd_(other.Release()) {}
+
+OpenedFile::~OpenedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int OpenedFile::Release() { return std::exchange(fd_, -1); }
+
 FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, OverLimit over, std::size_t readAtMost) {
     FileRead r;
-    // O_NONBLOCK: opening a FIFO with no writer, or some devices, would otherwise wait for ever.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return r;  // no such file, or no such folder
-        r.status = FileRead::Status::Unreadable;
-        r.why = Reason("cannot open");
-        return r;
-    }
+    OpenedFile file = OpenedFile::Open(path);
+    r.status = file.status;
+    r.why = file.why;
+    if (!file.ok()) return r;
+    const int fd = file.fd();
     auto unreadable = [&](std::string why) {
         r.status = FileRead::Status::Unreadable;
         r.why = std::move(why);
         r.bytes.clear();
-        ::close(fd);
         return r;
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return unreadable(Reason("cannot look at it"));
-    if (!S_ISREG(st.st_mode)) return unreadable(KindOf(st.st_mode));
-    r.size = static_cast<std::uint64_t>(st.st_size);
+    r.size = file.size;
     if (r.size > limit) {
         if (over == OverLimit::Refuse)
             return unreadable("it is " + std::to_string(r.size) + " bytes, more than the " + std::to_string(limit) +
@@ -109,8 +136,6 @@ FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, OverLimit
             r.cut = true;
         }
     }
-    ::close(fd);
-    r.status = FileRead::Status::Read;
     return r;
 }
 

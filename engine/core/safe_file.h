@@ -27,6 +27,30 @@ struct FileRead {
     bool ok() const { return status == Status::Read; }
 };
 
+// A plain file open for reading, the descriptor closed when it goes. Opening never blocks (a FIFO
+// or a device in place of the file never hangs the app); a folder, FIFO, socket or device is
+// Unreadable with a reason, a missing file Absent.
+class OpenedFile {
+public:
+    static OpenedFile Open(const std::string& path);
+    OpenedFile(OpenedFile&& other) noexcept;
+    OpenedFile& operator=(OpenedFile&&) = delete;
+    ~OpenedFile();
+
+    bool ok() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    // Hands the descriptor over, to be closed by its new owner.
+    int Release();
+
+    FileRead::Status status = FileRead::Status::Absent;
+    std::string why;         // for Unreadable
+    std::uint64_t size = 0;  // when it was opened
+
+private:
+    OpenedFile() = default;
+    int fd_ = -1;
+};
+
 // Refuse: a file over the limit is Unreadable. KeepStart: it is Read, cut, with its first `limit` bytes.
 enum class OverLimit { Refuse, KeepStart };
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/core/safe_file.h"
 
 namespace engine::sdl {
 
@@ -34,27 +34,21 @@ bool ReadAt(int fd, std::uint64_t offset, std::size_t count, std::string& out) {
 
 FileEnds ReadFileEnds(const std::string& path, std::uint64_t limit, std::size_t headBytes, std::size_t tailBytes) {
     FileEnds r;
-    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            r.status = FileEnds::Status::Unreadable;
-            r.why = std::string("cannot open: ") + std::strerror(errno);
-        }
-        return r;
+    OpenedFile file = OpenedFile::Open(path);
+    if (file.status == FileRead::Status::Unreadable) {
+        r.status = FileEnds::Status::Unreadable;
+        r.why = file.why;
     }
+    if (!file.ok()) return r;
+    const int fd = file.fd();
     auto unreadable = [&](std::string why) {
-        ::close(fd);
         r.status = FileEnds::Status::Unreadable;
         r.why = std::move(why);
         r.head.clear();
         r.tail.clear();
         return r;
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return unreadable(std::string("cannot look at it: ") + std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return unreadable("it is not a plain file");
-    r.size = static_cast<std::uint64_t>(st.st_size);
+    r.size = file.size;
     if (r.size > limit) return unreadable("it is " + std::to_string(r.size) + " bytes, more than the " + std::to_string(limit) + " allowed");
     if (r.size <= headBytes + tailBytes) {
         // Whatever it has grown to since, never past the limit.
@@ -66,7 +60,6 @@ FileEnds ReadFileEnds(const std::string& path, std::uint64_t limit, std::size_t 
             return unreadable(std::string("cannot read: ") + std::strerror(errno));
         r.status = FileEnds::Status::Ends;
     }
-    ::close(fd);
     return r;
 }
 
