@@ -79,7 +79,9 @@ bool FramePresenter::Show(DrawList list) {
     regions_.clear();
     bool partial = ChangedRegions(list, regions_);
     if (partial && regions_.empty()) {
-        // Nothing on screen changed (or only what lies outside it).
+        // Nothing on screen changed (or only what lies outside it): a moment to read what a fade
+        // panel still hides.
+        drawer_.LoadCovered(list, w, h);
         onScreen_ = std::move(list);
         return false;
     }
