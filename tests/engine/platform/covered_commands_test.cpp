@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/covered_commands.h"
+#include "engine/platform/sdl/frame_presenter.h"
 #include "sdl_fixture.h"
 
 namespace engine::test {
@@ -80,9 +81,13 @@ TEST_F(CoveredCommands, AScreenUnderItsOpaquePanelLoadsNoPictureAndLooksAsIfAllW
     // Exactly the panel's colour on every pixel, as blending it opaque over the rest would give.
     for (Uint32 p : Frame()) ASSERT_EQ(p, 0xff191f47u);
 
-    // A frame that draws nothing new reads them, before the panel fades.
-    drawer_->LoadCovered(list, kWidth, kHeight);
+    // After the first frame, the presenter reads them while the panel still hides them.
+    sdl::FramePresenter presenter(*target_, *drawer_);
+    ASSERT_TRUE(presenter.Show(list));
+    EXPECT_EQ(textures_->size(), 0u) << "nothing but the panel before the first frame is out";
+    EXPECT_FALSE(presenter.Show(list));
     EXPECT_EQ(textures_->size(), 1u);
+    for (Uint32 p : Frame()) ASSERT_EQ(p, 0xff191f47u);
 
     // As the panel fades, what lay under it shows through.
     list.commands[2] = Quad(-kHalfW, -kHalfH, kHalfW, kHalfH, {kPanel.r, kPanel.g, kPanel.b, 0.5f});
