@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/sdl/covered_commands.h"
 #include "engine/platform/sdl/quad_blit.h"
 #include "engine/platform/sdl/sdl_colors.h"
 #include "engine/platform/sdl/texture_fill.h"
@@ -138,7 +139,12 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
-        return SDL_RenderFillRect(renderer_, &dst) == 0;
+        // Opaque, the same pixels come from a plain fill, several times cheaper than blending each.
+        const bool opaque = quad->color.a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const bool filled = SDL_RenderFillRect(renderer_, &dst) == 0;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return filled;
     }
     SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
     SDL_SetTextureAlphaMod(texture, quad->color.a);
@@ -192,7 +198,8 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     Clear(list, nullptr);
     ViewTransform view(list, width, height);
     drawn_ = 0;
-    for (const DrawCommand& cmd : list.commands) {
+    for (auto it = list.commands.begin() + static_cast<std::ptrdiff_t>(FirstUncovered(list, width, height)); it != list.commands.end(); ++it) {
+        const DrawCommand& cmd = *it;
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
@@ -212,6 +219,12 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
     prepared_.EndFrame();
 }
 
+void DrawListRenderer::LoadCovered(const DrawList& list, int width, int height) {
+    const std::size_t first = FirstUncovered(list, width, height);
+    for (std::size_t i = 0; i < first; ++i)
+        if (!list.commands[i].texture.empty()) textures_.Get(list.commands[i].texture);
+}
+
 void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& regions) {
     textures_.BeginFrame();
     layers_.BeginFrame();
@@ -219,12 +232,13 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     std::vector<DrawBox> boxes;
     boxes.reserve(list.commands.size());
     for (const DrawCommand& cmd : list.commands) boxes.push_back(PixelBounds(cmd, view));
+    const std::size_t first = FirstUncovered(list, width, height);
     for (const SDL_Rect& region : regions) {
         const DrawBox area{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.x + region.w),
                            static_cast<float>(region.y + region.h)};
         SDL_RenderSetClipRect(renderer_, &region);
         Clear(list, &region);
-        for (std::size_t i = 0; i < list.commands.size(); ++i)
+        for (std::size_t i = first; i < list.commands.size(); ++i)
             if (boxes[i].Overlaps(area)) Draw(list.commands[i], view, &region);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -234,7 +248,8 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
 
 void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
     const ViewTransform view(list, width, height);
-    for (DrawCommand& cmd : list.commands) {
+    for (auto it = list.commands.begin() + static_cast<std::ptrdiff_t>(FirstUncovered(list, width, height)); it != list.commands.end(); ++it) {
+        DrawCommand& cmd = *it;
         // A layer's picture is placed to the fraction of a pixel it was drawn at.
         if (cmd.layered) continue;
         if (cmd.isText && cmd.rotation == 0) {

@@ -33,6 +33,9 @@ public:
     // Moves the corners of every picture drawn as a plain copy onto the whole pixels the copy covers:
     // it looks the same, and a picture drifting by less than a pixel leaves the list as it was.
     void SnapToPixels(DrawList& list, int width, int height);
+    // Loads the pictures of the commands an opaque cover hides (see FirstUncovered), so that they
+    // are ready before the cover fades.
+    void LoadCovered(const DrawList& list, int width, int height);
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
     const PreparedPictures& prepared() const { return prepared_; }

@@ -75,6 +75,8 @@ bool FramePresenter::Show(DrawList list) {
     SDL_Renderer* renderer = target_.renderer();
     const int w = target_.width(), h = target_.height();
     SDL_Texture* kept = Kept();
+    // Once a first frame is out, what a fade panel still hides is read, to be ready when it fades.
+    if (!onScreen_.commands.empty()) drawer_.LoadCovered(list, w, h);
     drawer_.SnapToPixels(list, w, h);
     regions_.clear();
     bool partial = ChangedRegions(list, regions_);

@@ -111,7 +111,9 @@ SDL_Texture* RasterCache::LoadTexture(SDL_Renderer* renderer, const std::string&
     if (!in) return nullptr;
     SDL_Texture* texture = nullptr;
     if (format == SDL_PIXELFORMAT_ARGB8888) {
-        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) { return ReadRows(in, pixels, pitch, w, h); });
+        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
+            return ReadRows(in, pixels, pitch, w, h) ? Filled::Unknown : Filled::Failed;
+        });
     } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
         if (ReadRows(in, s->pixels, s->pitch, w, h)) texture = SDL_CreateTextureFromSurface(renderer, s);
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,4 +1,4 @@
-// Pictures drawn by the build: their pixels deflated, inflated straight into their textures.
+// Pictures drawn by the build: their pixels deflated, inflated piece by piece straight into their textures.
 #include "engine/platform/sdl/shipped_pictures.h"
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #ifdef ABJAD_HAVE_ZLIB
@@ -58,41 +59,89 @@ std::vector<std::uint32_t> Words(const std::uint32_t* pixels, std::size_t n) {
     return out;
 }
 
-// Lays the words out as w x h pixels in rows `pitch` bytes apart; false unless they fill them exactly.
-bool Expand(const std::vector<std::uint32_t>& words, void* pixels, int pitch, int w, int h) {
-    int x = 0, y = 0;
-    auto row = [&] { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + static_cast<std::size_t>(y) * pitch); };
-    for (std::size_t i = 0; i < words.size();) {
-        const bool run = words[i] & 1;
-        std::size_t count = words[i++] >> 1;
-        if (count == 0 || i + (run ? 1 : count) > words.size()) return false;
-        const std::uint32_t* from = &words[i];
-        i += run ? 1 : count;
-        while (count > 0) {
-            if (y >= h) return false;
-            const std::size_t part = std::min<std::size_t>(count, static_cast<std::size_t>(w - x));
-            if (run)
-                std::fill_n(row() + x, part, *from);
-            else
-                std::copy_n(from, part, row() + x), from += part;
+// Lays the words out as w x h pixels in rows `pitch` bytes apart as they arrive, a piece at a time,
+// so that no copy of them is ever held whole; noting on the way whether every pixel is opaque.
+class RowLayout {
+public:
+    RowLayout(void* pixels, int pitch, int w, int h) : pixels_(static_cast<char*>(pixels)), pitch_(pitch), w_(w), h_(h) {}
+
+    // False once the words cannot make such a picture.
+    bool Take(const std::uint32_t* words, std::size_t n) {
+        for (std::size_t i = 0; i < n && ok_;) {
+            if (literal_ > 0) {
+                const std::size_t part = std::min({literal_, n - i, static_cast<std::size_t>(w_ - x_)});
+                if (!Room()) return false;
+                std::uint32_t* to = Row() + x_;
+                for (std::size_t k = 0; k < part; ++k) alpha_ &= (to[k] = words[i + k]);
+                i += part, literal_ -= part;
+                Advance(part);
+            } else if (run_ > 0) {
+                Fill(std::exchange(run_, 0), words[i++]);
+            } else {
+                const std::size_t count = words[i] >> 1;
+                if (count == 0) ok_ = false;
+                (words[i++] & 1 ? run_ : literal_) = count;
+            }
+        }
+        return ok_;
+    }
+    // Every pixel written, by exactly the words there were.
+    bool Complete() const { return ok_ && literal_ == 0 && run_ == 0 && y_ == h_ && x_ == 0; }
+    bool Opaque() const { return (alpha_ & 0xff000000u) == 0xff000000u; }
+
+private:
+    std::uint32_t* Row() { return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y_) * pitch_); }
+    bool Room() { return ok_ = ok_ && y_ < h_; }
+    void Advance(std::size_t part) {
+        x_ += static_cast<int>(part);
+        if (x_ == w_) x_ = 0, ++y_;
+    }
+    void Fill(std::size_t count, std::uint32_t pixel) {
+        alpha_ &= pixel;
+        while (count > 0 && Room()) {
+            const std::size_t part = std::min(count, static_cast<std::size_t>(w_ - x_));
+            std::fill_n(Row() + x_, part, pixel);
             count -= part;
-            x += static_cast<int>(part);
-            if (x == w) x = 0, ++y;
+            Advance(part);
         }
     }
-    return y == h && x == 0;
-}
+
+    char* pixels_;
+    int pitch_, w_, h_, x_ = 0, y_ = 0;
+    std::size_t literal_ = 0, run_ = 0;  // pixels of a stretch still to come; a run's count awaiting its pixel
+    std::uint32_t alpha_ = 0xff000000u;
+    bool ok_ = true;
+};
 
 #ifdef ABJAD_HAVE_ZLIB
-bool Inflate(const std::vector<unsigned char>& packed, std::vector<std::uint32_t>& words) {
+// Inflates the rest of `in`, which must be one raw deflate stream of exactly `wordBytes`, into `rows`.
+bool InflateInto(std::FILE* in, std::uint64_t wordBytes, RowLayout& rows) {
     z_stream z{};
     if (inflateInit2(&z, kRawDeflate) != Z_OK) return false;
-    z.next_in = const_cast<unsigned char*>(packed.data());
-    z.avail_in = static_cast<uInt>(packed.size());
-    z.next_out = reinterpret_cast<unsigned char*>(words.data());
-    z.avail_out = static_cast<uInt>(words.size() * 4);
-    const int status = inflate(&z, Z_FINISH);
-    const bool ok = status == Z_STREAM_END && z.avail_out == 0 && z.avail_in == 0;
+    unsigned char input[1 << 14];
+    std::uint32_t out[1 << 12];
+    auto* outBytes = reinterpret_cast<unsigned char*>(out);
+    std::size_t have = 0;  // bytes of a word cut between two pieces
+    std::uint64_t total = 0;
+    int status = Z_OK;
+    bool ok = true;
+    while (ok && status != Z_STREAM_END) {
+        if (z.avail_in == 0) {
+            z.next_in = input;
+            z.avail_in = static_cast<uInt>(std::fread(input, 1, sizeof input, in));
+        }
+        z.next_out = outBytes + have;
+        z.avail_out = static_cast<uInt>(sizeof out - have);
+        status = inflate(&z, Z_NO_FLUSH);
+        const std::size_t made = sizeof out - have - z.avail_out;
+        total += made;
+        have += made;
+        ok = (status == Z_OK || status == Z_STREAM_END) && total <= wordBytes && rows.Take(out, have / 4);
+        std::memmove(outBytes, outBytes + have / 4 * 4, have % 4);
+        have %= 4;
+    }
+    unsigned char more = 0;
+    ok = ok && total == wordBytes && have == 0 && z.avail_in == 0 && std::fread(&more, 1, 1, in) == 0;
     inflateEnd(&z);
     return ok;
 }
@@ -146,15 +195,16 @@ SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file,
         ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && wordBytes % 4 == 0 &&
              wordBytes <= std::uint64_t{fw} * fh * 8;
     }
-    std::vector<unsigned char> packed;
+    SDL_Texture* texture = nullptr;
     if (ok) {
-        unsigned char chunk[1 << 16];
-        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) packed.insert(packed.end(), chunk, chunk + got);
+        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
+            RowLayout rows(pixels, pitch, w, h);
+            if (!InflateInto(in, wordBytes, rows) || !rows.Complete()) return Filled::Failed;
+            return rows.Opaque() ? Filled::Opaque : Filled::SeeThrough;
+        });
     }
     std::fclose(in);
-    std::vector<std::uint32_t> words(ok ? wordBytes / 4 : 0);
-    if (!ok || !Inflate(packed, words)) return nullptr;
-    return TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) { return Expand(words, pixels, pitch, w, h); });
+    return texture;
 #else
     (void)renderer, (void)file, (void)w, (void)h;
     return nullptr;

@@ -27,30 +27,35 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<bool(void* pixels, int pitch)>& fill) {
+SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<Filled(void* pixels, int pitch)>& fill) {
     if (w <= 0 || h <= 0) return nullptr;
+    auto opaque = [&](Filled filled, const void* pixels, int pitch) {
+        return filled == Filled::Opaque || (filled == Filled::Unknown && AllOpaque(pixels, pitch, w, h));
+    };
     if (IsSoftware(renderer)) {
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) return nullptr;
         void* pixels = nullptr;
         int pitch = 0;
-        bool ok = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-        ok = ok && fill(pixels, pitch);
-        const bool opaque = ok && AllOpaque(pixels, pitch, w, h);
+        const Filled filled = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 ? fill(pixels, pitch) : Filled::Failed;
+        const bool solid = filled != Filled::Failed && opaque(filled, pixels, pitch);
         if (pixels) SDL_UnlockTexture(texture);
-        if (!ok) {
+        if (filled == Filled::Failed) {
             SDL_DestroyTexture(texture);
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        if (opaque) SDL_SetTextureUserData(texture, &opaqueMark);
+        if (solid) SDL_SetTextureUserData(texture, &opaqueMark);
         return texture;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_Texture* texture = fill(surface->pixels, surface->pitch) ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    MarkIfOpaque(texture, surface);
+    const Filled filled = fill(surface->pixels, surface->pitch);
+    SDL_Texture* texture = filled != Filled::Failed ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (opaque(filled, surface->pixels, surface->pitch)) SDL_SetTextureUserData(texture, &opaqueMark);
+    }
     SDL_FreeSurface(surface);
     return texture;
 }

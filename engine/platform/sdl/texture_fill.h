@@ -10,12 +10,16 @@ struct SDL_Texture;
 
 namespace engine::sdl {
 
+// What a fill of pixels did: failed, or wrote them and perhaps knows whether any is transparent.
+enum class Filled { Failed, Opaque, SeeThrough, Unknown };
+
 // Writes w x h pixels of ARGB8888 through `fill(pixels, pitch)`. SDL's software renderer keeps a
 // texture's pixels in a surface of its own, so they are written there directly and no second
 // copy of a large picture is ever held; other renderers get them through a passing surface. Null
 // when `fill` fails or no texture can be made.
-// A texture whose pixels are all opaque is marked so (see DrawnOpaque).
-SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<bool(void* pixels, int pitch)>& fill);
+// A texture whose pixels are all opaque is marked so (see DrawnOpaque); the pixels are looked
+// over for it only when the fill does not know.
+SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<Filled(void* pixels, int pitch)>& fill);
 
 // Marks `texture` as opaque when every pixel of `surface` (its source) is.
 void MarkIfOpaque(SDL_Texture* texture, const SDL_Surface* surface);

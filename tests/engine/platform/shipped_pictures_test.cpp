@@ -55,14 +55,27 @@ TEST_F(ShippedPictures, APictureComesBackExactlyAndOnlyAtItsOwnSize) {
     const std::string file = sdl::ShippedPictureFile(folder_.string(), "ui/p.svg", 37, 21);
     fs::create_directories(fs::path(file).parent_path());
     SDL_Surface* drawn = Pattern(37, 21);
-    for (SDL_Surface* picture : {bands, drawn}) {
-        ASSERT_TRUE(sdl::WriteShippedPicture(picture, file));
+    // Opaque throughout, runs and single pixels alike, but for one pixel of a run in the last row.
+    SDL_Surface* solid = Pattern(37, 21);
+    for (int i = 0; i < 37 * 21; ++i) static_cast<Uint32*>(solid->pixels)[(i / 37) * (solid->pitch / 4) + i % 37] |= 0xff000000u;
+    SDL_Surface* almost = SDL_ConvertSurfaceFormat(solid, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Rect corner{20, 20, 17, 1};
+    SDL_FillRect(almost, &corner, 0xfe102030u);
+    struct Kind {
+        SDL_Surface* picture;
+        bool opaque;
+    };
+    for (const Kind& c : {Kind{bands, false}, Kind{drawn, false}, Kind{solid, true}, Kind{almost, false}}) {
+        ASSERT_TRUE(sdl::WriteShippedPicture(c.picture, file));
         SDL_Texture* back = sdl::LoadShippedPicture(target_->renderer(), file, 37, 21);
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(Holds(back, picture));
+        EXPECT_TRUE(Holds(back, c.picture));
+        EXPECT_EQ(sdl::DrawnOpaque(back), c.opaque);
         SDL_DestroyTexture(back);
     }
     SDL_FreeSurface(bands);
+    SDL_FreeSurface(solid);
+    SDL_FreeSurface(almost);
     EXPECT_EQ(sdl::LoadShippedPicture(target_->renderer(), file, 37, 22), nullptr);
     EXPECT_EQ(sdl::LoadShippedPicture(target_->renderer(), file + ".none", 37, 21), nullptr);
 
