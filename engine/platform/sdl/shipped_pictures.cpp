@@ -24,65 +24,13 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
-// A header of magic, width, height and the length of the pixel words, then those words as one raw
-// deflate stream. The words are runs (the count shifted left with the low bit set, then the pixel)
-// and stretches of single pixels (the count shifted left, then the pixels), ARGB8888 in row order.
-// Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
+// A header of magic, width, height and the length of the pixel words, then those words (RunWords)
+// as one raw deflate stream. Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
 // inflating of a few kilobytes and then little more than filling memory, no filters or checksum
 // (a damaged stream, a wrong length or anything after the stream is still refused).
 constexpr char kMagic[4] = {'A', 'B', 'Z', '3'};
 constexpr int kRawDeflate = -15;
 constexpr std::size_t kHeaderBytes = 16;
-constexpr std::size_t kShortestRun = 4;
-
-std::vector<std::uint32_t> Words(const std::uint32_t* pixels, std::size_t n) {
-    std::vector<std::uint32_t> out;
-    auto runAt = [&](std::size_t i) {
-        std::size_t j = i + 1;
-        while (j < n && pixels[j] == pixels[i]) ++j;
-        return j - i;
-    };
-    for (std::size_t i = 0; i < n;) {
-        if (std::size_t run = runAt(i); run >= kShortestRun) {
-            out.push_back(static_cast<std::uint32_t>(run << 1 | 1));
-            out.push_back(pixels[i]);
-            i += run;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < n && runAt(end) < kShortestRun) ++end;
-        out.push_back(static_cast<std::uint32_t>((end - i) << 1));
-        out.insert(out.end(), pixels + i, pixels + end);
-        i = end;
-    }
-    return out;
-}
-
-// Lays the words out as w x h pixels in rows `pitch` bytes apart; false unless they fill them exactly.
-bool Expand(const std::vector<std::uint32_t>& words, void* pixels, int pitch, int w, int h) {
-    int x = 0, y = 0;
-    auto row = [&] { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(pixels) + static_cast<std::size_t>(y) * pitch); };
-    for (std::size_t i = 0; i < words.size();) {
-        const bool run = words[i] & 1;
-        std::size_t count = words[i++] >> 1;
-        if (count == 0 || i + (run ? 1 : count) > words.size()) return false;
-        const std::uint32_t* from = &words[i];
-        i += run ? 1 : count;
-        while (count > 0) {
-            if (y >= h) return false;
-            const std::size_t part = std::min<std::size_t>(count, static_cast<std::size_t>(w - x));
-            if (run)
-                std::fill_n(row() + x, part, *from);
-            else
-                std::copy_n(from, part, row() + x), from += part;
-            count -= part;
-            x += static_cast<int>(part);
-            if (x == w) x = 0, ++y;
-        }
-    }
-    return y == h && x == 0;
-}
-
 #ifdef ABJAD_HAVE_ZLIB
 bool Inflate(const std::vector<unsigned char>& packed, std::vector<std::uint32_t>& words) {
     z_stream z{};
@@ -131,10 +79,10 @@ std::string ShippedPictureFile(const std::string& assetFolder, const std::string
     return assetFolder + "/drawn/" + key + "." + std::to_string(w) + "x" + std::to_string(h) + ".zpx";
 }
 
-SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
+std::optional<RunPicture> LoadShippedRuns(const std::string& file, int w, int h) {
 #ifdef ABJAD_HAVE_ZLIB
     std::FILE* in = OpenRegularFile(file);
-    if (!in) return nullptr;
+    if (!in) return std::nullopt;
     unsigned char header[kHeaderBytes];
     std::uint32_t fw = 0, fh = 0, wordBytes = 0;
     bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
@@ -153,12 +101,24 @@ SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file,
     }
     std::fclose(in);
     std::vector<std::uint32_t> words(ok ? wordBytes / 4 : 0);
-    if (!ok || !Inflate(packed, words)) return nullptr;
-    return TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) { return Expand(words, pixels, pitch, w, h); });
+    if (!ok || !Inflate(packed, words)) return std::nullopt;
+    return RunPicture::From(std::move(words), w, h);
 #else
-    (void)renderer, (void)file, (void)w, (void)h;
-    return nullptr;
+    (void)file, (void)w, (void)h;
+    return std::nullopt;
 #endif
+}
+
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const RunPicture& picture) {
+    return TextureFromRows(renderer, picture.width(), picture.height(), [&](void* pixels, int pitch) {
+        picture.CopyTo(pixels, pitch, 0, 0, picture.width(), picture.height());
+        return true;
+    });
+}
+
+SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
+    auto runs = LoadShippedRuns(file, w, h);
+    return runs ? TextureFromRuns(renderer, *runs) : nullptr;
 }
 
 bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
@@ -171,7 +131,7 @@ bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
     for (std::uint32_t y = 0; y < h; ++y)
         std::memcpy(pixels.data() + y * row, static_cast<const char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch, row);
     SDL_FreeSurface(argb);
-    const std::vector<std::uint32_t> words = Words(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
+    const std::vector<std::uint32_t> words = RunWords(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
     const std::uint32_t wordBytes = static_cast<std::uint32_t>(words.size() * 4);
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;
