@@ -132,10 +132,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     auto quad = AsQuadBlit(v, texture ? tw : 0, texture ? th : 0);
     if (!quad) return false;
-    // The pixels whose centres lie inside, as the triangles would cover them.
-    auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
-    const int x0 = edge(quad->dst.x), y0 = edge(quad->dst.y);
-    const SDL_Rect dst{x0, y0, edge(quad->dst.x + quad->dst.w) - x0, edge(quad->dst.y + quad->dst.h) - y0};
+    const SDL_Rect dst = CoveredPixels(quad->dst);
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
@@ -267,10 +264,13 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         SDL_Vertex v[6];
         for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
         int tw = 0, th = 0;
-        SDL_Texture* texture = cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture;
+        const TextureCache::Entry* picture = cmd.texture.empty() ? nullptr : &textures_.Get(cmd.texture);
+        SDL_Texture* texture = picture ? picture->texture : nullptr;
         if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) continue;
+        if (!texture && picture && picture->runs) tw = picture->runs->width(), th = picture->runs->height();
+        const bool textured = texture || tw > 0;
         auto quad = AsQuadBlit(v, tw, th);
-        if (!quad && texture && CutOnWholeTexels(cmd, v, tw, th)) quad = AsQuadBlit(v, tw, th);
+        if (!quad && textured && CutOnWholeTexels(cmd, v, tw, th)) quad = AsQuadBlit(v, tw, th);
         if (!quad) continue;
         auto edge = [](float t) { return std::ceil(t - 0.5f); };
         const float x0 = edge(quad->dst.x), x1 = edge(quad->dst.x + quad->dst.w);
@@ -282,7 +282,7 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
             DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
             d.position = view.ToWorld({left ? x0 : x1, top ? y0 : y1});
             // The copy takes the nearest whole texels; so does the list.
-            if (texture) d.uv = {std::round(d.uv.x * static_cast<float>(tw)) / static_cast<float>(tw),
+            if (textured) d.uv = {std::round(d.uv.x * static_cast<float>(tw)) / static_cast<float>(tw),
                                  std::round(d.uv.y * static_cast<float>(th)) / static_cast<float>(th)};
         }
     }
@@ -328,7 +328,25 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
         DrawLayer(cmd, view, region);
         return;
     }
-    DrawCommandWith(cmd, cmd.texture.empty() ? nullptr : textures_.Get(cmd.texture).texture, view, region);
+    if (cmd.texture.empty()) {
+        DrawCommandWith(cmd, nullptr, view, region);
+        return;
+    }
+    const TextureCache::Entry& picture = textures_.Get(cmd.texture);
+    if (!picture.texture && picture.runs && CopyRuns(cmd, *picture.runs, view, region)) return;
+    DrawCommandWith(cmd, picture.texture ? picture.texture : textures_.Texture(cmd.texture), view, region);
+}
+
+bool DrawListRenderer::CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region) {
+    if (!runsSurface_ || cmd.triangles.size() != 6 || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
+    const auto quad = AsQuadBlit(v, runs.width(), runs.height());
+    SDL_Surface* surface = quad ? runsSurface_() : nullptr;
+    if (!surface) return false;
+    // What was drawn before lies under the picture.
+    SDL_RenderFlush(renderer_);
+    return CopyRunsOnto(*surface, runs, *quad, region);
 }
 
 void DrawListRenderer::DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region) {

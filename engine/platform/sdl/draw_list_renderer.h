@@ -1,5 +1,6 @@
 // DrawListRenderer: draws a frame's draw list on an SDL renderer.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // Loads the pictures of the commands an opaque cover hides (see FirstUncovered), so that they
     // are ready before the cover fades.
     void LoadCovered(const DrawList& list, int width, int height);
+    // The surface the renderer draws on while no texture is its target: pictures kept as runs are
+    // copied straight onto it (without one, they are made textures when first drawn).
+    void DrawRunsOnto(std::function<SDL_Surface*()> surface) { runsSurface_ = std::move(surface); }
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
     const PreparedPictures& prepared() const { return prepared_; }
@@ -51,6 +55,8 @@ private:
     // A command's triangles drawn with this texture (its own, or a layer's picture).
     void DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view, const SDL_Rect* region);
     DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
+    // A picture kept as runs copied onto the target; false when it cannot be so.
+    bool CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region);
     template <typename ToVertex>
     bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex, const SDL_Rect* region);
     void DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL_Texture* texture);
@@ -67,6 +73,7 @@ private:
     // Only for SDL's software renderer: a GPU draws turned and scaled pictures at no extra cost.
     bool prepare_ = false;
     PreparedPictures prepared_;
+    std::function<SDL_Surface*()> runsSurface_;
 };
 
 }  // namespace engine::sdl

@@ -85,4 +85,10 @@ std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int text
     return q;
 }
 
+SDL_Rect CoveredPixels(const SDL_FRect& dst) {
+    auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
+    const int x0 = edge(dst.x), y0 = edge(dst.y);
+    return {x0, y0, edge(dst.x + dst.w) - x0, edge(dst.y + dst.h) - y0};
+}
+
 }  // namespace engine::sdl

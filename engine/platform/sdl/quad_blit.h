@@ -19,5 +19,7 @@ struct QuadBlit {
 // the texture coordinates fall on whole texels (or so near that taking the nearest moves no edge by
 // more than a quarter of a pixel).
 std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH);
+// The pixels whose centres lie inside `dst`, as the triangles would cover them.
+SDL_Rect CoveredPixels(const SDL_FRect& dst);
 
 }  // namespace engine::sdl

@@ -88,6 +88,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(int width, int height, co
         }
 #endif
         t->renderer_ = CreateSoftware(t->window_);
+        t->software_ = t->renderer_ != nullptr;
     }
     if (!t->renderer_) {
         Debug::LogError(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -105,6 +106,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenOffscreen(int width, int height)
     std::unique_ptr<RenderTarget> t(new RenderTarget());
     t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (t->surface_) t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
+    t->software_ = t->renderer_ != nullptr;
     if (!t->renderer_) {
         Debug::LogError(std::string("Cannot draw off screen: ") + SDL_GetError());
         return nullptr;
@@ -117,6 +119,11 @@ RenderTarget::~RenderTarget() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Surface* RenderTarget::drawnSurface() const {
+    if (!software_) return nullptr;
+    return surface_ ? surface_ : SDL_GetWindowSurface(window_);
 }
 
 void RenderTarget::Refresh() {

@@ -33,6 +33,10 @@ public:
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
 
+    // The surface SDL's software renderer draws on (the off-screen one or the window's own); null
+    // on a GPU.
+    SDL_Surface* drawnSurface() const;
+
     // Reads the sizes again after the window changed.
     void Refresh();
     void Present();
@@ -44,6 +48,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     int width_ = 0, height_ = 0;
     float scaleX_ = 1, scaleY_ = 1;
 };

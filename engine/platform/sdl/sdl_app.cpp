@@ -52,6 +52,7 @@ public:
           drawer_(target_->renderer(), textures_, text_),
           presenter_(*target_, drawer_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        drawer_.DrawRunsOnto([this] { return target_->drawnSurface(); });
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         // A new screen: the last one's pictures make room, so screens after screens do not pile up.
         sceneLoaded_ = engine_.sceneLoaded().AddListener([this](Scene&) {

@@ -17,6 +17,7 @@
 #endif
 
 #include "engine/platform/sdl/regular_file.h"
+#include "engine/platform/sdl/run_picture.h"
 #include "engine/platform/sdl/texture_fill.h"
 #include "engine/ui/canvas.h"
 
@@ -25,39 +26,13 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
-// A header of magic, width, height and the length of the pixel words, then those words as one raw
-// deflate stream. The words are runs (the count shifted left with the low bit set, then the pixel)
-// and stretches of single pixels (the count shifted left, then the pixels), ARGB8888 in row order.
-// Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
+// A header of magic, width, height and the length of the pixel words, then those words (RunWords)
+// as one raw deflate stream. Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
 // inflating of a few kilobytes and then little more than filling memory, no filters or checksum
 // (a damaged stream, a wrong length or anything after the stream is still refused).
 constexpr char kMagic[4] = {'A', 'B', 'Z', '3'};
 constexpr int kRawDeflate = -15;
 constexpr std::size_t kHeaderBytes = 16;
-constexpr std::size_t kShortestRun = 4;
-
-std::vector<std::uint32_t> Words(const std::uint32_t* pixels, std::size_t n) {
-    std::vector<std::uint32_t> out;
-    auto runAt = [&](std::size_t i) {
-        std::size_t j = i + 1;
-        while (j < n && pixels[j] == pixels[i]) ++j;
-        return j - i;
-    };
-    for (std::size_t i = 0; i < n;) {
-        if (std::size_t run = runAt(i); run >= kShortestRun) {
-            out.push_back(static_cast<std::uint32_t>(run << 1 | 1));
-            out.push_back(pixels[i]);
-            i += run;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < n && runAt(end) < kShortestRun) ++end;
-        out.push_back(static_cast<std::uint32_t>((end - i) << 1));
-        out.insert(out.end(), pixels + i, pixels + end);
-        i = end;
-    }
-    return out;
-}
 
 // Lays the words out as w x h pixels in rows `pitch` bytes apart as they arrive, a piece at a time,
 // so that no copy of them is ever held whole; noting on the way whether every pixel is opaque.
@@ -114,8 +89,10 @@ private:
 };
 
 #ifdef ABJAD_HAVE_ZLIB
-// Inflates the rest of `in`, which must be one raw deflate stream of exactly `wordBytes`, into `rows`.
-bool InflateInto(std::FILE* in, std::uint64_t wordBytes, RowLayout& rows) {
+// Inflates the rest of `in`, which must be one raw deflate stream of exactly `wordBytes`, handing
+// the words to `take(words, count)` a piece at a time; false when it or `take` fails.
+template <class Take>
+bool InflateInto(std::FILE* in, std::uint64_t wordBytes, Take&& take) {
     z_stream z{};
     if (inflateInit2(&z, kRawDeflate) != Z_OK) return false;
     unsigned char input[1 << 14];
@@ -136,7 +113,7 @@ bool InflateInto(std::FILE* in, std::uint64_t wordBytes, RowLayout& rows) {
         const std::size_t made = sizeof out - have - z.avail_out;
         total += made;
         have += made;
-        ok = (status == Z_OK || status == Z_STREAM_END) && total <= wordBytes && rows.Take(out, have / 4);
+        ok = (status == Z_OK || status == Z_STREAM_END) && total <= wordBytes && take(out, have / 4);
         std::memmove(outBytes, outBytes + have / 4 * 4, have % 4);
         have %= 4;
     }
@@ -180,12 +157,16 @@ std::string ShippedPictureFile(const std::string& assetFolder, const std::string
     return assetFolder + "/drawn/" + key + "." + std::to_string(w) + "x" + std::to_string(h) + ".zpx";
 }
 
-SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
 #ifdef ABJAD_HAVE_ZLIB
+namespace {
+
+// The file open just past a header that says w x h, with the length of its words; null when it is
+// missing or says anything else.
+std::FILE* OpenShipped(const std::string& file, int w, int h, std::uint32_t& wordBytes) {
     std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
     unsigned char header[kHeaderBytes];
-    std::uint32_t fw = 0, fh = 0, wordBytes = 0;
+    std::uint32_t fw = 0, fh = 0;
     bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
     if (ok) {
         std::memcpy(&fw, header + 4, 4);
@@ -195,20 +176,58 @@ SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file,
         ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && wordBytes % 4 == 0 &&
              wordBytes <= std::uint64_t{fw} * fh * 8;
     }
-    SDL_Texture* texture = nullptr;
-    if (ok) {
-        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
-            RowLayout rows(pixels, pitch, w, h);
-            if (!InflateInto(in, wordBytes, rows) || !rows.Complete()) return Filled::Failed;
-            return rows.Opaque() ? Filled::Opaque : Filled::SeeThrough;
-        });
-    }
+    if (!ok) std::fclose(in);
+    return ok ? in : nullptr;
+}
+
+}  // namespace
+#endif
+
+SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
+#ifdef ABJAD_HAVE_ZLIB
+    std::uint32_t wordBytes = 0;
+    std::FILE* in = OpenShipped(file, w, h, wordBytes);
+    if (!in) return nullptr;
+    SDL_Texture* texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
+        RowLayout rows(pixels, pitch, w, h);
+        if (!InflateInto(in, wordBytes, [&](const std::uint32_t* words, std::size_t n) { return rows.Take(words, n); }) ||
+            !rows.Complete())
+            return Filled::Failed;
+        return rows.Opaque() ? Filled::Opaque : Filled::SeeThrough;
+    });
     std::fclose(in);
     return texture;
 #else
     (void)renderer, (void)file, (void)w, (void)h;
     return nullptr;
 #endif
+}
+
+std::optional<RunPicture> LoadShippedRuns(const std::string& file, int w, int h) {
+#ifdef ABJAD_HAVE_ZLIB
+    std::uint32_t wordBytes = 0;
+    std::FILE* in = OpenShipped(file, w, h, wordBytes);
+    if (!in) return std::nullopt;
+    std::vector<std::uint32_t> words;
+    words.reserve(wordBytes / 4);
+    const bool ok = InflateInto(in, wordBytes, [&](const std::uint32_t* piece, std::size_t n) {
+        words.insert(words.end(), piece, piece + n);
+        return true;
+    });
+    std::fclose(in);
+    if (!ok) return std::nullopt;
+    return RunPicture::From(std::move(words), w, h);
+#else
+    (void)file, (void)w, (void)h;
+    return std::nullopt;
+#endif
+}
+
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const RunPicture& picture) {
+    return TextureFromRows(renderer, picture.width(), picture.height(), [&](void* pixels, int pitch) {
+        picture.CopyTo(pixels, pitch, 0, 0, picture.width(), picture.height());
+        return picture.opaque() ? Filled::Opaque : Filled::SeeThrough;
+    });
 }
 
 bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
@@ -221,7 +240,7 @@ bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
     for (std::uint32_t y = 0; y < h; ++y)
         std::memcpy(pixels.data() + y * row, static_cast<const char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch, row);
     SDL_FreeSurface(argb);
-    const std::vector<std::uint32_t> words = Words(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
+    const std::vector<std::uint32_t> words = RunWords(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
     const std::uint32_t wordBytes = static_cast<std::uint32_t>(words.size() * 4);
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;

@@ -1,7 +1,10 @@
 // Pictures the build drew ahead of time: where they lie in the asset folder and how to read them.
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/platform/sdl/run_picture.h"
 
 struct SDL_Renderer;
 struct SDL_RWops;
@@ -26,6 +29,10 @@ std::string ShippedPictureFile(const std::string& assetFolder, const std::string
 // That file as a texture, or null when there is none of that size or it is damaged (the picture is
 // drawn instead).
 SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h);
+// The same file's pixels as runs, as small as the file's words.
+std::optional<RunPicture> LoadShippedRuns(const std::string& file, int w, int h);
+// A texture holding the picture's pixels.
+SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const RunPicture& picture);
 // Writes a drawn picture into such a file.
 bool WriteShippedPicture(SDL_Surface* surface, const std::string& file);
 

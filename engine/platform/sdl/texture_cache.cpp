@@ -22,10 +22,19 @@ constexpr int kPlaceholderCell = 16;
 
 bool IsSvg(const std::string& key) { return std::filesystem::path(key).extension() == ".svg"; }
 
+// Runs worth keeping instead of a texture: no copy needs blending, and they are far smaller.
+bool KeepAsRuns(const RunPicture& picture) {
+    constexpr std::size_t kShrinksAtLeast = 8;
+    return picture.opaque() && picture.bytes() * kShrinksAtLeast <= picture.pixelBytes();
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
-    : renderer_(renderer), folder_(std::move(assetFolder)) {}
+    : renderer_(renderer), folder_(std::move(assetFolder)) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextureCache::~TextureCache() {
     for (auto& [key, e] : entries_)
@@ -44,6 +53,19 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
     bytes_ += it->second.bytes;
     TrimTo(budget_);
     return it->second;
+}
+
+SDL_Texture* TextureCache::Texture(const std::string& key) {
+    Get(key);
+    Entry& e = entries_.find(key)->second;
+    if (!e.texture && e.runs) {
+        e.texture = TextureFromRuns(renderer_, *e.runs);
+        if (!e.texture) return nullptr;
+        bytes_ += e.runs->pixelBytes() - e.bytes;
+        e.bytes = e.runs->pixelBytes();
+        e.runs.reset();
+    }
+    return e.texture;
 }
 
 void TextureCache::Define(const std::string& key, std::string svg) {
@@ -115,7 +137,17 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
         auto [w, h] = RasterSize(*declared, rasterScale_);
         // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
         // at the common sizes, and a picture drawn here once at another size is kept.
-        SDL_Texture* texture = LoadShippedPicture(renderer_, ShippedPictureFile(folder_, key, w, h), w, h);
+        // On the software renderer a large opaque one may be kept as its runs, copied straight to the screen.
+        const std::string shipped = ShippedPictureFile(folder_, key, w, h);
+        SDL_Texture* texture = nullptr;
+        if (!software_) {
+            texture = LoadShippedPicture(renderer_, shipped, w, h);
+        } else if (auto runs = LoadShippedRuns(shipped, w, h)) {
+            if (KeepAsRuns(*runs))
+                return {nullptr, declared->first, declared->second, false, runs->bytes(), 0,
+                        std::make_shared<const RunPicture>(std::move(*runs))};
+            texture = TextureFromRuns(renderer_, *runs);
+        }
         if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
         if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
         // Kept as the textures hold it, so later starts read it straight into one.

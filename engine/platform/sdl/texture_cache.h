@@ -2,12 +2,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/platform/sdl/raster_cache.h"
+#include "engine/platform/sdl/run_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -19,6 +21,9 @@ namespace engine::sdl {
 // file logs one warning and is drawn as a checkered placeholder from then on. Past a memory
 // budget, the textures used longest ago (never those of the frame being drawn) are let go and
 // made again when next drawn, so a long session of many screens and letters stays small.
+// On SDL's software renderer, a large opaque picture the build drew that its runs hold in a small
+// part of its pixels (a background) is kept as those runs and no texture, until it is drawn in a
+// way a copy cannot serve.
 class TextureCache {
 public:
     struct Entry {
@@ -27,6 +32,8 @@ public:
         bool placeholder = false;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        // Instead of the texture, when kept as runs.
+        std::shared_ptr<const RunPicture> runs = nullptr;
     };
     static constexpr std::size_t kDefaultBudget = 16u << 20;
 
@@ -37,6 +44,8 @@ public:
 
     // The texture, rasterised or loaded on the first call.
     const Entry& Get(const std::string& key);
+    // The picture's texture, made from its runs first where it is kept as runs (which then go).
+    SDL_Texture* Texture(const std::string& key);
     // From now on `key` is this SVG document, not a file; a texture already made for it is dropped.
     void Define(const std::string& key, std::string svg);
     // The size an SVG picture declares, read from its header without drawing it (none for other
@@ -67,6 +76,7 @@ private:
 
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::string folder_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, std::string> defined_;
