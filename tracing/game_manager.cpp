@@ -332,10 +332,11 @@ void GameManager::RadialFill() {
         // The start ring is as wide as the corridor.
         const auto* ring = start ? start->gameObject().GetComponent<engine::CircleCollider2D>() : nullptr;
         const float reach = ring ? ring->worldRadius() : 0;
-        arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
-                              radius > 1e-6f ? front_ / radius * 57.29578f : 0);
         auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
         const float width = rect ? std::max(0.0f, CommonUtil::RectToScreenSpace(*rect).width - 2 * radius) : 0;
+        const float toDegrees = radius > 1e-6f ? 57.29578f / radius : 0;
+        arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
+                              front_ * toDegrees, width * 0.5f * toDegrees);
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
         const float traced = radius > 1e-6f
                                  ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
