@@ -1,7 +1,7 @@
 // Frame time of the tracing screen while a letter is being traced: the engine's update of a frame
 // (input, behaviours, the fills, animators, layout) and building its draw list, in microseconds of
-// this thread's CPU time, over every capital and small letter traced stroke by stroke; and the time
-// to build the next letter when "next" is pressed.
+// this thread's CPU time, over every capital and small letter traced stroke by stroke, by a steady
+// finger and by a fast one; and the time to build the next letter when "next" is pressed.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -48,12 +48,14 @@ void Frame(Engine& engine, Timing& t, Vector2 p, InputEvent::Kind extra = InputE
     t.commands = std::max(t.commands, list.commands.size());
 }
 
-void TraceEveryLetter(Engine& engine, Timing& t) {
+// A stroke in `places` places: 40 is a steady finger, 4 a fast one whose frames each hold a long
+// trail, read in many samples.
+void TraceEveryLetter(Engine& engine, Timing& t, int places) {
     for (int id = 0; id < 26; ++id) {
         GameManager* game = GameManager::instance();
         if (!game || !game->shape) return;
         for (auto& path : game->shape->paths) {
-            auto points = path->GetComponent<app::StrokeLine>()->CentreLinePoints(40);
+            auto points = path->GetComponent<app::StrokeLine>()->CentreLinePoints(places);
             std::vector<Vector2> screen;
             for (Vector2 w : points) screen.push_back(SceneQuery::WorldToScreen(w));
             Frame(engine, t, screen.front(), InputEvent::Kind::PointerDown);
@@ -79,8 +81,8 @@ double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : s / static_cast<double>(v.size());
 }
 
-void Report(const char* scene, const Timing& t) {
-    std::printf("%s: %zu frames, up to %zu draw commands\n", scene, t.update.size(), t.commands);
+void Report(const std::string& scene, const Timing& t) {
+    std::printf("%s: %zu frames, up to %zu draw commands\n", scene.c_str(), t.update.size(), t.commands);
     std::printf("  update     us: mean %7.1f  median %7.1f  p95 %7.1f  max %8.1f\n", Mean(t.update),
                 Percentile(t.update, 0.5), Percentile(t.update, 0.95), Percentile(t.update, 1.0));
     std::printf("  draw list  us: mean %7.1f  median %7.1f  p95 %7.1f  max %8.1f\n", Mean(t.draw), Percentile(t.draw, 0.5),
@@ -93,16 +95,17 @@ void Report(const char* scene, const Timing& t) {
 
 int main() {
     Debug::SetEcho(false);
-    for (const char* scene : {"MenulisHurufBesar", "MenulisHurufKecil"}) {
-        Engine engine;
-        engine.SetScreenSize(1920, 1080);
-        RegisterAllScenes(engine.registry());
-        engine.prefs().SetInt("GDPR", 123);
-        engine.Boot(scene);
-        HeadlessPlatform(engine).Frames(5);
-        Timing t;
-        TraceEveryLetter(engine, t);
-        Report(scene, t);
-    }
+    for (const int points : {40, 4})
+        for (const char* scene : {"MenulisHurufBesar", "MenulisHurufKecil"}) {
+            Engine engine;
+            engine.SetScreenSize(1920, 1080);
+            RegisterAllScenes(engine.registry());
+            engine.prefs().SetInt("GDPR", 123);
+            engine.Boot(scene);
+            HeadlessPlatform(engine).Frames(5);
+            Timing t;
+            TraceEveryLetter(engine, t, points);
+            Report(std::string(scene) + (points < 10 ? ", fast finger" : ""), t);
+        }
     return 0;
 }

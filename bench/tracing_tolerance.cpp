@@ -156,6 +156,37 @@ std::function<float(std::size_t)> Drift(std::size_t count, float peak, float pix
     return [values, peak, most](std::size_t i) { return values[i] / most * peak; };
 }
 
+// Six seconds of quick zigzags over the letter's ink box or, with `cell`, over the box as wide as
+// its guide lines; lifted and pressed elsewhere each second.
+bool Scribble(Run& run, int trial, bool cell) {
+    Shape* shape = Run::game().shape.get();
+    auto* rect = dynamic_cast<RectTransform*>(&shape->transform());
+    Vector2 size = rect ? rect->sizeDelta : Vector2{600, 600};
+    if (cell)
+        if (auto* top = dynamic_cast<RectTransform*>(shape->transform().Find("Guides/Top")))
+            size.x = std::max(size.x, top->sizeDelta.x);
+    const Vector2 centre = SceneQuery::WorldToScreen(shape->transform().position());
+    const Vector2 half = size * 0.5f * CanvasUnitPixels();
+    std::mt19937 rng(99u + static_cast<unsigned>(trial) * 131u +
+                     static_cast<unsigned>(ShapesManager::Shape::selectedShapeID()) * 17u);
+    std::uniform_real_distribution<float> u(-1, 1);
+    for (int lift = 0; lift < 6; ++lift) {
+        Vector2 p = centre + Vector2{u(rng) * half.x, u(rng) * half.y};
+        Vector2 v{u(rng) * 40, u(rng) * 40};
+        run.Press(p);
+        for (int f = 0; f < 60; ++f) {
+            if (f % 8 == 0) v = {u(rng) * 40, u(rng) * 40};
+            p = p + v;
+            if (std::fabs(p.x - centre.x) > half.x) v.x = -v.x;
+            if (std::fabs(p.y - centre.y) > half.y) v.y = -v.y;
+            run.Frame(p);
+        }
+        run.Release(p);
+    }
+    run.Frame({5, 5});
+    return shape->completed;
+}
+
 struct Condition {
     std::string name;
     // One attempt at the current letter; `trial` numbers the attempts of a letter.
@@ -211,32 +242,15 @@ int main() {
                                       return out;
                                   });
                               }});
-    conditions.push_back({"scribble over the box", [](Run& run, int trial) {
-                              Shape* shape = Run::game().shape.get();
-                              auto* rect = dynamic_cast<RectTransform*>(&shape->transform());
-                              Vector2 centre = SceneQuery::WorldToScreen(shape->transform().position());
-                              Vector2 half = rect ? rect->sizeDelta * 0.5f * CanvasUnitPixels() : Vector2{300, 300};
-                              std::mt19937 rng(99u + static_cast<unsigned>(trial) * 131u +
-                                               static_cast<unsigned>(ShapesManager::Shape::selectedShapeID()) * 17u);
-                              std::uniform_real_distribution<float> u(-1, 1);
-                              // Six seconds of quick zigzags, lifted and pressed elsewhere each second.
-                              for (int lift = 0; lift < 6; ++lift) {
-                                  Vector2 p = centre + Vector2{u(rng) * half.x, u(rng) * half.y};
-                                  Vector2 v{u(rng) * 40, u(rng) * 40};
-                                  run.Press(p);
-                                  for (int f = 0; f < 60; ++f) {
-                                      if (f % 8 == 0) v = {u(rng) * 40, u(rng) * 40};
-                                      p = p + v;
-                                      if (std::fabs(p.x - centre.x) > half.x) v.x = -v.x;
-                                      if (std::fabs(p.y - centre.y) > half.y) v.y = -v.y;
-                                      run.Frame(p);
-                                  }
-                                  run.Release(p);
-                              }
-                              run.Frame({5, 5});
-                              return shape->completed;
-                          },
-                          2, false});
+    // Over the ink box a narrow letter (i, l) leaves the scribble no room beside its stem: a zigzag
+    // inside the stem's own ink that goes down it is a messy trace. A child scribbles over the
+    // letter as it is shown, between the ends of its guide lines.
+    const char* scribbles = std::getenv("TRACING_TOLERANCE_SCRIBBLES");
+    const int scribbleTrials = std::clamp(scribbles ? std::atoi(scribbles) : 2, 1, 100);
+    for (const bool cell : {false, true})
+        conditions.push_back({cell ? "scribble over the cell" : "scribble over the ink",
+                              [cell](Run& run, int trial) { return Scribble(run, trial, cell); }, scribbleTrials,
+                              false});
     conditions.push_back({"80 % of each stroke", [pace](Run& run, int) {
                               const float step = pace();
                               return TraceEach(run, [&](const TracingPackage::Path& p, std::size_t) {
@@ -274,6 +288,7 @@ int main() {
                 int ok = 0;
                 for (int trial = 0; trial < conditions[c].trials; ++trial) {
                     run.GoTo(id);
+                    if (std::getenv("DIAG")) std::fprintf(stderr, "COND %s %s\n", conditions[c].name.c_str(), Run::game().shape->GetTitle().c_str());
                     if (conditions[c].attempt(run, trial)) ++ok;
                 }
                 done[c][set] += ok;

@@ -30,7 +30,7 @@ float Wrap180(float degrees) { return degrees - 360 * std::floor((degrees + 180)
 }  // namespace
 
 ArcFollow FollowArc(const ArcFollow& last, bool first, float angle, float distance, float radius, float reach,
-                    float front) {
+                    float front, float lead) {
     const float inner = reach - radius;  // how far past the centre the corridor reaches
     const bool mayCross = distance < inner;
     // Right on the centre the finger has no direction.
@@ -53,20 +53,30 @@ ArcFollow FollowArc(const ArcFollow& last, bool first, float angle, float distan
     }
     ArcFollow best;
     float cost = -1;
+    // Nothing traced yet and the finger behind the start (coming on from the stroke before).
+    const bool behind = front <= 0 && last.turned < 0;
+    // Just coming near the centre: the reading nearer the start.
+    const bool entering = behind && std::fabs(last.side) >= inner;
     for (const bool across : {false, true}) {
         const float facing = across ? angle + 180 : angle;
         const float side = across ? -distance : distance;
         const float turn = Wrap180(facing - last.facing);
         const float sway = side - last.side, way = radius * turn / 57.29578f;
-        // Coming near the centre with nothing traced yet, from behind the start: the reading
-        // nearer the start.
-        const bool entering = front <= 0 && last.turned < 0 && std::fabs(last.side) >= inner;
         const float c = entering ? std::fabs(last.turned + turn) : sway * sway + way * way;
         if (cost < 0 || c < cost) {
             cost = c;
             best = {last.turned + turn, side, facing};
         }
     }
+    // Already near the centre, a finger still behind the start may be read either side: the side
+    // that puts it on the start, no further on than a fresh grab fills, is where it arrived. A
+    // finger going the wrong way round is never read there until it has gone half a turn back.
+    if (behind && !entering)
+        for (const bool across : {false, true}) {
+            const float facing = across ? angle + 180 : angle;
+            const float turned = last.turned + Wrap180(facing - last.facing);
+            if (turned >= 0 && turned <= lead) return {turned, across ? -distance : distance, facing};
+        }
     return best;
 }
 

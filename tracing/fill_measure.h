@@ -33,9 +33,10 @@ struct ArcFollow {
 // each step takes the side that asks the least jump of the finger, so one that crosses the centre
 // goes on round instead of seeming to jump half a turn; the first step takes the side nearer the
 // start. Leaving that part of the corridor, the finger is read on its own side, as far round as
-// is nearest to `front` (degrees traced so far).
+// is nearest to `front` (degrees traced so far). While nothing is traced and the finger is behind
+// the start, a reading on the start, up to `lead` degrees on (what a fresh grab may fill), wins.
 ArcFollow FollowArc(const ArcFollow& last, bool first, float angle, float distance, float radius, float reach,
-                    float front);
+                    float front, float lead);
 
 // The two ends of a line stroke's rectangle, the fill's start first: a `Vertical` stroke runs along
 // its height, a `Horizontal` one along its width, both turned by `theta` radians; `flip` swaps them.

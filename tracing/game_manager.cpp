@@ -14,6 +14,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/find.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
@@ -104,14 +105,14 @@ engine::GameObject& PlaceLetter(const engine::Template& from, engine::GameObject
     return letter;
 }
 
-// The reset question in the player's language (1 Indonesian, 2 English) for a "Letter" or "Number".
-std::string ResetQuestion(const std::string& label, const std::string& title, int language) {
-    if (label == "Letter" && language == 1) return "Reset Huruf " + title + " ?";
-    if (label == "Letter" && language == 2) return "Reset Letter " + title + " ?";
-    if (label == "Number" && language == 1) return "Reset Angka " + title + " ?";
-    if (label == "Number" && language == 2) return "Reset Number " + title + " ?";
-    return "Reset " + label + " " + title + " ?";
+// "Letter" or "Number" in the player's language (1 Indonesian, 2 English); another label as it is.
+std::string LabelWord(const std::string& label, int language) {
+    if (label == "Letter" && language == 1) return "Huruf";
+    if (label == "Number" && language == 1) return "Angka";
+    return label;
 }
+
+int Language() { return Root::instance() ? Root::instance()->noBahasa : 1; }
 
 }  // namespace
 
@@ -197,7 +198,7 @@ void GameManager::WriteLetterLabels(const std::string& title) const {
     if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
     if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
         if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message")))
-            message->text = ResetQuestion(shapeLabel, title, Root::instance() ? Root::instance()->noBahasa : 1);
+            message->text = "Reset " + LabelWord(shapeLabel, Language()) + " " + title + " ?";
 }
 
 void GameManager::Update() {
@@ -239,8 +240,15 @@ void GameManager::Update() {
 
 void GameManager::FillAt(engine::Vector3 world) {
     sample_ = world;
-    hit2d = RayTestAt(world);
-    if (hit2d && OnCurrentStroke(world)) {
+    // One look at what lies under the finger serves both: the top collider is what a ray test there
+    // hits.
+    const std::vector<engine::Collider2D*> under = engine::Physics2D::OverlapPointAll({world.x, world.y});
+    hit2d = {};
+    if (!under.empty()) {
+        hit2d.collider = engine::Ref<engine::Collider2D>(under.front());
+        hit2d.point = {world.x, world.y};
+    }
+    if (hit2d && OnCurrentStroke(under)) {
         switch (path->fillMethod) {
             case Path::FillMethod::Radial: RadialFill(); break;
             case Path::FillMethod::Linear: LinearFill(); break;
@@ -298,15 +306,45 @@ void GameManager::OnStartHitCollider(const engine::RaycastHit2D& hit) {
         path->StopAllCoroutines();
         if (pathFillImage && currentPencil) pathFillImage->color = currentPencil->value;
         firstSample_ = true;
+        geometry_ = {};
         return;
     }
     path = nullptr;
     pathFillImage = nullptr;
 }
 
+const GameManager::StrokeGeometry& GameManager::Geometry() {
+    const int frame = engine::Time::frameCount();
+    if (geometry_.path == path.get() && geometry_.frame == frame) return geometry_;
+    StrokeGeometry g;
+    g.path = path.get();
+    g.frame = frame;
+    const engine::Transform& stroke = path->transform();
+    g.centre = stroke.position();
+    auto* rect = dynamic_cast<const engine::RectTransform*>(&stroke);
+    g.hasRect = rect != nullptr;
+    const engine::Rect size = rect ? CommonUtil::RectToScreenSpace(*rect) : engine::Rect{};
+    if (path->fillMethod == Path::FillMethod::Radial) {
+        const engine::Transform* start = stroke.Find("Start");
+        g.radius = start ? engine::Vector2::Distance(start->position(), g.centre) : 0;
+        // The start ring is as wide as the corridor.
+        const auto* ring = start ? start->gameObject().GetComponent<engine::CircleCollider2D>() : nullptr;
+        g.reach = ring ? ring->worldRadius() : 0;
+        g.width = rect ? std::max(0.0f, size.width - 2 * g.radius) : 0;
+    } else if (rect) {
+        const float theta = (stroke.eulerAngles().z - path->offset) * 0.017453292f;
+        g.ends = app::LinearFillEnds(g.centre, theta, size.width, size.height, path->type == Path::ShapeType::Horizontal,
+                                     path->flip);
+        g.width = size.width;
+    }
+    geometry_ = g;
+    return geometry_;
+}
+
 void GameManager::RadialFill() {
     clickPostion = sample_;
-    const engine::Vector3 centre = path->transform().position();
+    const StrokeGeometry& stroke = Geometry();
+    const engine::Vector3 centre = stroke.centre;
     const app::RadialReading reading = app::ReadRadialFill(centre, clickPostion, pathFillImage->fillOrigin,
                                                            pathFillImage->fillClockwise, path->radialAngleOffset);
     direction = reading.direction;
@@ -327,15 +365,10 @@ void GameManager::RadialFill() {
     } else {
         // Followed step by step from the start, so the angle never wraps round, whichever side of
         // the fill origin the finger is on.
-        const engine::Transform* start = path->transform().Find("Start");
-        const float radius = start ? engine::Vector2::Distance(start->position(), centre) : 0;
-        // The start ring is as wide as the corridor.
-        const auto* ring = start ? start->gameObject().GetComponent<engine::CircleCollider2D>() : nullptr;
-        const float reach = ring ? ring->worldRadius() : 0;
+        const float radius = stroke.radius, reach = stroke.reach, width = stroke.width;
+        const float toDegrees = radius > 1e-6f ? 57.29578f / radius : 0;
         arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
-                              radius > 1e-6f ? front_ / radius * 57.29578f : 0);
-        auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
-        const float width = rect ? std::max(0.0f, CommonUtil::RectToScreenSpace(*rect).width - 2 * radius) : 0;
+                              front_ * toDegrees, width * 0.5f * toDegrees);
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
         const float traced = radius > 1e-6f
                                  ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
@@ -353,12 +386,9 @@ void GameManager::RadialFill() {
 
 void GameManager::LinearFill() {
     clickPostion = sample_;
-    auto* rect = dynamic_cast<engine::RectTransform*>(&path->transform());
-    if (!rect) return;
-    const float theta = (path->transform().eulerAngles().z - path->offset) * 0.017453292f;
-    const engine::Rect size = CommonUtil::RectToScreenSpace(*rect);
-    const app::LineEnds ends = app::LinearFillEnds(path->transform().position(), theta, size.width, size.height,
-                                                   path->type == Path::ShapeType::Horizontal, path->flip);
+    const StrokeGeometry& stroke = Geometry();
+    if (!stroke.hasRect) return;
+    const app::LineEnds& ends = stroke.ends;
     // The finger's place along the stroke is its projection onto the line, so a finger beside a
     // slanted stroke fills it as far as it went.
     const engine::Vector2 along{ends.end.x - ends.start.x, ends.end.y - ends.start.y};
@@ -368,7 +398,7 @@ void GameManager::LinearFill() {
         reached = app::LinearReach(ends, clickPostion);
         clickPostion.x = ends.start.x + along.x * reached / length;
         clickPostion.y = ends.start.y + along.y * reached / length;
-        reached = Advance(reached, size.width, 2 * engine::Vector2::Distance(sample_, lastSample_));
+        reached = Advance(reached, stroke.width, 2 * engine::Vector2::Distance(sample_, lastSample_));
     }
     // A stroke of no length is done the moment it is touched, as a dot is.
     fillAmount = length > 0 ? reached / length : 1.0f;
@@ -448,7 +478,11 @@ void GameManager::OnShapeComplete() {
 
     if (timer) timer->Stop();
     Area::Show();
-    if (winDialog) winDialog->Show();
+    if (winDialog) {
+        // The dialog's heading names what was just traced.
+        winDialog->SetLevelTitle(LabelWord(shapeLabel, Language()) + " " + shape->GetTitle());
+        winDialog->Show();
+    }
     SetNextButtonSelect(true, true);
     SetWinEffectActive(true);
     PlayOneShot(completedSFX);
@@ -555,9 +589,9 @@ engine::Vector3 GameManager::ToWorld(engine::Vector2 screen) const {
     return engine::Canvas::ScreenToWorld(screen);
 }
 
-bool GameManager::OnCurrentStroke(engine::Vector3 world) const {
+bool GameManager::OnCurrentStroke(const std::vector<engine::Collider2D*>& under) const {
     bool onOtherStroke = false;
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll({world.x, world.y})) {
+    for (engine::Collider2D* collider : under) {
         auto* body = collider->GetComponent<StrokeBody>();
         if (!body || body->owner == path) return true;
         onOtherStroke = true;

@@ -114,13 +114,26 @@ private:
     // The way since the last step for an arc about `centre`, as Advance takes it.
     float ArcTravel(engine::Vector3 centre, float radius) const;
     engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
-    // False when every collider under the point is another stroke's body: the finger has slid
+    // False when every collider `under` the finger is another stroke's body: the finger has slid
     // off the stroke being traced onto a neighbour that touches it.
-    bool OnCurrentStroke(engine::Vector3 world) const;
+    bool OnCurrentStroke(const std::vector<engine::Collider2D*>& under) const;
     void PlayOneShot(const engine::AudioClipPtr& clip) const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
     void SetWinEffectActive(bool active) const;
 
+    // Where the current stroke lies, read once a frame rather than for every trail sample.
+    struct StrokeGeometry {
+        const TracingPackage::Path* path = nullptr;
+        int frame = -1;
+        bool hasRect = false;
+        engine::Vector3 centre;
+        float radius = 0, reach = 0;  // an arc's, and how far its corridor reaches from the centre line
+        float width = 0;              // the stroke's width
+        app::LineEnds ends;           // a line's
+    };
+    const StrokeGeometry& Geometry();
+
+    StrokeGeometry geometry_;
     engine::Vector3 sample_;      // the pointer place the fill methods read
     engine::Vector3 lastSample_;  // the one before, on the same stroke
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step

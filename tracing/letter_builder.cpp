@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -235,7 +236,9 @@ float HiddenEnd(const Letter& letter, std::size_t i, float strokeWidth) {
     return covered(stroke.End()) ? hidden + step : 0;
 }
 
-void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
+// `hiddenEnds`: HiddenEnd of each stroke, found once for every copy of the letter.
+void Build(GameObject& root, const Letter& letter, const LetterSet& set, float scale, float corridorScale,
+           const std::vector<float>& hiddenEnds) {
     const LetterFrame frame = FrameOf(letter, set, scale);
     const LetterBox box = BoxOf(letter, set);
     const float width = frame.Length(set.strokeWidth);
@@ -249,7 +252,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     std::vector<StrokeFillSetup> setups;
     for (std::size_t i = 0; i < letter.strokes.size(); ++i) {
         const LetterStroke& stroke = letter.strokes[i];
-        const float beforeEdge = frame.Length(HiddenEnd(letter, i, set.strokeWidth));
+        const float beforeEdge = frame.Length(hiddenEnds[i]);
         setups.push_back(SetUpStrokeFill(stroke, frame, width, corridor(stroke), beforeEdge));
     }
 
@@ -339,8 +342,10 @@ float CorridorReach(const LetterStroke& stroke, float width) {
 std::string LetterObjectName(const Letter& letter, const LetterSet& set) { return letter.title + "-" + set.word; }
 
 engine::Template LetterTemplate(const Letter& letter, const LetterSet& set, float scale, float corridorScale) {
-    return {LetterObjectName(letter, set), [letter, set, scale, corridorScale](GameObject& root) {
-                Build(root, letter, set, scale, corridorScale > 0 ? corridorScale : scale);
+    std::vector<float> hiddenEnds;
+    for (std::size_t i = 0; i < letter.strokes.size(); ++i) hiddenEnds.push_back(HiddenEnd(letter, i, set.strokeWidth));
+    return {LetterObjectName(letter, set), [letter, set, scale, corridorScale, hiddenEnds](GameObject& root) {
+                Build(root, letter, set, scale, corridorScale > 0 ? corridorScale : scale, hiddenEnds);
             }};
 }
 

@@ -131,7 +131,7 @@ float TurnedAlong(const std::vector<Vector2>& way) {
     for (std::size_t i = 0; i < way.size(); ++i) {
         const Vector2 p = way[i];
         const float angle = app::ReadRadialFill(s.position, p, s.fillOrigin, s.clockwise, s.radialAngleOffset).angle;
-        follow = app::FollowArc(follow, i == 0, angle, p.magnitude(), 14, 22.4f, front);
+        follow = app::FollowArc(follow, i == 0, angle, p.magnitude(), 14, 22.4f, front, 28.6f);
         front = std::clamp(follow.turned, 0.0f, 360.0f);
     }
     return follow.turned;
@@ -175,6 +175,13 @@ TEST(FillMeasure, AFingerIsFollowedRoundASmallArcWhicheverSideOfTheCentreItIs) {
         // the centre and round there: read from the start.
         {"from behind the start, in past the centre", Join(Straight(Polar(-100, 14), Polar(180, 3)),
                                                            Round(0, 150, [](float) { return -3.0f; })), 150},
+        // Coming on from the stroke before beside the centre, then shifted in past it so far that
+        // it goes round close to the centre on the far side (s at its turn): read from the start.
+        {"from behind the start, beside the centre, round just past it",
+         Join(Straight(Polar(-80, 9), Polar(-170, 1)), Round(0, 150, [](float) { return -1.0f; })), 150},
+        // The same way in, then round the wrong way: never read as gone on.
+        {"from behind the start, beside the centre, round the wrong way",
+         Join(Straight(Polar(-80, 9), Polar(-170, 1)), Round(0, -150, [](float) { return -1.0f; })), -150},
         {"backwards", Round(0, -150, [](float) { return 14.0f; }), -150},
         {"backwards past the centre", Round(0, -150, [](float) { return -3.0f; }), -150},
         // Straight through the centre is no turn. Just beside it the finger is read as one going

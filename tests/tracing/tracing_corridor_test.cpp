@@ -1,5 +1,6 @@
 // Letters made by the letter builder on the small tracing screen: the corridor a finger may wander
-// in, a fast arc, a stroke that ends under another's paint, and where the numbers sit.
+// in, a fast arc, a finger shifted into s's lower bowl, a stroke that ends under another's paint,
+// and where the numbers sit.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,6 +32,9 @@ line 3 4   50 50   7 50
 letter t 48     # a stem with a foot whose radius is one stroke width
 line 1 2   20 75.5   20 20
 arc  2 3   34 20   14   180 120 ccw
+letter s 51.9   # two small bowls, the second on from the first
+arc  1 2   20 44   13   40 253.821 ccw
+arc  2 3   30.905 19.3   14   113.821 263.821 cw
 )";
 
 struct Built : TracingFixture, ::testing::Test {
@@ -186,6 +190,27 @@ TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
         for (Vector2 p : Along(0, 40)) Move(p);
         ASSERT_TRUE(stroke(0).completed);
         for (Vector2 p : Along(1, 40, c.off)) Move(p);
+        EXPECT_EQ(stroke(1).completed, c.done);
+        Release();
+    }
+}
+
+TEST_F(Built, AFingerShiftedIntoTheLowerBowlOfSGoesOnRoundItFromItsStart) {
+    // Shifted right of the way, the finger runs outside the upper bowl and inside the lower one
+    // (radius 112): at the turn it comes on behind the lower bowl's start, and by 120 units it goes
+    // round just past the lower bowl's centre. Shifted by the radius it stays on the centre: a
+    // finger that does not move traces nothing.
+    struct Case {
+        float off;  // canvas units left of the way
+        bool done;
+    } cases[] = {{0, true}, {60, true}, {-60, true}, {-100, true}, {-112, false}, {-120, true}, {-140, true}};
+    for (const Case& c : cases) {
+        OpenLetter(4);
+        SCOPED_TRACE(testing::Message() << c.off << " units left of the way");
+        Press(Along(0, 1, c.off).front());
+        for (Vector2 p : Along(0, 60, c.off)) Move(p);
+        ASSERT_TRUE(stroke(0).completed);
+        for (Vector2 p : Along(1, 60, c.off)) Move(p);
         EXPECT_EQ(stroke(1).completed, c.done);
         Release();
     }
