@@ -105,14 +105,14 @@ engine::GameObject& PlaceLetter(const engine::Template& from, engine::GameObject
     return letter;
 }
 
-// "Letter" or "Number" in the player's language (1 Indonesian, 2 English); another label as it is.
-std::string LabelWord(const std::string& label, int language) {
-    if (label == "Letter" && language == 1) return "Huruf";
-    if (label == "Number" && language == 1) return "Angka";
-    return label;
+// The reset question in the player's language (1 Indonesian, 2 English) for a "Letter" or "Number".
+std::string ResetQuestion(const std::string& label, const std::string& title, int language) {
+    if (label == "Letter" && language == 1) return "Reset Huruf " + title + " ?";
+    if (label == "Letter" && language == 2) return "Reset Letter " + title + " ?";
+    if (label == "Number" && language == 1) return "Reset Angka " + title + " ?";
+    if (label == "Number" && language == 2) return "Reset Number " + title + " ?";
+    return "Reset " + label + " " + title + " ?";
 }
-
-int Language() { return Root::instance() ? Root::instance()->noBahasa : 1; }
 
 }  // namespace
 
@@ -198,7 +198,7 @@ void GameManager::WriteLetterLabels(const std::string& title) const {
     if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
     if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
         if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message")))
-            message->text = "Reset " + LabelWord(shapeLabel, Language()) + " " + title + " ?";
+            message->text = ResetQuestion(shapeLabel, title, Root::instance() ? Root::instance()->noBahasa : 1);
 }
 
 void GameManager::Update() {
@@ -478,11 +478,7 @@ void GameManager::OnShapeComplete() {
 
     if (timer) timer->Stop();
     Area::Show();
-    if (winDialog) {
-        // The dialog's heading names what was just traced.
-        winDialog->SetLevelTitle(LabelWord(shapeLabel, Language()) + " " + shape->GetTitle());
-        winDialog->Show();
-    }
+    if (winDialog) winDialog->Show();
     SetNextButtonSelect(true, true);
     SetWinEffectActive(true);
     PlayOneShot(completedSFX);

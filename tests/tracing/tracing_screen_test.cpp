@@ -200,11 +200,10 @@ TEST_F(Screen, SpeechAndLabelsFollowTheLanguageAndTheLabelWord) {
         const char* label;
         const char* message;
         const char* yes;
-        const char* done;  // the completion dialog's heading
     } cases[] = {
-        {1, "Letter", "Reset Huruf F ?", "Ya", "Huruf F"},   {2, "Letter", "Reset Letter F ?", "Yes", "Letter F"},
-        {1, "Number", "Reset Angka F ?", "Ya", "Angka F"},   {2, "Number", "Reset Number F ?", "Yes", "Number F"},
-        {1, "Shape", "Reset Shape F ?", "Ya", "Shape F"},
+        {1, "Letter", "Reset Huruf F ?", "Ya"},   {2, "Letter", "Reset Letter F ?", "Yes"},
+        {1, "Number", "Reset Angka F ?", "Ya"},   {2, "Number", "Reset Number F ?", "Yes"},
+        {1, "Shape", "Reset Shape F ?", "Ya"},
     };
     for (const Case& c : cases) {
         Root::instance()->noBahasa = c.language;
@@ -216,8 +215,6 @@ TEST_F(Screen, SpeechAndLabelsFollowTheLanguageAndTheLabelWord) {
         EXPECT_EQ(GameObject::Find("Message")->GetComponent<Text>()->text, c.message);
         EXPECT_EQ(game().resetYes->text, c.yes);
         EXPECT_EQ(game().writeText->text, std::string("Write the ") + (c.label[0] == 'L' ? "letter" : c.label[0] == 'N' ? "number" : "shape") + " 'F'");
-        TraceF();
-        EXPECT_EQ(game().winDialog->levelTitle->text, c.done);
     }
 }
 
