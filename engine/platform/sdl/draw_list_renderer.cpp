@@ -66,11 +66,10 @@ void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
 }
 
 // Whether every vertex lies beyond one edge of the target: such a command covers no pixel.
-template <typename ToVertex>
-bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height, ToVertex&& vertex) {
+bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height, const ViewTransform& view) {
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (std::size_t i = 0; i < count; ++i) {
-        SDL_FPoint p = vertex(cmd.triangles[i]).position;
+        const Vector2 p = view.ToPixels(cmd.triangles[i].position);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -140,37 +139,38 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
         SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
         return SDL_RenderFillRect(renderer_, &dst) == 0;
     }
-    SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
-    SDL_SetTextureAlphaMod(texture, quad->color.a);
     const bool copy = quad->color.a == 255 && DrawnOpaque(texture);
     const bool plain = quad->src.w == dst.w && quad->src.h == dst.h && quad->flip == SDL_FLIP_NONE &&
                        quad->color.r == 255 && quad->color.g == 255 && quad->color.b == 255 && quad->color.a == 255;
+    auto tint = [&](Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    };
     if (prepare_ && !plain) {
         // Scaled, tinted or mirrored: the general blitter's cost paid once, not every frame.
-        PreparedPictures::Key key{cmd.texture, texture, tw, th, dst.w, dst.h,
-                                  {static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
-                                   static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
-                                   static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
+        PreparedPictures::Key key{cmd.texture, texture, tw, th, dst.w, dst.h};
+        key.Add({static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
+                 static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
+                 static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)});
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            // The tint is already set on `texture`, above.
+            tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            tint(255, 255, 255, 255);
         }, region);
         if (prepared) {
             SDL_SetTextureBlendMode(prepared, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return SDL_RenderCopy(renderer_, prepared, nullptr, &dst) == 0;
         }
     }
+    tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     bool ok = (quad->flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, texture, &quad->src, &dst)
                                            : SDL_RenderCopyEx(renderer_, texture, &quad->src, &dst, 0, nullptr, quad->flip)) == 0;
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    tint(255, 255, 255, 255);
     return ok;
 }
 
@@ -196,10 +196,9 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
-            auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
             // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
             // shown are not drawn at all.
-            if (OffTarget(cmd, count, width, height, vertex)) {
+            if (OffTarget(cmd, count, width, height, view)) {
                 // Fetched all the same, so a page about to scroll in keeps its pictures.
                 if (!cmd.texture.empty()) textures_.Get(cmd.texture);
                 continue;
@@ -216,8 +215,8 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     textures_.BeginFrame();
     layers_.BeginFrame();
     ViewTransform view(list, width, height);
-    std::vector<DrawBox> boxes;
-    boxes.reserve(list.commands.size());
+    std::vector<DrawBox>& boxes = boxes_;
+    boxes.clear();
     for (const DrawCommand& cmd : list.commands) boxes.push_back(PixelBounds(cmd, view));
     for (const SDL_Rect& region : regions) {
         const DrawBox area{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.x + region.w),
@@ -391,16 +390,14 @@ bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Placed relative to its top-left pixel, so a whole-pixel move finds the same texture; to a 256th
     // of a pixel, since the view's sums round a little differently at another place.
-    PreparedPictures::Key prepared{key, texture, tw, th, w, h, {}};
-    prepared.shape.reserve(6 * 8);
+    PreparedPictures::Key prepared{key, texture, tw, th, w, h};
     auto snap = [](float t) { return std::round(t * 256) / 256; };
     for (int i = 0; i < 6; ++i) {
         SDL_Vertex& p = v[i];
         p.position.x = snap(p.position.x - x0);
         p.position.y = snap(p.position.y - y0);
-        prepared.shape.insert(prepared.shape.end(),
-                              {p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
-                               static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
+        prepared.Add({p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
+                      static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
     }
     SDL_Texture* drawn = prepared_.Get(prepared, [&] {
         // Copied as it is, transparent corners too: the blend happens when the prepared texture is drawn.

@@ -60,6 +60,7 @@ private:
     TextRenderer& text_;
     LayerPictures layers_;
     std::vector<SDL_Vertex> scratch_, turned_, vertices_;
+    std::vector<DrawBox> boxes_;
     int drawn_ = 0;
     // Only for SDL's software renderer: a GPU draws turned and scaled pictures at no extra cost.
     bool prepare_ = false;
