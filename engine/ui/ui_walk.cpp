@@ -42,7 +42,7 @@ public:
         bool hasMask = false, isLayer = false;
         const auto& comps = go.components();
         for (std::size_t i = 1; i < comps.size(); ++i) {
-            auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
+            UiBehaviour* ui = comps[i]->AsUiBehaviour();
             if (!ui || !ui->enabled()) continue;
             switch (ui->uiRole()) {
             case UiBehaviour::Role::Canvas:
