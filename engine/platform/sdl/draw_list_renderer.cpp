@@ -111,6 +111,17 @@ bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
     return true;
 }
 
+// The pixels whose centres lie inside a quad's rectangle, as its triangles would cover them.
+SDL_Rect CoveredPixels(const QuadBlit& quad) {
+    auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
+    const int x0 = edge(quad.dst.x), y0 = edge(quad.dst.y);
+    return {x0, y0, edge(quad.dst.x + quad.dst.w) - x0, edge(quad.dst.y + quad.dst.h) - y0};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
@@ -130,10 +141,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     auto quad = AsQuadBlit(v, texture ? tw : 0, texture ? th : 0);
     if (!quad) return false;
-    // The pixels whose centres lie inside, as the triangles would cover them.
-    auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
-    const int x0 = edge(quad->dst.x), y0 = edge(quad->dst.y);
-    const SDL_Rect dst{x0, y0, edge(quad->dst.x + quad->dst.w) - x0, edge(quad->dst.y + quad->dst.h) - y0};
+    const SDL_Rect dst = CoveredPixels(*quad);
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, quad->color.r, quad->color.g, quad->color.b, quad->color.a);
@@ -172,6 +180,18 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     tint(255, 255, 255, 255);
     return ok;
+}
+
+bool DrawListRenderer::CoversOpaque(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect& area) {
+    if (cmd.isText || cmd.layered || cmd.triangles.size() != 6 || cmd.texture.empty()) return false;
+    SDL_Texture* texture = textures_.Get(cmd.texture).texture;
+    int tw = 0, th = 0;
+    if (!texture || !DrawnOpaque(texture) || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
+    const auto quad = AsQuadBlit(v, tw, th);
+    // Blit draws such a quad as an unblended copy (prepared or not), which sets every pixel it covers.
+    return quad && quad->color.a == 255 && Contains(CoveredPixels(*quad), area);
 }
 
 void DrawListRenderer::Clear(const DrawList& list, const SDL_Rect* region) {
@@ -215,6 +235,8 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     textures_.BeginFrame();
     layers_.BeginFrame();
     ViewTransform view(list, width, height);
+    // What a skipped clear would have left behind.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     std::vector<DrawBox>& boxes = boxes_;
     boxes.clear();
     for (const DrawCommand& cmd : list.commands) boxes.push_back(PixelBounds(cmd, view));
@@ -222,9 +244,15 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
         const DrawBox area{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.x + region.w),
                            static_cast<float>(region.y + region.h)};
         SDL_RenderSetClipRect(renderer_, &region);
-        Clear(list, &region);
-        for (std::size_t i = 0; i < list.commands.size(); ++i)
-            if (boxes[i].Overlaps(area)) Draw(list.commands[i], view, &region);
+        // Most regions lie on an opaque background picture: it sets every pixel the clear would.
+        bool first = true;
+        for (std::size_t i = 0; i < list.commands.size(); ++i) {
+            if (!boxes[i].Overlaps(area)) continue;
+            if (first && !CoversOpaque(list.commands[i], view, region)) Clear(list, &region);
+            first = false;
+            Draw(list.commands[i], view, &region);
+        }
+        if (first) Clear(list, &region);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();

@@ -41,6 +41,8 @@ public:
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
+    // Whether the command is drawn as an opaque copy over every pixel of `area`.
+    bool CoversOpaque(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect& area);
     // Draws one command; `region` is the clip rectangle in force (null: the whole target).
     void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
     // A layered command: its picture, drawn when new or changed, or its commands one by one.
