@@ -36,7 +36,7 @@ public:
 
     void Visit(GameObject& go, UiWalkState state, bool isRoot) {
         if (!go.activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+        RectTransform* rt = go.transform().AsRectTransform();
         // One pass over the components (the transform is always the first) sorts out the UI ones.
         std::size_t mark = graphics_.size();
         bool hasMask = false, isLayer = false;
