@@ -35,7 +35,8 @@ PreparedPictures::Entry* PreparedPictures::Reusable(const Key& key) {
     Entry* oldest = nullptr;
     for (Entry& e : entries_) {
         const Key& k = e.key;
-        if (e.lastUsed < frame_ && k.source == key.source && k.w == key.w && k.h == key.h && e.name == key.texture &&
+        // Not one of this frame's or the last: a picture switching between two looks keeps both.
+        if (e.lastUsed + 1 < frame_ && k.source == key.source && k.w == key.w && k.h == key.h && e.name == key.texture &&
             (!oldest || e.lastUsed < oldest->lastUsed))
             oldest = &e;
     }

@@ -50,7 +50,7 @@ public:
     // The texture for `key`, drawn by `draw` the first time; null when none could be made (the caller
     // then draws directly). `region` is the clip rectangle in force, put back after drawing. A picture
     // that changes every frame (a pulsing arrow) is drawn again into the texture of an earlier look
-    // of the same size that this frame has not used, rather than into a new one.
+    // of the same size unused since the frame before, rather than into a new one.
     template <typename DrawFn>
     SDL_Texture* Get(const Key& key, DrawFn&& draw, const SDL_Rect* region) {
         // Most frames find it: the drawing is wrapped only for a new one.
@@ -75,7 +75,7 @@ private:
     static bool Same(const Entry& e, const Key& key, std::size_t hash);
     SDL_Texture* Find(const Key& key, std::size_t hash);
     SDL_Texture* Make(const Key& key, std::size_t hash, const Draw& draw, const SDL_Rect* region);
-    // An entry of the same picture and size not used in this frame, whose texture can be drawn again.
+    // An entry of the same picture and size unused for a frame, whose texture can be drawn again.
     Entry* Reusable(const Key& key);
     void Drop(std::size_t index);
 
