@@ -14,6 +14,7 @@ class Coroutine;
 class GameObject;
 class Routine;
 class Transform;
+class UiBehaviour;
 
 // Something attached to a game object. The life-cycle hooks are called by the engine.
 class Component : public Object {
@@ -33,6 +34,8 @@ public:
 
     // Behaviours report their flag; other components are always enabled.
     virtual bool isEnabled() const { return true; }
+    // A canvas walk asks this of every component of every object, twice a frame: cheaper than a cast.
+    virtual UiBehaviour* AsUiBehaviour() { return nullptr; }
 
 protected:
     virtual void Awake() {}

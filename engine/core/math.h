@@ -118,7 +118,8 @@ struct Affine2D {
 
     static Affine2D TRS(Vector3 t, float zDegrees, Vector3 s) {
         float r = zDegrees * Mathf::Deg2Rad;
-        float cs = std::cos(r), sn = std::sin(r);
+        // Most objects are not turned, and every one is placed twice a frame; sin(+-0) is +-0.
+        float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
         Affine2D m;
         m.a = cs * s.x; m.b = sn * s.x;
         m.c = -sn * s.y; m.d = cs * s.y;

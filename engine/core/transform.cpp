@@ -2,7 +2,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -118,10 +118,13 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    // Animators look their paths up every frame: the parts are read in place.
     const Transform* t = this;
-    std::stringstream ss(path);
-    std::string part;
-    while (std::getline(ss, part, '/')) {
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
         const Transform* next = nullptr;
         for (auto& c : t->gameObject().children())
             if (c->name == part) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 // Placement of a game object relative to its parent, and its place among its siblings.
 // Rotation is kept as Euler angles; drawing and physics use only z.
 class Transform : public Component {
@@ -14,6 +16,9 @@ public:
     Vector3 localPosition;
     Vector3 localEulerAngles;
     Vector3 localScale{1, 1, 1};
+
+    // The UI walks ask this of every object several times a frame: cheaper than a cast.
+    virtual RectTransform* AsRectTransform() { return nullptr; }
 
     Affine2D localMatrix() const;
     Affine2D localToWorldMatrix() const;

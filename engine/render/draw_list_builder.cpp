@@ -29,7 +29,9 @@ DrawList DrawListBuilder::Build() const {
         // Nothing to look through: the default view at the screen's shape.
         list.aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     }
+    list.commands.reserve(lastCount_);
     for (auto& c : contributors_) c.fn(list.commands);
+    lastCount_ = list.commands.size();
     auto byOrder = [](const DrawCommand& a, const DrawCommand& b) { return a.sortingOrder < b.sortingOrder; };
     if (std::is_sorted(list.commands.begin(), list.commands.end(), byOrder)) return list;
     // Commands are heavy to move: sort their places, then move each one once.

@@ -27,6 +27,8 @@ private:
         Contributor fn;
     };
     std::vector<Entry> contributors_;
+    // The last frame's command count: a frame is much like the one before, so its list is sized once.
+    mutable std::size_t lastCount_ = 0;
     std::uint64_t lastId_ = 0;
 };
 

@@ -17,12 +17,12 @@ void Rebuild(GameObject& go, const Rect* parentRect) {
     if (!go.activeInHierarchy()) return;
     Rect own;
     const Rect* ownPtr = nullptr;
-    if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
+    if (RectTransform* rt = go.transform().AsRectTransform()) {
         ContentSizeFitter* fitter = nullptr;
         GridLayoutGroup* grid = nullptr;
         const auto& comps = go.components();
         for (std::size_t i = 1; i < comps.size(); ++i) {  // the transform is always the first
-            auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
+            UiBehaviour* ui = comps[i]->AsUiBehaviour();
             if (!ui || !ui->enabled()) continue;
             if (ui->uiRole() == UiBehaviour::Role::Fitter && !fitter) fitter = static_cast<ContentSizeFitter*>(ui);
             if (ui->uiRole() == UiBehaviour::Role::Grid && !grid) grid = static_cast<GridLayoutGroup*>(ui);
@@ -38,7 +38,7 @@ void Rebuild(GameObject& go, const Rect* parentRect) {
 }
 
 void RebuildChildren(GameObject& go) {
-    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+    RectTransform* rt = go.transform().AsRectTransform();
     Rect own = rt ? rt->rect() : Rect{};
     for (auto& child : go.children()) Rebuild(*child, rt ? &own : nullptr);
 }

@@ -16,6 +16,7 @@ namespace engine {
 // changed since the last placement wins, anchoredPosition first.
 class RectTransform : public Transform {
 public:
+    RectTransform* AsRectTransform() final { return this; }
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -9,6 +9,7 @@ class UiBehaviour : public Behaviour {
 public:
     enum class Role { Canvas, Group, Mask, Graphic, Grid, Fitter, Layer };
     virtual Role uiRole() const = 0;
+    UiBehaviour* AsUiBehaviour() final { return this; }
 };
 
 }  // namespace engine

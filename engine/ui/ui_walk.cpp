@@ -36,13 +36,13 @@ public:
 
     void Visit(GameObject& go, UiWalkState state, bool isRoot) {
         if (!go.activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+        RectTransform* rt = go.transform().AsRectTransform();
         // One pass over the components (the transform is always the first) sorts out the UI ones.
         std::size_t mark = graphics_.size();
         bool hasMask = false, isLayer = false;
         const auto& comps = go.components();
         for (std::size_t i = 1; i < comps.size(); ++i) {
-            auto* ui = dynamic_cast<UiBehaviour*>(comps[i].get());
+            UiBehaviour* ui = comps[i]->AsUiBehaviour();
             if (!ui || !ui->enabled()) continue;
             switch (ui->uiRole()) {
             case UiBehaviour::Role::Canvas:

@@ -67,11 +67,10 @@ void AppendSplit(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
 }
 
 // Whether every vertex lies beyond one edge of the target: such a command covers no pixel.
-template <typename ToVertex>
-bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height, ToVertex&& vertex) {
+bool OffTarget(const DrawCommand& cmd, std::size_t count, int width, int height, const ViewTransform& view) {
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (std::size_t i = 0; i < count; ++i) {
-        SDL_FPoint p = vertex(cmd.triangles[i]).position;
+        const Vector2 p = view.ToPixels(cmd.triangles[i].position);
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -113,6 +112,10 @@ bool CutOnWholeTexels(DrawCommand& cmd, SDL_Vertex v[6], int tw, int th) {
     return true;
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
@@ -143,38 +146,58 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return filled;
     }
-    SDL_SetTextureColorMod(texture, quad->color.r, quad->color.g, quad->color.b);
-    SDL_SetTextureAlphaMod(texture, quad->color.a);
     const bool copy = quad->color.a == 255 && DrawnOpaque(texture);
     const bool plain = quad->src.w == dst.w && quad->src.h == dst.h && quad->flip == SDL_FLIP_NONE &&
                        quad->color.r == 255 && quad->color.g == 255 && quad->color.b == 255 && quad->color.a == 255;
+    auto tint = [&](Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+    };
     if (prepare_ && !plain) {
         // Scaled, tinted or mirrored: the general blitter's cost paid once, not every frame.
-        PreparedPictures::Key key{cmd.texture, texture, tw, th, dst.w, dst.h,
-                                  {static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
-                                   static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
-                                   static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)}};
+        PreparedPictures::Key key{cmd.texture, texture, tw, th, dst.w, dst.h};
+        key.Add({static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
+                 static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
+                 static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)});
         SDL_Texture* prepared = prepared_.Get(key, [&] {
-            // The tint is already set on `texture`, above.
+            tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
             SDL_RenderCopyEx(renderer_, texture, &quad->src, &all, 0, nullptr, quad->flip);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            tint(255, 255, 255, 255);
         }, region);
         if (prepared) {
             SDL_SetTextureBlendMode(prepared, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return SDL_RenderCopy(renderer_, prepared, nullptr, &dst) == 0;
         }
     }
+    tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     bool ok = (quad->flip == SDL_FLIP_NONE ? SDL_RenderCopy(renderer_, texture, &quad->src, &dst)
                                            : SDL_RenderCopyEx(renderer_, texture, &quad->src, &dst, 0, nullptr, quad->flip)) == 0;
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    tint(255, 255, 255, 255);
     return ok;
+}
+
+bool DrawListRenderer::CoversOpaque(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect& area) {
+    if (cmd.isText || cmd.layered || cmd.triangles.size() != 6 || cmd.texture.empty()) return false;
+    const TextureCache::Entry& picture = textures_.Get(cmd.texture);
+    int tw = 0, th = 0;
+    if (picture.texture) {
+        if (!DrawnOpaque(picture.texture) || SDL_QueryTexture(picture.texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    } else if (picture.runs && picture.runs->opaque()) {
+        // Copied from its runs, or made a texture of the same opaque pixels where it cannot be.
+        tw = picture.runs->width(), th = picture.runs->height();
+    } else {
+        return false;
+    }
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
+    const auto quad = AsQuadBlit(v, tw, th);
+    // Blit draws such a quad as an unblended copy (prepared or not), which sets every pixel it covers.
+    return quad && quad->color.a == 255 && Contains(CoveredPixels(quad->dst), area);
 }
 
 void DrawListRenderer::Clear(const DrawList& list, const SDL_Rect* region) {
@@ -200,10 +223,9 @@ void DrawListRenderer::Render(const DrawList& list, int width, int height) {
         if (!cmd.isText) {
             std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
             if (count == 0) continue;
-            auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
             // Each draw costs the GPU a call whatever it covers, so the album's pages beside the one
             // shown are not drawn at all.
-            if (OffTarget(cmd, count, width, height, vertex)) {
+            if (OffTarget(cmd, count, width, height, view)) {
                 // Fetched all the same, so a page about to scroll in keeps its pictures.
                 if (!cmd.texture.empty()) textures_.Get(cmd.texture);
                 continue;
@@ -226,17 +248,25 @@ void DrawListRenderer::RenderRegions(const DrawList& list, int width, int height
     textures_.BeginFrame();
     layers_.BeginFrame();
     ViewTransform view(list, width, height);
-    std::vector<DrawBox> boxes;
-    boxes.reserve(list.commands.size());
+    // What a skipped clear would have left behind.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::vector<DrawBox>& boxes = boxes_;
+    boxes.clear();
     for (const DrawCommand& cmd : list.commands) boxes.push_back(PixelBounds(cmd, view));
     const std::size_t first = FirstUncovered(list, width, height);
     for (const SDL_Rect& region : regions) {
         const DrawBox area{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.x + region.w),
                            static_cast<float>(region.y + region.h)};
         SDL_RenderSetClipRect(renderer_, &region);
-        Clear(list, &region);
-        for (std::size_t i = first; i < list.commands.size(); ++i)
-            if (boxes[i].Overlaps(area)) Draw(list.commands[i], view, &region);
+        // Most regions lie on an opaque background picture: it sets every pixel the clear would.
+        bool cleared = false;
+        for (std::size_t i = first; i < list.commands.size(); ++i) {
+            if (!boxes[i].Overlaps(area)) continue;
+            if (!cleared && !CoversOpaque(list.commands[i], view, region)) Clear(list, &region);
+            cleared = true;
+            Draw(list.commands[i], view, &region);
+        }
+        if (!cleared) Clear(list, &region);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
@@ -424,16 +454,14 @@ bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // Placed relative to its top-left pixel, so a whole-pixel move finds the same texture; to a 256th
     // of a pixel, since the view's sums round a little differently at another place.
-    PreparedPictures::Key prepared{key, texture, tw, th, w, h, {}};
-    prepared.shape.reserve(6 * 8);
+    PreparedPictures::Key prepared{key, texture, tw, th, w, h};
     auto snap = [](float t) { return std::round(t * 256) / 256; };
     for (int i = 0; i < 6; ++i) {
         SDL_Vertex& p = v[i];
         p.position.x = snap(p.position.x - x0);
         p.position.y = snap(p.position.y - y0);
-        prepared.shape.insert(prepared.shape.end(),
-                              {p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
-                               static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
+        prepared.Add({p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
+                      static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
     }
     SDL_Texture* drawn = prepared_.Get(prepared, [&] {
         // Copied as it is, transparent corners too: the blend happens when the prepared texture is drawn.

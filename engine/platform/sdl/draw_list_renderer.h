@@ -48,6 +48,8 @@ public:
 
 private:
     void Clear(const DrawList& list, const SDL_Rect* region);
+    // Whether the command is drawn as an opaque copy over every pixel of `area`.
+    bool CoversOpaque(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect& area);
     // Draws one command; `region` is the clip rectangle in force (null: the whole target).
     void Draw(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
     // A layered command: its picture, drawn when new or changed, or its commands one by one.
@@ -69,6 +71,7 @@ private:
     TextRenderer& text_;
     LayerPictures layers_;
     std::vector<SDL_Vertex> scratch_, turned_, vertices_;
+    std::vector<DrawBox> boxes_;
     int drawn_ = 0;
     // Only for SDL's software renderer: a GPU draws turned and scaled pictures at no extra cost.
     bool prepare_ = false;

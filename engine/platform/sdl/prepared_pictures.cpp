@@ -11,32 +11,60 @@ PreparedPictures::~PreparedPictures() {
 }
 
 std::size_t PreparedPictures::Hash(const Key& key) {
-    std::size_t h = std::hash<std::string>{}(key.texture);
+    std::size_t h = std::hash<std::string_view>{}(key.texture);
     auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(std::hash<const void*>{}(key.source));
     for (int v : {key.sourceW, key.sourceH, key.w, key.h}) mix(static_cast<std::size_t>(v));
-    for (float f : key.shape) {
+    for (std::size_t i = 0; i < key.shapeSize; ++i) {
         std::uint32_t bits = 0;
-        std::memcpy(&bits, &f, sizeof bits);
+        std::memcpy(&bits, &key.shape[i], sizeof bits);
         mix(bits);
     }
     return h;
 }
 
-SDL_Texture* PreparedPictures::Get(const Key& key, const Draw& draw, const SDL_Rect* region) {
-    const std::size_t hash = Hash(key);
+bool PreparedPictures::Same(const Entry& e, const Key& key, std::size_t hash) {
+    const Key& k = e.key;
+    return e.hash == hash && k.source == key.source && k.sourceW == key.sourceW && k.sourceH == key.sourceH &&
+           k.w == key.w && k.h == key.h && k.shapeSize == key.shapeSize &&
+           std::equal(k.shape.begin(), k.shape.begin() + static_cast<std::ptrdiff_t>(k.shapeSize), key.shape.begin()) &&
+           e.name == key.texture;
+}
+
+PreparedPictures::Entry* PreparedPictures::Reusable(const Key& key) {
+    Entry* oldest = nullptr;
+    for (Entry& e : entries_) {
+        const Key& k = e.key;
+        // Not one of this frame's or the last: a picture switching between two looks keeps both.
+        if (e.lastUsed + 1 < frame_ && k.source == key.source && k.w == key.w && k.h == key.h && e.name == key.texture &&
+            (!oldest || e.lastUsed < oldest->lastUsed))
+            oldest = &e;
+    }
+    return oldest;
+}
+
+SDL_Texture* PreparedPictures::Find(const Key& key, std::size_t hash) {
     for (Entry& e : entries_)
-        if (e.hash == hash && e.key == key) {
+        if (Same(e, key, hash)) {
             e.lastUsed = frame_;
             return e.texture;
         }
+    return nullptr;
+}
+
+SDL_Texture* PreparedPictures::Make(const Key& key, std::size_t hash, const Draw& draw, const SDL_Rect* region) {
     const std::size_t size = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
     if (key.w <= 0 || key.h <= 0 || size > kBudgetBytes / 2) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    Entry* reused = Reusable(key);
+    SDL_Texture* texture = reused ? reused->texture
+                                  : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
     if (!texture) return nullptr;
     SDL_Texture* before = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, texture) != 0) {
-        SDL_DestroyTexture(texture);
+        if (reused)
+            Drop(static_cast<std::size_t>(reused - entries_.data()));
+        else
+            SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -48,7 +76,15 @@ SDL_Texture* PreparedPictures::Get(const Key& key, const Draw& draw, const SDL_R
     SDL_RenderSetClipRect(renderer_, region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_.push_back({key, hash, texture, frame_});
+    if (reused) {
+        reused->key = key;
+        reused->key.texture = {};
+        reused->hash = hash;
+        reused->lastUsed = frame_;
+        return texture;
+    }
+    entries_.push_back({std::string(key.texture), key, hash, texture, frame_});
+    entries_.back().key.texture = {};
     bytes_ += size;
     return texture;
 }

@@ -2,10 +2,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -20,14 +23,21 @@ public:
     static constexpr int kUnusedFrames = 120;
     static constexpr std::size_t kBudgetBytes = 12u << 20;
 
-    // What a picture looks like on screen, apart from where it lies.
+    // What a picture looks like on screen, apart from where it lies. Built for every such picture
+    // every frame, so it holds no memory of its own.
     struct Key {
-        std::string texture;       // asset key
+        static constexpr std::size_t kMostShape = 48;
+        std::string_view texture;  // asset key
         const SDL_Texture* source = nullptr;
         int sourceW = 0, sourceH = 0;
         int w = 0, h = 0;          // pixels of the prepared texture
-        std::vector<float> shape;  // positions (relative to the top-left pixel), colours and texture coordinates
-        bool operator==(const Key&) const = default;
+        // Positions (relative to the top-left pixel), colours and texture coordinates.
+        std::array<float, kMostShape> shape{};
+        std::size_t shapeSize = 0;
+        void Add(std::initializer_list<float> values) {
+            for (float v : values)
+                if (shapeSize < kMostShape) shape[shapeSize++] = v;
+        }
     };
     // Draws the picture into `target` (cleared, w x h, the renderer's target while it runs).
     using Draw = std::function<void()>;
@@ -38,8 +48,16 @@ public:
     PreparedPictures& operator=(const PreparedPictures&) = delete;
 
     // The texture for `key`, drawn by `draw` the first time; null when none could be made (the caller
-    // then draws directly). `region` is the clip rectangle in force, put back after drawing.
-    SDL_Texture* Get(const Key& key, const Draw& draw, const SDL_Rect* region);
+    // then draws directly). `region` is the clip rectangle in force, put back after drawing. A picture
+    // that changes every frame (a pulsing arrow) is drawn again into the texture of an earlier look
+    // of the same size unused since the frame before, rather than into a new one.
+    template <typename DrawFn>
+    SDL_Texture* Get(const Key& key, DrawFn&& draw, const SDL_Rect* region) {
+        // Most frames find it: the drawing is wrapped only for a new one.
+        const std::size_t hash = Hash(key);
+        if (SDL_Texture* found = Find(key, hash)) return found;
+        return Make(key, hash, Draw(std::forward<DrawFn>(draw)), region);
+    }
     // Counts a frame and drops what went unused.
     void EndFrame();
     std::size_t bytes() const { return bytes_; }
@@ -47,12 +65,18 @@ public:
 
 private:
     struct Entry {
+        std::string name;  // the key's texture, which it only views
         Key key;
         std::size_t hash = 0;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
     static std::size_t Hash(const Key& key);
+    static bool Same(const Entry& e, const Key& key, std::size_t hash);
+    SDL_Texture* Find(const Key& key, std::size_t hash);
+    SDL_Texture* Make(const Key& key, std::size_t hash, const Draw& draw, const SDL_Rect* region);
+    // An entry of the same picture and size unused for a frame, whose texture can be drawn again.
+    Entry* Reusable(const Key& key);
     void Drop(std::size_t index);
 
     SDL_Renderer* renderer_;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -27,10 +26,13 @@ const char* const kFontFolders[] = {"/usr/share/fonts/truetype/andika", "/usr/sh
 const char* const kAppFonts[] = {"Andika-Regular.ttf", "Andika-R.ttf", "DejaVuSans.ttf"};
 
 std::vector<std::string> SplitLines(const std::string& text) {
+    // Read as getline would (no line after a last newline), without a stream every frame.
     std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) lines.push_back(line);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     if (lines.empty()) lines.push_back("");
     return lines;
 }

@@ -40,6 +40,10 @@ protected:
         WritePicture("pictures/Paper.png", 64, 36, 240, 230, 200);
         WritePicture("pictures/Red.png", 32, 32, 220, 20, 20);
         WritePicture("pictures/Blue.png", 32, 32, 20, 40, 220);
+        // Drawn from a picture definition it is known to be opaque, as the app's backgrounds are.
+        DefinePicture("made/paper.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"36\" viewBox=\"0 0 64 36\">"
+                      "<rect x=\"0\" y=\"0\" width=\"64\" height=\"36\" fill=\"#f0e6c8\"/></svg>");
     }
 
     // The frame's pictures: a paper over the whole view, a half-clear red tile, a blue tile that
@@ -47,7 +51,7 @@ protected:
     static DrawList Frame(Vector2 blue, float turn, const std::string& text, Vector2 hand, bool withRed = true) {
         DrawList list;
         list.clearColor = Color::FromBytes(0, 0, 80);
-        list.commands.push_back(Picture("pictures/Paper.png", 0, 0, 9));
+        list.commands.push_back(Picture("made/paper.svg", 0, 0, 9));
         if (withRed) list.commands.push_back(Picture("pictures/Red.png", -3, 1, 2.5f, 0, Color{1, 1, 1, 0.5f}));
         list.commands.push_back(Picture("pictures/Blue.png", blue.x, blue.y, 1.5f, turn));
         list.commands.push_back(Label(text, 4, -2));
@@ -91,6 +95,9 @@ TEST_F(FramePresenterTest, APictureDrawnInRegionsEqualsTheWholeFrameDrawnAgain) 
         {"and moves off by a fraction of a pixel", Frame({0.013f, -0.021f}, 31, "1/26", {-2.6f, 1.4f})},
         {"the label changes", Frame({0.013f, -0.021f}, 31, "2/26", {-2.6f, 1.4f})},
         {"the red tile goes", Frame({0.013f, -0.021f}, 31, "2/26", {-2.6f, 1.4f}, false)},
+        // Regions on the paper skip their clear; one that reaches past its edge must not.
+        {"the hand straddles the paper's edge", Frame({0.013f, -0.021f}, 31, "2/26", {4.45f, 0.2f}, false)},
+        {"and moves along it", Frame({0.013f, -0.021f}, 31, "2/26", {4.5f, 0.6f}, false)},
         {"the hand leaves the view", Frame({0.013f, -0.021f}, 31, "2/26", {12, 1.4f}, false)},
         {"everything moves back", Frame({0, 0}, 0, "1/26", {1, 2})},
     };

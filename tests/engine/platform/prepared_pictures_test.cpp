@@ -74,6 +74,24 @@ TEST_F(PreparedPicturesTest, APictureKeepsItsLookAndItsTextureWhenMovedByWholePi
     }
 }
 
+TEST_F(PreparedPicturesTest, APictureChangingEveryFrameDrawsAgainIntoATextureOfItsSize) {
+    // A picture fading a little each frame, turned one way and the other: the same size on screen,
+    // a new look every frame, and corners that one look covers and the next does not.
+    auto frame = [](int i) {
+        return Frame({Picture("made/halves.svg", 0, 0, 2, 2, i % 2 ? -30.0f : 30.0f, Color{1, 1, 1, 1 - 0.05f * static_cast<float>(i)})});
+    };
+    const SDL_Rect around{130, 60, 60, 60};
+    Render(frame(0));
+    const std::vector<Uint32> first = Pixels(around);
+    for (int i = 1; i <= 10; ++i) {
+        Render(frame(i));
+        ASSERT_LE(drawer_->prepared().count(), 3u) << "frame " << i << ": textures of older looks are drawn again";
+    }
+    // Its first look, drawn again into a texture that showed another, shows nothing of that one.
+    Render(frame(0));
+    EXPECT_EQ(Pixels(around), first);
+}
+
 TEST_F(PreparedPicturesTest, UnusedPicturesAreLetGoAndTheKeptOnesStayWithinTheBudget) {
     // A picture turning a little every frame makes a new texture each frame.
     for (int i = 0; i < 200; ++i) {
