@@ -245,8 +245,9 @@ int main() {
     // Over the ink box a narrow letter (i, l) leaves the scribble no room beside its stem: a zigzag
     // inside the stem's own ink that goes down it is a messy trace. A child scribbles over the
     // letter as it is shown, between the ends of its guide lines.
+    // A scribble finishes a letter rarely: 20 a letter show the rate, 2 only whether it happens.
     const char* scribbles = std::getenv("TRACING_TOLERANCE_SCRIBBLES");
-    const int scribbleTrials = std::clamp(scribbles ? std::atoi(scribbles) : 2, 1, 100);
+    const int scribbleTrials = std::clamp(scribbles ? std::atoi(scribbles) : 20, 1, 100);
     for (const bool cell : {false, true})
         conditions.push_back({cell ? "scribble over the cell" : "scribble over the ink",
                               [cell](Run& run, int trial) { return Scribble(run, trial, cell); }, scribbleTrials,
