@@ -1,7 +1,5 @@
-// RasterCache: raw pixels with a small header, written beside under a temporary name and renamed.
+// RasterCache: a picture's run words with a small header, written beside under a temporary name and renamed.
 #include "engine/platform/sdl/raster_cache.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,14 +14,13 @@
 #include <unistd.h>
 
 #include "engine/platform/sdl/regular_file.h"
-#include "engine/platform/sdl/texture_fill.h"
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[4] = {'A', 'B', 'R', '1'};
-constexpr std::size_t kHeaderBytes = 16;  // magic, width, height, SDL pixel format
+constexpr char kMagic[4] = {'A', 'B', 'R', '2'};
+constexpr std::size_t kHeaderBytes = 16;  // magic, width, height, length of the words in bytes
 
 std::uint64_t Fnv(const std::string& s) {
     std::uint64_t h = 1469598103934665603ull;
@@ -50,24 +47,24 @@ std::string RasterCache::FileFor(const std::string& source, int w, int h) const 
     return folder_ + "/" + name;
 }
 
-std::FILE* RasterCache::Open(const std::string& source, int w, int h, unsigned& format) const {
+std::FILE* RasterCache::Open(const std::string& source, int w, int h, std::uint32_t& wordBytes) const {
     if (!enabled() || w <= 0 || h <= 0) return nullptr;
     const std::string file = FileFor(source, w, h);
     if (file.empty()) return nullptr;
     std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
     unsigned char header[kHeaderBytes];
-    std::uint32_t fw = 0, fh = 0, ff = 0;
+    std::uint32_t fw = 0, fh = 0, fb = 0;
     struct stat info {};
     bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
     if (ok) {
         std::memcpy(&fw, header + 4, 4);
         std::memcpy(&fh, header + 8, 4);
-        std::memcpy(&ff, header + 12, 4);
-        // Exactly the header and the pixels, nothing more or less: anything else is not a file we wrote.
-        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && SDL_BITSPERPIXEL(ff) == 32 &&
-             ::fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) &&
-             static_cast<std::uint64_t>(info.st_size) == kHeaderBytes + std::uint64_t{fw} * fh * 4;
+        std::memcpy(&fb, header + 12, 4);
+        // Exactly the header and the words, no more than two words a pixel: anything else is not a file we wrote.
+        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && fb % 4 == 0 &&
+             std::uint64_t{fb} <= std::uint64_t{fw} * fh * 8 && ::fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) &&
+             static_cast<std::uint64_t>(info.st_size) == kHeaderBytes + std::uint64_t{fb};
     }
     if (!ok) {
         std::fclose(in);
@@ -76,51 +73,19 @@ std::FILE* RasterCache::Open(const std::string& source, int w, int h, unsigned& 
     // Marks the file as used now, so the files trimmed first are those used longest ago.
     std::error_code ec;
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-    format = ff;
+    wordBytes = fb;
     return in;
 }
 
-namespace {
-
-bool ReadRows(std::FILE* in, void* pixels, int pitch, int w, int h) {
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    if (static_cast<std::size_t>(pitch) == row) return std::fread(pixels, 1, row * h, in) == row * h;
-    for (int y = 0; y < h; ++y)
-        if (std::fread(static_cast<char*>(pixels) + static_cast<std::size_t>(y) * pitch, 1, row, in) != row) return false;
-    return true;
-}
-
-}  // namespace
-
-SDL_Surface* RasterCache::Load(const std::string& source, int w, int h) const {
-    unsigned format = 0;
-    std::FILE* in = Open(source, w, h, format);
-    if (!in) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (s && !ReadRows(in, s->pixels, s->pitch, w, h)) {
-        SDL_FreeSurface(s);
-        s = nullptr;
-    }
+std::optional<RunPicture> RasterCache::Load(const std::string& source, int w, int h) const {
+    std::uint32_t wordBytes = 0;
+    std::FILE* in = Open(source, w, h, wordBytes);
+    if (!in) return std::nullopt;
+    std::vector<std::uint32_t> words(wordBytes / 4);
+    const bool read = std::fread(words.data(), 1, wordBytes, in) == wordBytes;
     std::fclose(in);
-    return s;
-}
-
-SDL_Texture* RasterCache::LoadTexture(SDL_Renderer* renderer, const std::string& source, int w, int h) const {
-    unsigned format = 0;
-    std::FILE* in = Open(source, w, h, format);
-    if (!in) return nullptr;
-    SDL_Texture* texture = nullptr;
-    if (format == SDL_PIXELFORMAT_ARGB8888) {
-        texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
-            return ReadRows(in, pixels, pitch, w, h) ? Filled::Unknown : Filled::Failed;
-        });
-    } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)) {
-        if (ReadRows(in, s->pixels, s->pitch, w, h)) texture = SDL_CreateTextureFromSurface(renderer, s);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_FreeSurface(s);
-    }
-    std::fclose(in);
-    return texture;
+    if (!read) return std::nullopt;
+    return RunPicture::From(std::move(words), w, h);
 }
 
 void RasterCache::Trim(const std::string& keep) const {
@@ -149,9 +114,9 @@ void RasterCache::Trim(const std::string& keep) const {
     }
 }
 
-void RasterCache::Store(const std::string& source, SDL_Surface* surface) const {
-    if (!enabled() || !surface || surface->format->BitsPerPixel != 32) return;
-    const std::string file = FileFor(source, surface->w, surface->h);
+void RasterCache::Store(const std::string& source, const RunPicture& picture) const {
+    if (!enabled()) return;
+    const std::string file = FileFor(source, picture.width(), picture.height());
     if (file.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -160,15 +125,14 @@ void RasterCache::Store(const std::string& source, SDL_Surface* surface) const {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         unsigned char header[kHeaderBytes];
         std::memcpy(header, kMagic, 4);
-        std::uint32_t w = static_cast<std::uint32_t>(surface->w), h = static_cast<std::uint32_t>(surface->h),
-                      format = surface->format->format;
+        const std::vector<std::uint32_t>& words = picture.words();
+        std::uint32_t w = static_cast<std::uint32_t>(picture.width()), h = static_cast<std::uint32_t>(picture.height()),
+                      bytes = static_cast<std::uint32_t>(words.size() * 4);
         std::memcpy(header + 4, &w, 4);
         std::memcpy(header + 8, &h, 4);
-        std::memcpy(header + 12, &format, 4);
+        std::memcpy(header + 12, &bytes, 4);
         out.write(reinterpret_cast<const char*>(header), kHeaderBytes);
-        for (int y = 0; y < surface->h; ++y)
-            out.write(static_cast<const char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                      static_cast<std::streamsize>(surface->w) * 4);
+        out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(bytes));
         if (!out) {
             out.close();
             std::filesystem::remove(tmp, ec);

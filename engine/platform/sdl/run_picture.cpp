@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/platform/sdl/quad_blit.h"
 
@@ -44,6 +45,27 @@ std::vector<std::uint32_t> RunWords(const std::uint32_t* pixels, std::size_t n) 
         i = end;
     }
     return out;
+}
+
+std::optional<std::vector<std::uint32_t>> SurfaceRunWords(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return std::nullopt;
+    const std::size_t w = static_cast<std::size_t>(argb->w), h = static_cast<std::size_t>(argb->h);
+    std::optional<std::vector<std::uint32_t>> words;
+    if (!SDL_MUSTLOCK(argb) || SDL_LockSurface(argb) == 0) {
+        if (static_cast<std::size_t>(argb->pitch) == w * 4) {
+            words = RunWords(static_cast<const std::uint32_t*>(argb->pixels), w * h);
+        } else {
+            std::vector<std::uint32_t> pixels(w * h);
+            for (std::size_t y = 0; y < h; ++y)
+                std::memcpy(pixels.data() + y * w, static_cast<const char*>(argb->pixels) + y * static_cast<std::size_t>(argb->pitch), w * 4);
+            words = RunWords(pixels.data(), pixels.size());
+        }
+        if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return words;
 }
 
 std::optional<RunPicture> RunPicture::From(std::vector<std::uint32_t> words, int w, int h) {

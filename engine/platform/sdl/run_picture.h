@@ -15,6 +15,8 @@ struct QuadBlit;
 // The words of a picture, ARGB8888 in row order: runs (the count shifted left with the low bit set,
 // then the pixel) and stretches of single pixels (the count shifted left, then the pixels).
 std::vector<std::uint32_t> RunWords(const std::uint32_t* pixels, std::size_t count);
+// The words of a surface's pixels, read as ARGB8888 whatever its format; none when it cannot be read.
+std::optional<std::vector<std::uint32_t>> SurfaceRunWords(SDL_Surface* surface);
 
 // A picture held as its words. A background of flat colours and gradients takes a fiftieth of its
 // pixels so, and any rectangle of it is laid out again at about the cost of copying its pixels:
@@ -30,6 +32,7 @@ public:
     bool opaque() const { return opaque_; }
     std::size_t bytes() const { return words_.size() * 4 + rows_.size() * sizeof(RowStart); }
     std::size_t pixelBytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+    const std::vector<std::uint32_t>& words() const { return words_; }
     // Lays out the w x h pixels from (sx, sy) on into rows `pitch` bytes apart; nothing when that
     // rectangle does not lie inside the picture.
     void CopyTo(void* pixels, int pitch, int sx, int sy, int w, int h) const;

@@ -232,15 +232,10 @@ SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const RunPicture& picture) 
 
 bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
 #ifdef ABJAD_HAVE_ZLIB
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    const std::uint32_t w = static_cast<std::uint32_t>(argb->w), h = static_cast<std::uint32_t>(argb->h);
-    const std::size_t row = std::size_t{w} * 4;
-    std::vector<unsigned char> pixels(row * h);
-    for (std::uint32_t y = 0; y < h; ++y)
-        std::memcpy(pixels.data() + y * row, static_cast<const char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch, row);
-    SDL_FreeSurface(argb);
-    const std::vector<std::uint32_t> words = RunWords(reinterpret_cast<const std::uint32_t*>(pixels.data()), std::size_t{w} * h);
+    const auto read = SurfaceRunWords(surface);
+    if (!read) return false;
+    const std::vector<std::uint32_t>& words = *read;
+    const std::uint32_t w = static_cast<std::uint32_t>(surface->w), h = static_cast<std::uint32_t>(surface->h);
     const std::uint32_t wordBytes = static_cast<std::uint32_t>(words.size() * 4);
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;

@@ -22,10 +22,11 @@ constexpr int kPlaceholderCell = 16;
 
 bool IsSvg(const std::string& key) { return std::filesystem::path(key).extension() == ".svg"; }
 
-// Runs worth keeping instead of a texture: no copy needs blending, and they are far smaller.
+// Runs worth keeping instead of a texture: a large picture (a background) no copy of which needs
+// blending, and they are far smaller.
 bool KeepAsRuns(const RunPicture& picture) {
-    constexpr std::size_t kShrinksAtLeast = 8;
-    return picture.opaque() && picture.bytes() * kShrinksAtLeast <= picture.pixelBytes();
+    constexpr std::size_t kShrinksAtLeast = 8, kLargeFrom = 128u << 10;
+    return picture.opaque() && picture.pixelBytes() >= kLargeFrom && picture.bytes() * kShrinksAtLeast <= picture.pixelBytes();
 }
 
 }  // namespace
@@ -136,23 +137,30 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
     } else {
         auto [w, h] = RasterSize(*declared, rasterScale_);
         // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
-        // at the common sizes, and a picture drawn here once at another size is kept.
-        // On the software renderer a large opaque one may be kept as its runs, copied straight to the screen.
+        // at the common sizes, and a picture drawn here once at another size is kept. On the software
+        // renderer a large opaque one, wherever it came from, is kept as its runs, copied straight to the screen.
         const std::string shipped = ShippedPictureFile(folder_, key, w, h);
-        SDL_Texture* texture = nullptr;
+        std::optional<RunPicture> runs;
         if (!software_) {
-            texture = LoadShippedPicture(renderer_, shipped, w, h);
-        } else if (auto runs = LoadShippedRuns(shipped, w, h)) {
-            if (KeepAsRuns(*runs))
-                return {nullptr, declared->first, declared->second, false, runs->bytes(), 0,
-                        std::make_shared<const RunPicture>(std::move(*runs))};
-            texture = TextureFromRuns(renderer_, *runs);
+            if (SDL_Texture* texture = LoadShippedPicture(renderer_, shipped, w, h))
+                return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
+        } else {
+            runs = LoadShippedRuns(shipped, w, h);
         }
-        if (!texture) texture = rasters_.LoadTexture(renderer_, path, w, h);
-        if (texture) return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
-        // Kept as the textures hold it, so later starts read it straight into one.
-        surface = LoadSvgText(file.bytes, declared);
-        rasters_.Store(path, surface);
+        if (!runs) runs = rasters_.Load(path, w, h);
+        if (!runs && (surface = LoadSvgText(file.bytes, declared)) && (software_ || rasters_.enabled())) {
+            if (auto words = SurfaceRunWords(surface)) runs = RunPicture::From(std::move(*words), w, h);
+            if (runs) rasters_.Store(path, *runs);
+        }
+        if (runs && software_ && KeepAsRuns(*runs)) {
+            SDL_FreeSurface(surface);
+            return {nullptr, declared->first, declared->second, false, runs->bytes(), 0,
+                    std::make_shared<const RunPicture>(std::move(*runs))};
+        }
+        if (runs && !surface) {
+            if (SDL_Texture* texture = TextureFromRuns(renderer_, *runs))
+                return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
+        }
     }
     if (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

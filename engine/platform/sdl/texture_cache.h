@@ -21,9 +21,9 @@ namespace engine::sdl {
 // file logs one warning and is drawn as a checkered placeholder from then on. Past a memory
 // budget, the textures used longest ago (never those of the frame being drawn) are let go and
 // made again when next drawn, so a long session of many screens and letters stays small.
-// On SDL's software renderer, a large opaque picture the build drew that its runs hold in a small
-// part of its pixels (a background) is kept as those runs and no texture, until it is drawn in a
-// way a copy cannot serve.
+// On SDL's software renderer, a large opaque SVG picture (the build's drawing, the raster cache's or
+// one drawn now) that its runs hold in a small part of its pixels (a background) is kept as those
+// runs and no texture, until it is drawn in a way a copy cannot serve.
 class TextureCache {
 public:
     struct Entry {

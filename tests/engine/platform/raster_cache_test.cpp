@@ -2,7 +2,6 @@
 // folder stays within its limit by dropping the pictures used longest ago.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <chrono>
-#include <cstring>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/sdl/raster_cache.h"
@@ -32,18 +32,20 @@ struct RasterCacheTest : ::testing::Test {
     }
     ~RasterCacheTest() override { fs::remove_all(dir); }
 
-    static SDL_Surface* Pattern(int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = 0x01020304u * (x + 7 * y + 1);
-        return s;
+    // Single pixels all different, then a run over the last rows: both kinds of words.
+    static RunPicture Pattern(int w, int h) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = i < pixels.size() * 2 / 3 ? 0x01020304u * static_cast<std::uint32_t>(i + 1) : 0xff336699u;
+        return *RunPicture::From(RunWords(pixels.data(), pixels.size()), w, h);
     }
-    static bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
-        if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
-        for (int y = 0; y < a->h; ++y)
-            if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch, static_cast<char*>(b->pixels) + y * b->pitch, a->w * 4))
-                return false;
-        return true;
+    static std::vector<std::uint32_t> Pixels(const RunPicture& p) {
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(p.width()) * p.height());
+        p.CopyTo(out.data(), p.width() * 4, 0, 0, p.width(), p.height());
+        return out;
+    }
+    static bool Same(const std::optional<RunPicture>& back, const RunPicture& drawn) {
+        return back && back->width() == drawn.width() && back->height() == drawn.height() && Pixels(*back) == Pixels(drawn);
     }
     fs::path OnlyCacheFile() {
         for (auto& e : fs::directory_iterator(dir / "cache")) return e.path();
@@ -52,47 +54,55 @@ struct RasterCacheTest : ::testing::Test {
 };
 
 TEST_F(RasterCacheTest, APictureComesBackExactlyAtItsOwnSizeOnly) {
-    SDL_Surface* drawn = Pattern(40, 30);
-    EXPECT_EQ(cache.Load(source.string(), 40, 30), nullptr);
+    const RunPicture drawn = Pattern(40, 30);
+    EXPECT_FALSE(cache.Load(source.string(), 40, 30));
     cache.Store(source.string(), drawn);
-    SDL_Surface* back = cache.Load(source.string(), 40, 30);
-    EXPECT_TRUE(SamePixels(drawn, back));
-    EXPECT_EQ(cache.Load(source.string(), 41, 30), nullptr) << "another size is drawn anew";
-    SDL_FreeSurface(back);
-    SDL_FreeSurface(drawn);
+    EXPECT_TRUE(Same(cache.Load(source.string(), 40, 30), drawn));
+    EXPECT_EQ(fs::file_size(OnlyCacheFile()), 16 + drawn.words().size() * 4) << "the words, not the pixels";
+    EXPECT_FALSE(cache.Load(source.string(), 41, 30)) << "another size is drawn anew";
     EXPECT_FALSE(RasterCache().enabled());
-    EXPECT_EQ(RasterCache().Load(source.string(), 40, 30), nullptr);
+    EXPECT_FALSE(RasterCache().Load(source.string(), 40, 30));
 }
 
 TEST_F(RasterCacheTest, AnEditedSourceOrADamagedFileIsNotUsed) {
-    SDL_Surface* drawn = Pattern(8, 8);
+    const RunPicture drawn = Pattern(8, 8);
     cache.Store(source.string(), drawn);
     const fs::path file = OnlyCacheFile();
     const auto bytes = fs::file_size(file);
+    auto overwrite = [&](std::streamoff at, std::uint32_t word) {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(at);
+        f.write(reinterpret_cast<const char*>(&word), 4);
+    };
     struct Case {
         const char* what;
         std::function<void()> damage;
     };
     const Case cases[] = {
         {"cut short", [&] { fs::resize_file(file, bytes - 1); }},
+        {"cut short by a word", [&] { fs::resize_file(file, bytes - 4); }},
         {"longer", [&] { std::ofstream(file, std::ios::app) << "x"; }},
         {"another header", [&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write("XXXX", 4); }},
+        {"the pixels of the earlier format", [&] { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).write("ABR1", 4); }},
         {"empty", [&] { std::ofstream(file, std::ios::trunc); }},
+        // The words no longer fill the picture exactly.
+        {"a run grown past the end", [&] { overwrite(16 + static_cast<std::streamoff>(drawn.words().size() - 2) * 4, 0xffffu << 1 | 1); }},
+        {"a stretch of no pixels", [&] { overwrite(16, 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         cache.Store(source.string(), drawn);
+        ASSERT_TRUE(cache.Load(source.string(), 8, 8));
         c.damage();
-        EXPECT_EQ(cache.Load(source.string(), 8, 8), nullptr);
+        EXPECT_FALSE(cache.Load(source.string(), 8, 8));
     }
     cache.Store(source.string(), drawn);
     std::ofstream(source) << "<svg width=\"4\" height=\"3\"><rect/></svg>";  // edited: another length
-    EXPECT_EQ(cache.Load(source.string(), 8, 8), nullptr);
-    SDL_FreeSurface(drawn);
+    EXPECT_FALSE(cache.Load(source.string(), 8, 8));
 }
 
 TEST_F(RasterCacheTest, APipeOrAFolderInPlaceOfACacheFileIsPassedOverWithoutWaiting) {
-    SDL_Surface* drawn = Pattern(8, 8);
+    const RunPicture drawn = Pattern(8, 8);
     for (const char* what : {"pipe", "folder"}) {
         SCOPED_TRACE(what);
         cache.Store(source.string(), drawn);
@@ -102,38 +112,16 @@ TEST_F(RasterCacheTest, APipeOrAFolderInPlaceOfACacheFileIsPassedOverWithoutWait
             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
         else
             fs::create_directory(file);
-        EXPECT_EQ(cache.Load(source.string(), 8, 8), nullptr);
-        EXPECT_EQ(cache.LoadTexture(nullptr, source.string(), 8, 8), nullptr);
+        EXPECT_FALSE(cache.Load(source.string(), 8, 8));
         fs::remove(file);
     }
-    SDL_FreeSurface(drawn);
-}
-
-TEST_F(RasterCacheTest, ATextureReadFromTheCacheHoldsTheStoredPixels) {
-    SDL_Surface* pattern = Pattern(24, 10);
-    SDL_Surface* drawn = SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(pattern);
-    cache.Store(source.string(), drawn);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 24, 10, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
-    SDL_Texture* texture = cache.LoadTexture(renderer, source.string(), 24, 10);
-    ASSERT_NE(texture, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(renderer);
-    EXPECT_TRUE(SamePixels(drawn, frame));
-    EXPECT_EQ(cache.LoadTexture(renderer, source.string(), 24, 11), nullptr);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(frame);
-    SDL_FreeSurface(drawn);
 }
 
 TEST_F(RasterCacheTest, TheFolderKeepsWithinItsLimitDroppingThePicturesUsedLongestAgo) {
-    // Each picture of 32 x 32 takes 4 KB and a header: three fit in the limit, four do not.
-    constexpr std::size_t kLimit = 3 * (32 * 32 * 4 + 16);
+    const RunPicture drawn = Pattern(32, 32);
+    // Each picture takes its words and a header: three fit in the limit, four do not.
+    const std::size_t kLimit = 3 * (drawn.words().size() * 4 + 16);
     RasterCache small((dir / "small").string(), kLimit);
-    SDL_Surface* drawn = Pattern(32, 32);
     std::vector<fs::path> sources;
     for (int i = 0; i < 6; ++i) {
         sources.push_back(dir / ("pic" + std::to_string(i) + ".svg"));
@@ -144,11 +132,7 @@ TEST_F(RasterCacheTest, TheFolderKeepsWithinItsLimitDroppingThePicturesUsedLonge
         for (auto& e : fs::directory_iterator(dir / "small")) total += fs::file_size(e.path());
         return total;
     };
-    auto cached = [&](int i) {
-        SDL_Surface* s = small.Load(sources[i].string(), 32, 32);
-        SDL_FreeSurface(s);
-        return s != nullptr;
-    };
+    auto cached = [&](int i) { return small.Load(sources[i].string(), 32, 32).has_value(); };
     for (int i = 0; i < 3; ++i) small.Store(sources[i].string(), drawn);
     EXPECT_EQ(folderBytes(), kLimit);
     // All three stored long ago; then 2 and 0 are used, so 1 is the one used longest ago.
@@ -169,7 +153,6 @@ TEST_F(RasterCacheTest, TheFolderKeepsWithinItsLimitDroppingThePicturesUsedLonge
             small.Store(sources[i].string(), drawn);
             EXPECT_LE(folderBytes(), kLimit);
         }
-    SDL_FreeSurface(drawn);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Pictures kept as runs: any rectangle of them laid out exactly, damaged runs refused, and a large opaque
-// picture the build drew drawn straight from its runs where a copy serves, as a texture where not.
+// picture (the build's drawing, the raster cache's or one drawn now) drawn straight from its runs where
+// a copy serves, as a texture where not.
 #include <SDL.h>
 
 #include <fstream>
 #include <functional>
 
 #include "engine/platform/sdl/quad_blit.h"
+#include "engine/platform/sdl/raster_cache.h"
 #include "engine/platform/sdl/run_picture.h"
 #include "engine/platform/sdl/shipped_pictures.h"
 #include "sdl_fixture.h"
@@ -217,6 +219,51 @@ TEST_F(RunPictures, ABackgroundDrawnOtherwiseThanCopiedBecomesATextureAndLooksTh
     // Once a texture, a plain copy of it shows the same as the runs did.
     Render(Over("pictures/bg0.svg", 0, 0, kWidth, kHeight));
     EXPECT_EQ(Differences(0, 0, {0, 0, kWidth, kHeight}, kClear), 0);
+}
+
+TEST_F(RunPictures, ABackgroundDrawnFromItsSvgOrReadFromTheRasterCacheIsKeptAsRunsToo) {
+    // Red and blue halves, no drawing of the build's: drawn from the SVG, then kept in the cache.
+    std::ofstream(folder_ / "pictures/bg.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"180\" viewBox=\"0 0 320 180\">"
+                                                  "<rect width=\"160\" height=\"180\" fill=\"#ff0000\"/>"
+                                                  "<rect x=\"160\" width=\"160\" height=\"180\" fill=\"#0000ff\"/></svg>";
+    const std::string cacheFolder = (folder_ / "cache").string();
+    textures_->SetRasterCache(cacheFolder);
+    const auto& drawn = textures_->Get("pictures/bg.svg");
+    ASSERT_NE(drawn.runs, nullptr);
+    EXPECT_EQ(drawn.texture, nullptr);
+    Render(Over("pictures/bg.svg", 0, 0, kWidth, kHeight));
+    const std::vector<Uint32> shown = Pixels();
+    EXPECT_EQ(shown[10], 0xffff0000u);
+    EXPECT_EQ(shown[kWidth - 10], 0xff0000ffu);
+    pattern_ = shown;
+    EXPECT_EQ(Differences(0, 0, {0, 0, kWidth, kHeight}, kClear), 0) << "the same pixels as drawn from the SVG";
+
+    // A later start reads the cache's runs (the bands stored in its place show they are used, not the SVG).
+    const std::string source = (folder_ / "pictures/bg.svg").string();
+    sdl::RasterCache cache(cacheFolder);
+    auto cached = cache.Load(source, kWidth, kHeight);
+    ASSERT_TRUE(cached);
+    std::vector<Uint32> pixels(shown.size());
+    cached->CopyTo(pixels.data(), kWidth * 4, 0, 0, kWidth, kHeight);
+    EXPECT_EQ(pixels, shown);
+    const std::vector<Uint32> bands = Bands(kWidth, kHeight);
+    cache.Store(source, *sdl::RunPicture::From(sdl::RunWords(bands.data(), bands.size()), kWidth, kHeight));
+    sdl::TextureCache later(target_->renderer(), folder_.string());
+    later.SetRasterCache(cacheFolder);
+    const auto& read = later.Get("pictures/bg.svg");
+    ASSERT_NE(read.runs, nullptr);
+    EXPECT_EQ(read.texture, nullptr);
+    read.runs->CopyTo(pixels.data(), kWidth * 4, 0, 0, kWidth, kHeight);
+    EXPECT_EQ(pixels, bands);
+
+    // A see-through picture from the cache is a texture of the same pixels.
+    std::vector<Uint32> holed = bands;
+    holed[1000] = 0;
+    cache.Store(source, *sdl::RunPicture::From(sdl::RunWords(holed.data(), holed.size()), kWidth, kHeight));
+    sdl::TextureCache third(target_->renderer(), folder_.string());
+    third.SetRasterCache(cacheFolder);
+    EXPECT_EQ(third.Get("pictures/bg.svg").runs, nullptr);
+    EXPECT_NE(third.Get("pictures/bg.svg").texture, nullptr);
 }
 
 }  // namespace
