@@ -1,4 +1,4 @@
-// Pictures drawn by the build: their pixels deflated, inflated piece by piece straight into their textures.
+// Pictures drawn by the build: their pixels as run words, deflated; inflated into runs, and from them into textures.
 #include "engine/platform/sdl/shipped_pictures.h"
 
 #include <SDL.h>
@@ -34,91 +34,26 @@ constexpr char kMagic[4] = {'A', 'B', 'Z', '3'};
 constexpr int kRawDeflate = -15;
 constexpr std::size_t kHeaderBytes = 16;
 
-// Lays the words out as w x h pixels in rows `pitch` bytes apart as they arrive, a piece at a time,
-// so that no copy of them is ever held whole; noting on the way whether every pixel is opaque.
-class RowLayout {
-public:
-    RowLayout(void* pixels, int pitch, int w, int h) : pixels_(static_cast<char*>(pixels)), pitch_(pitch), w_(w), h_(h) {}
-
-    // False once the words cannot make such a picture.
-    bool Take(const std::uint32_t* words, std::size_t n) {
-        for (std::size_t i = 0; i < n && ok_;) {
-            if (literal_ > 0) {
-                const std::size_t part = std::min({literal_, n - i, static_cast<std::size_t>(w_ - x_)});
-                if (!Room()) return false;
-                std::uint32_t* to = Row() + x_;
-                for (std::size_t k = 0; k < part; ++k) alpha_ &= (to[k] = words[i + k]);
-                i += part, literal_ -= part;
-                Advance(part);
-            } else if (run_ > 0) {
-                Fill(std::exchange(run_, 0), words[i++]);
-            } else {
-                const std::size_t count = words[i] >> 1;
-                if (count == 0) ok_ = false;
-                (words[i++] & 1 ? run_ : literal_) = count;
-            }
-        }
-        return ok_;
-    }
-    // Every pixel written, by exactly the words there were.
-    bool Complete() const { return ok_ && literal_ == 0 && run_ == 0 && y_ == h_ && x_ == 0; }
-    bool Opaque() const { return (alpha_ & 0xff000000u) == 0xff000000u; }
-
-private:
-    std::uint32_t* Row() { return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::size_t>(y_) * pitch_); }
-    bool Room() { return ok_ = ok_ && y_ < h_; }
-    void Advance(std::size_t part) {
-        x_ += static_cast<int>(part);
-        if (x_ == w_) x_ = 0, ++y_;
-    }
-    void Fill(std::size_t count, std::uint32_t pixel) {
-        alpha_ &= pixel;
-        while (count > 0 && Room()) {
-            const std::size_t part = std::min(count, static_cast<std::size_t>(w_ - x_));
-            std::fill_n(Row() + x_, part, pixel);
-            count -= part;
-            Advance(part);
-        }
-    }
-
-    char* pixels_;
-    int pitch_, w_, h_, x_ = 0, y_ = 0;
-    std::size_t literal_ = 0, run_ = 0;  // pixels of a stretch still to come; a run's count awaiting its pixel
-    std::uint32_t alpha_ = 0xff000000u;
-    bool ok_ = true;
-};
-
 #ifdef ABJAD_HAVE_ZLIB
-// Inflates the rest of `in`, which must be one raw deflate stream of exactly `wordBytes`, handing
-// the words to `take(words, count)` a piece at a time; false when it or `take` fails.
-template <class Take>
-bool InflateInto(std::FILE* in, std::uint64_t wordBytes, Take&& take) {
+// Inflates the rest of `in`, which must be one raw deflate stream of exactly `words`' bytes, into
+// them, reading the file a piece at a time; false when it is damaged, short, longer or followed by more.
+bool InflateInto(std::FILE* in, std::vector<std::uint32_t>& words) {
     z_stream z{};
     if (inflateInit2(&z, kRawDeflate) != Z_OK) return false;
     unsigned char input[1 << 14];
-    std::uint32_t out[1 << 12];
-    auto* outBytes = reinterpret_cast<unsigned char*>(out);
-    std::size_t have = 0;  // bytes of a word cut between two pieces
-    std::uint64_t total = 0;
+    z.next_out = reinterpret_cast<unsigned char*>(words.data());
+    z.avail_out = static_cast<uInt>(words.size() * 4);
     int status = Z_OK;
-    bool ok = true;
-    while (ok && status != Z_STREAM_END) {
+    while (status == Z_OK) {
         if (z.avail_in == 0) {
             z.next_in = input;
             z.avail_in = static_cast<uInt>(std::fread(input, 1, sizeof input, in));
+            if (z.avail_in == 0) break;
         }
-        z.next_out = outBytes + have;
-        z.avail_out = static_cast<uInt>(sizeof out - have);
         status = inflate(&z, Z_NO_FLUSH);
-        const std::size_t made = sizeof out - have - z.avail_out;
-        total += made;
-        have += made;
-        ok = (status == Z_OK || status == Z_STREAM_END) && total <= wordBytes && take(out, have / 4);
-        std::memmove(outBytes, outBytes + have / 4 * 4, have % 4);
-        have %= 4;
     }
     unsigned char more = 0;
-    ok = ok && total == wordBytes && have == 0 && z.avail_in == 0 && std::fread(&more, 1, 1, in) == 0;
+    const bool ok = status == Z_STREAM_END && z.avail_out == 0 && z.avail_in == 0 && std::fread(&more, 1, 1, in) == 0;
     inflateEnd(&z);
     return ok;
 }
@@ -183,37 +118,13 @@ std::FILE* OpenShipped(const std::string& file, int w, int h, std::uint32_t& wor
 }  // namespace
 #endif
 
-SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
-#ifdef ABJAD_HAVE_ZLIB
-    std::uint32_t wordBytes = 0;
-    std::FILE* in = OpenShipped(file, w, h, wordBytes);
-    if (!in) return nullptr;
-    SDL_Texture* texture = TextureFromRows(renderer, w, h, [&](void* pixels, int pitch) {
-        RowLayout rows(pixels, pitch, w, h);
-        if (!InflateInto(in, wordBytes, [&](const std::uint32_t* words, std::size_t n) { return rows.Take(words, n); }) ||
-            !rows.Complete())
-            return Filled::Failed;
-        return rows.Opaque() ? Filled::Opaque : Filled::SeeThrough;
-    });
-    std::fclose(in);
-    return texture;
-#else
-    (void)renderer, (void)file, (void)w, (void)h;
-    return nullptr;
-#endif
-}
-
 std::optional<RunPicture> LoadShippedRuns(const std::string& file, int w, int h) {
 #ifdef ABJAD_HAVE_ZLIB
     std::uint32_t wordBytes = 0;
     std::FILE* in = OpenShipped(file, w, h, wordBytes);
     if (!in) return std::nullopt;
-    std::vector<std::uint32_t> words;
-    words.reserve(wordBytes / 4);
-    const bool ok = InflateInto(in, wordBytes, [&](const std::uint32_t* piece, std::size_t n) {
-        words.insert(words.end(), piece, piece + n);
-        return true;
-    });
+    std::vector<std::uint32_t> words(wordBytes / 4);
+    const bool ok = InflateInto(in, words);
     std::fclose(in);
     if (!ok) return std::nullopt;
     return RunPicture::From(std::move(words), w, h);
@@ -228,6 +139,11 @@ SDL_Texture* TextureFromRuns(SDL_Renderer* renderer, const RunPicture& picture) 
         picture.CopyTo(pixels, pitch, 0, 0, picture.width(), picture.height());
         return picture.opaque() ? Filled::Opaque : Filled::SeeThrough;
     });
+}
+
+SDL_Texture* LoadShippedPicture(SDL_Renderer* renderer, const std::string& file, int w, int h) {
+    auto runs = LoadShippedRuns(file, w, h);
+    return runs ? TextureFromRuns(renderer, *runs) : nullptr;
 }
 
 bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {

@@ -139,14 +139,7 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
         // Drawing an SVG is the dearest part of a start: the build drew the first screens' pictures
         // at the common sizes, and a picture drawn here once at another size is kept. On the software
         // renderer a large opaque one, wherever it came from, is kept as its runs, copied straight to the screen.
-        const std::string shipped = ShippedPictureFile(folder_, key, w, h);
-        std::optional<RunPicture> runs;
-        if (!software_) {
-            if (SDL_Texture* texture = LoadShippedPicture(renderer_, shipped, w, h))
-                return {texture, declared->first, declared->second, false, static_cast<std::size_t>(w) * h * 4};
-        } else {
-            runs = LoadShippedRuns(shipped, w, h);
-        }
+        std::optional<RunPicture> runs = LoadShippedRuns(ShippedPictureFile(folder_, key, w, h), w, h);
         if (!runs) runs = rasters_.Load(path, w, h);
         if (!runs && (surface = LoadSvgText(file.bytes, declared)) && (software_ || rasters_.enabled())) {
             if (auto words = SurfaceRunWords(surface)) runs = RunPicture::From(std::move(*words), w, h);
