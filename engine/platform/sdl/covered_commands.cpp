@@ -2,7 +2,6 @@
 #include "engine/platform/sdl/covered_commands.h"
 
 #include "engine/platform/sdl/quad_blit.h"
-#include "engine/platform/sdl/sdl_colors.h"
 #include "engine/platform/sdl/view_transform.h"
 
 namespace engine::sdl {
@@ -14,14 +13,8 @@ namespace {
 constexpr float kCentreMargin = 0.25f;
 
 bool CoversTarget(const DrawCommand& cmd, const ViewTransform& view, int width, int height) {
-    if (cmd.isText || cmd.layered || !cmd.texture.empty() || cmd.triangles.size() != 6) return false;
-    SDL_Vertex v[6];
-    for (int i = 0; i < 6; ++i) {
-        const DrawVertex& d = cmd.triangles[static_cast<std::size_t>(i)];
-        const Vector2 p = view.ToPixels(d.position);
-        v[i] = SDL_Vertex{{p.x, p.y}, ToSdlColor(d.color), {d.uv.x, d.uv.y}};
-    }
-    const auto quad = AsQuadBlit(v, 0, 0);
+    if (cmd.isText || cmd.layered || !cmd.texture.empty()) return false;
+    const auto quad = CommandQuad(cmd, view, 0, 0);
     if (!quad || quad->color.a != 255) return false;
     const SDL_FRect& d = quad->dst;
     return d.x <= kCentreMargin && d.y <= kCentreMargin && d.x + d.w >= static_cast<float>(width) - kCentreMargin &&

@@ -20,12 +20,6 @@ namespace {
 // four at their edge midpoints until each fits.
 constexpr float kMaxTriangleSpan = 384;
 
-// A list vertex where it falls on the target.
-SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
-    const Vector2 p = view.ToPixels(v.position);
-    return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
-}
-
 // Whether a corner at `p` is the one at `at` of an edge from `at` over `length`, not the far one.
 bool NearerStart(float p, float at, float length) { return std::abs(p - at) < std::abs(p - (at + length)); }
 
@@ -193,9 +187,7 @@ bool DrawListRenderer::CoversOpaque(const DrawCommand& cmd, const ViewTransform&
     } else {
         return false;
     }
-    SDL_Vertex v[6];
-    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
-    const auto quad = AsQuadBlit(v, tw, th);
+    const auto quad = CommandQuad(cmd, view, tw, th);
     // Blit draws such a quad as an unblended copy (prepared or not), which sets every pixel it covers.
     return quad && quad->color.a == 255 && Contains(CoveredPixels(quad->dst), area);
 }
@@ -368,10 +360,8 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
 }
 
 bool DrawListRenderer::CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region) {
-    if (!runsSurface_ || cmd.triangles.size() != 6 || SDL_GetRenderTarget(renderer_)) return false;
-    SDL_Vertex v[6];
-    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
-    const auto quad = AsQuadBlit(v, runs.width(), runs.height());
+    if (!runsSurface_ || SDL_GetRenderTarget(renderer_)) return false;
+    const auto quad = CommandQuad(cmd, view, runs.width(), runs.height());
     SDL_Surface* surface = quad ? runsSurface_() : nullptr;
     if (!surface) return false;
     // What was drawn before lies under the picture.

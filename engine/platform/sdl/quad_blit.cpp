@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/platform/sdl/sdl_colors.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -89,6 +91,18 @@ SDL_Rect CoveredPixels(const SDL_FRect& dst) {
     auto edge = [](float t) { return static_cast<int>(std::ceil(t - 0.5f)); };
     const int x0 = edge(dst.x), y0 = edge(dst.y);
     return {x0, y0, edge(dst.x + dst.w) - x0, edge(dst.y + dst.h) - y0};
+}
+
+SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
+    const Vector2 p = view.ToPixels(v.position);
+    return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+}
+
+std::optional<QuadBlit> CommandQuad(const DrawCommand& cmd, const ViewTransform& view, int textureW, int textureH) {
+    if (cmd.triangles.size() != 6) return std::nullopt;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = ToSdlVertex(cmd.triangles[static_cast<std::size_t>(i)], view);
+    return AsQuadBlit(v, textureW, textureH);
 }
 
 }  // namespace engine::sdl

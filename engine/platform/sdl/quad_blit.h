@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl/view_transform.h"
+#include "engine/render/draw_list.h"
+
 namespace engine::sdl {
 
 struct QuadBlit {
@@ -19,6 +22,10 @@ struct QuadBlit {
 // the texture coordinates fall on whole texels (or so near that taking the nearest moves no edge by
 // more than a quarter of a pixel).
 std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH);
+// A draw list vertex where it falls on the target.
+SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view);
+// A command of two triangles as a quad blit on the target (see AsQuadBlit); none for any other.
+std::optional<QuadBlit> CommandQuad(const DrawCommand& cmd, const ViewTransform& view, int textureW, int textureH);
 // The pixels whose centres lie inside `dst`, as the triangles would cover them.
 SDL_Rect CoveredPixels(const SDL_FRect& dst);
 
