@@ -153,7 +153,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
         key.Add({static_cast<float>(quad->src.x), static_cast<float>(quad->src.y), static_cast<float>(quad->src.w),
                  static_cast<float>(quad->src.h), static_cast<float>(quad->color.r), static_cast<float>(quad->color.g),
                  static_cast<float>(quad->color.b), static_cast<float>(quad->color.a), static_cast<float>(quad->flip)});
-        SDL_Texture* prepared = prepared_.Get(key, [&] {
+        const PreparedPictures::Drawn prepared = prepared_.Get(key, [&] {
             tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             const SDL_Rect all{0, 0, dst.w, dst.h};
@@ -161,9 +161,9 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             tint(255, 255, 255, 255);
         }, region);
-        if (prepared) {
-            SDL_SetTextureBlendMode(prepared, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            return SDL_RenderCopy(renderer_, prepared, nullptr, &dst) == 0;
+        if (prepared.texture) {
+            SDL_SetTextureBlendMode(prepared.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            return SDL_RenderCopy(renderer_, prepared.texture, &prepared.source, &dst) == 0;
         }
     }
     tint(quad->color.r, quad->color.g, quad->color.b, quad->color.a);
@@ -429,7 +429,7 @@ void DrawListRenderer::DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL
         SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
-bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture, SDL_Vertex* v, const SDL_Rect* region) {
+bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* region) {
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (int i = 0; i < 6; ++i) {
         if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return false;
@@ -446,22 +446,25 @@ bool DrawListRenderer::DrawPrepared(const std::string& key, SDL_Texture* texture
     // of a pixel, since the view's sums round a little differently at another place.
     PreparedPictures::Key prepared{key, texture, tw, th, w, h};
     auto snap = [](float t) { return std::round(t * 256) / 256; };
+    // Moved into the prepared texture; `v` stays as it is for a direct draw.
+    SDL_Vertex placed[6];
     for (int i = 0; i < 6; ++i) {
-        SDL_Vertex& p = v[i];
+        SDL_Vertex& p = placed[i];
+        p = v[i];
         p.position.x = snap(p.position.x - x0);
         p.position.y = snap(p.position.y - y0);
         prepared.Add({p.position.x, p.position.y, static_cast<float>(p.color.r), static_cast<float>(p.color.g),
                       static_cast<float>(p.color.b), static_cast<float>(p.color.a), p.tex_coord.x, p.tex_coord.y});
     }
-    SDL_Texture* drawn = prepared_.Get(prepared, [&] {
+    const PreparedPictures::Drawn drawn = prepared_.Get(prepared, [&] {
         // Copied as it is, transparent corners too: the blend happens when the prepared texture is drawn.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        DrawTriangles(v, 6, texture);
+        DrawTriangles(placed, 6, texture);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }, region);
-    if (!drawn) return false;
+    if (!drawn.texture) return false;
     const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), w, h};
-    return SDL_RenderCopy(renderer_, drawn, nullptr, &dst) == 0;
+    return SDL_RenderCopy(renderer_, drawn.texture, &drawn.source, &dst) == 0;
 }
 
 }  // namespace engine::sdl

@@ -40,6 +40,8 @@ public:
     // The surface the renderer draws on while no texture is its target: pictures kept as runs are
     // copied straight onto it (without one, they are made textures when first drawn).
     void DrawRunsOnto(std::function<SDL_Surface*()> surface) { runsSurface_ = std::move(surface); }
+    // A new screen: what was prepared for the last one goes.
+    void NewScreen() { prepared_.Clear(); }
     // The commands the last Render drew.
     int drawn() const { return drawn_; }
     const PreparedPictures& prepared() const { return prepared_; }
@@ -64,7 +66,7 @@ private:
     void DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL_Texture* texture);
     // A turned quad (six vertices, in pixels; shifted in place) drawn as its prepared texture;
     // false when it cannot be.
-    bool DrawPrepared(const std::string& key, SDL_Texture* texture, SDL_Vertex* v, const SDL_Rect* region);
+    bool DrawPrepared(const std::string& key, SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* region);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;

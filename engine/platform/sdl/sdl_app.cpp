@@ -57,6 +57,7 @@ public:
         // A new screen: the last one's pictures make room, so screens after screens do not pile up.
         sceneLoaded_ = engine_.sceneLoaded().AddListener([this](Scene&) {
             textures_.TrimTo(TextureCache::kDefaultBudget / 2);
+            drawer_.NewScreen();
             ReleaseFreedMemory();
         });
         Resized();
