@@ -356,7 +356,8 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
     }
     const TextureCache::Entry& picture = textures_.Get(cmd.texture);
     if (!picture.texture && picture.runs && CopyRuns(cmd, *picture.runs, view, region)) return;
-    DrawCommandWith(cmd, picture.texture ? picture.texture : textures_.Texture(cmd.texture), view, region);
+    DrawCommandWith(cmd, picture.texture ? picture.texture : textures_.Texture(cmd.texture), view, region,
+                    picture.visible ? &*picture.visible : nullptr);
 }
 
 bool DrawListRenderer::CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region) {
@@ -402,13 +403,16 @@ void DrawListRenderer::DrawLayer(const DrawCommand& cmd, const ViewTransform& vi
 }
 
 void DrawListRenderer::DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view,
-                                       const SDL_Rect* region) {
+                                       const SDL_Rect* region, const SDL_Rect* visible) {
     std::size_t count = cmd.triangles.size() - cmd.triangles.size() % 3;
     if (count == 0) return;
     auto vertex = [&](const DrawVertex& v) { return ToSdlVertex(v, view); };
     if (count == 6 && Blit(cmd, texture, vertex, region)) return;
     vertices_.clear();
     for (std::size_t i = 0; i < count; ++i) vertices_.push_back(vertex(cmd.triangles[i]));
+    // Turned, a picture is drawn through the whole box around it: only through the part that shows.
+    if (int tw = 0, th = 0; count == 6 && visible && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0)
+        TrimToVisible(vertices_.data(), tw, th, *visible);
     if (count == 6 && texture && prepare_ && DrawPrepared(cmd.texture, texture, vertices_.data(), region)) return;
     DrawTriangles(vertices_.data(), count, texture);
 }

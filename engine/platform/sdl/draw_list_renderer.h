@@ -57,7 +57,9 @@ private:
     // A layered command: its picture, drawn when new or changed, or its commands one by one.
     void DrawLayer(const DrawCommand& cmd, const ViewTransform& view, const SDL_Rect* region);
     // A command's triangles drawn with this texture (its own, or a layer's picture).
-    void DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view, const SDL_Rect* region);
+    // `visible`: the texture's texels that show, where known.
+    void DrawCommandWith(const DrawCommand& cmd, SDL_Texture* texture, const ViewTransform& view, const SDL_Rect* region,
+                         const SDL_Rect* visible = nullptr);
     DrawBox PixelBounds(const DrawCommand& cmd, const ViewTransform& view);
     // A picture kept as runs copied onto the target; false when it cannot be so.
     bool CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region);

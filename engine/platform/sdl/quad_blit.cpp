@@ -20,6 +20,50 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 
 }  // namespace
 
+bool TrimToVisible(SDL_Vertex v[6], int textureW, int textureH, const SDL_Rect& visible) {
+    if (textureW <= 0 || textureH <= 0 || visible.w <= 0 || visible.h <= 0) return false;
+    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    for (int i = 0; i < 6; ++i) {
+        if (!SameColor(v[i].color, v[0].color)) return false;
+        u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+        t0 = std::min(t0, v[i].tex_coord.y), t1 = std::max(t1, v[i].tex_coord.y);
+    }
+    if (!(u1 - u0 > kTexelEps / static_cast<float>(textureW)) || !(t1 - t0 > kTexelEps / static_cast<float>(textureH))) return false;
+    // The position of each corner of the texture rectangle (bit 0: u1, bit 1: t1).
+    SDL_FPoint corner[4];
+    int seen = 0;
+    for (int i = 0; i < 6; ++i) {
+        const bool atU0 = v[i].tex_coord.x == u0, atU1 = v[i].tex_coord.x == u1;
+        const bool atT0 = v[i].tex_coord.y == t0, atT1 = v[i].tex_coord.y == t1;
+        if (atU0 == atU1 || atT0 == atT1) return false;
+        const int c = (atU1 ? 1 : 0) | (atT1 ? 2 : 0);
+        if (seen & (1 << c) && !(Near(corner[c].x, v[i].position.x, kPixelEps) && Near(corner[c].y, v[i].position.y, kPixelEps)))
+            return false;
+        corner[c] = v[i].position;
+        seen |= 1 << c;
+    }
+    if (seen != 0xF) return false;
+    // A parallelogram: the texture maps onto it without bending, so any part of it is found by the same sums.
+    if (!Near(corner[3].x, corner[1].x + corner[2].x - corner[0].x, 0.05f) || !Near(corner[3].y, corner[1].y + corner[2].y - corner[0].y, 0.05f))
+        return false;
+    const float tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
+    const float nu0 = std::max(u0, static_cast<float>(visible.x - 1) / tw), nu1 = std::min(u1, static_cast<float>(visible.x + visible.w + 1) / tw);
+    const float nt0 = std::max(t0, static_cast<float>(visible.y - 1) / th), nt1 = std::min(t1, static_cast<float>(visible.y + visible.h + 1) / th);
+    // Not worth another texture's look for less than a fifth saved.
+    if (nu1 <= nu0 || nt1 <= nt0 || (nu1 - nu0) * (nt1 - nt0) > 0.8f * (u1 - u0) * (t1 - t0)) return false;
+    auto at = [&](float u, float t) {
+        const float a = (u - u0) / (u1 - u0), b = (t - t0) / (t1 - t0);
+        return SDL_FPoint{corner[0].x + a * (corner[1].x - corner[0].x) + b * (corner[2].x - corner[0].x),
+                          corner[0].y + a * (corner[1].y - corner[0].y) + b * (corner[2].y - corner[0].y)};
+    };
+    for (int i = 0; i < 6; ++i) {
+        const float u = v[i].tex_coord.x == u0 ? nu0 : nu1, t = v[i].tex_coord.y == t0 ? nt0 : nt1;
+        v[i].position = at(u, t);
+        v[i].tex_coord = {u, t};
+    }
+    return true;
+}
+
 std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH) {
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 0; i < 6; ++i) {

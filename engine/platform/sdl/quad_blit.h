@@ -22,6 +22,10 @@ struct QuadBlit {
 // the texture coordinates fall on whole texels (or so near that taking the nearest moves no edge by
 // more than a quarter of a pixel).
 std::optional<QuadBlit> AsQuadBlit(const SDL_Vertex v[6], int textureW, int textureH);
+// Shrinks two triangles covering a parallelogram of a picture (`textureW` x `textureH`, one colour)
+// to the part showing its `visible` texels, a texel to spare, with the same mapping of texels to
+// pixels; false, with `v` as it was, for any other shape or when that saves little.
+bool TrimToVisible(SDL_Vertex v[6], int textureW, int textureH, const SDL_Rect& visible);
 // A draw list vertex where it falls on the target.
 SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view);
 // A command of two triangles as a quad blit on the target (see AsQuadBlit); none for any other.

@@ -50,6 +50,7 @@ const TextureCache::Entry& TextureCache::Get(const std::string& key) {
         return it->second;
     }
     it = entries_.emplace(key, Load(key)).first;
+    NoteVisible(it->second);
     it->second.lastUse = frame_;  // before trimming, so the new texture is never the one let go
     bytes_ += it->second.bytes;
     TrimTo(budget_);
@@ -65,8 +66,14 @@ SDL_Texture* TextureCache::Texture(const std::string& key) {
         bytes_ += e.runs->pixelBytes() - e.bytes;
         e.bytes = e.runs->pixelBytes();
         e.runs.reset();
+        NoteVisible(e);
     }
     return e.texture;
+}
+
+void TextureCache::NoteVisible(Entry& e) const {
+    // Only the software renderer's textures can be read back where they lie.
+    if (software_ && e.texture && !e.placeholder && !e.visible && !DrawnOpaque(e.texture)) e.visible = VisibleTexels(e.texture);
 }
 
 void TextureCache::Define(const std::string& key, std::string svg) {
@@ -160,6 +167,7 @@ TextureCache::Entry TextureCache::Load(const std::string& key) {
         MarkIfOpaque(texture, surface);
         Entry e{texture, declared ? declared->first : surface->w, declared ? declared->second : surface->h, false,
                 static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4};
+        if (software_ && !DrawnOpaque(texture)) e.visible = VisibleTexels(surface);
         SDL_FreeSurface(surface);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

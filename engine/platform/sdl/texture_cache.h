@@ -1,5 +1,7 @@
 // The textures of the asset folder's pictures, each made once, when first drawn.
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,8 @@ public:
         std::uint64_t lastUse = 0;
         // Instead of the texture, when kept as runs.
         std::shared_ptr<const RunPicture> runs = nullptr;
+        // Its texels that show, on the software renderer (none known: all of them).
+        std::optional<SDL_Rect> visible = std::nullopt;
     };
     static constexpr std::size_t kDefaultBudget = 16u << 20;
 
@@ -70,6 +74,7 @@ public:
 
 private:
     Entry Load(const std::string& key);
+    void NoteVisible(Entry& e) const;
     SDL_Surface* LoadSvgText(const std::string& svg, std::optional<std::pair<int, int>>& declared) const;
     SDL_Texture* Placeholder();
     void Forget(std::unordered_map<std::string, Entry>::iterator it);

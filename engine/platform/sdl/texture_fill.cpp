@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine::sdl {
 
 namespace {
@@ -18,6 +20,21 @@ bool AllOpaque(const void* pixels, int pitch, int w, int h) {
         if ((all & 0xff000000u) != 0xff000000u) return false;
     }
     return true;
+}
+
+SDL_Rect VisibleIn(const void* pixels, int pitch, int w, int h) {
+    int minX = w, maxX = -1, minY = h, maxY = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(pixels) + static_cast<std::size_t>(y) * pitch);
+        int first = 0;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        minX = std::min(minX, first), maxX = std::max(maxX, last);
+        minY = std::min(minY, y), maxY = y;
+    }
+    return maxX < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -67,5 +84,24 @@ void MarkIfOpaque(SDL_Texture* texture, const SDL_Surface* surface) {
 }
 
 bool DrawnOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
+
+SDL_Rect VisibleTexels(const SDL_Surface* surface) {
+    if (!surface) return {0, 0, 0, 0};
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, surface->w, surface->h};
+    return VisibleIn(surface->pixels, surface->pitch, surface->w, surface->h);
+}
+
+SDL_Rect VisibleTexels(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0) return {0, 0, 0, 0};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return {0, 0, w, h};
+    const SDL_Rect visible = VisibleIn(pixels, pitch, w, h);
+    SDL_UnlockTexture(texture);
+    return visible;
+}
 
 }  // namespace engine::sdl

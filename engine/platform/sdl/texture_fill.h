@@ -1,6 +1,8 @@
 // TextureFromRows: a texture whose pixels are written once, straight into it where the renderer allows;
 // and the mark of textures with no transparent pixel.
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <functional>
 
@@ -26,5 +28,11 @@ void MarkIfOpaque(SDL_Texture* texture, const SDL_Surface* surface);
 // Whether the texture may be copied without blending: no pixel of it is transparent. Copying
 // a full-screen background so is several times cheaper than blending each of its pixels.
 bool DrawnOpaque(SDL_Texture* texture);
+
+// The smallest rectangle of texels holding every one that is not fully transparent (empty when
+// none is). A ring's quarter in a square picture shows in a quarter of it: drawn turned, only that
+// part need be. From an ARGB8888 surface, or a texture whose pixels can be locked (else all of it).
+SDL_Rect VisibleTexels(const SDL_Surface* surface);
+SDL_Rect VisibleTexels(SDL_Texture* texture);
 
 }  // namespace engine::sdl

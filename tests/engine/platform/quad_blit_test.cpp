@@ -1,6 +1,7 @@
 // Which triangle pairs may be drawn as a blit: only whole, unrotated, evenly coloured rectangles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/platform/sdl/quad_blit.h"
@@ -78,6 +79,59 @@ TEST(QuadBlit, WholeUnrotatedRectanglesBlitAndEverythingElseStaysTriangles) {
         {"a position that is not a number", notANumber, 8, 8},
     };
     for (const auto& c : cases) EXPECT_FALSE(AsQuadBlit(c.v.data(), c.tw, c.th)) << c.what;
+}
+
+// `v` turned by `degrees` about (cx, cy).
+std::vector<SDL_Vertex> Turned(std::vector<SDL_Vertex> v, float degrees, float cx, float cy) {
+    const float r = degrees * 3.14159265f / 180, c = std::cos(r), s = std::sin(r);
+    for (SDL_Vertex& p : v) {
+        const float x = p.position.x - cx, y = p.position.y - cy;
+        p.position = {cx + x * c - y * s, cy + x * s + y * c};
+    }
+    return v;
+}
+
+TEST(QuadBlit, ATurnedPictureIsTrimmedToItsVisibleTexelsWithTheSameMapping) {
+    // A 100 x 100 picture on a 200 x 200 pixel square turned by 30 degrees; its visible texels are
+    // its top-right quarter (a quarter of a ring in a square picture).
+    const std::vector<SDL_Vertex> whole = Turned(Quad(100, 100, 300, 300), 30, 200, 200);
+    std::vector<SDL_Vertex> v = whole;
+    ASSERT_TRUE(TrimToVisible(v.data(), 100, 100, SDL_Rect{50, 0, 50, 50}));
+    // Where the untrimmed quad puts a texture coordinate (bilinear on a parallelogram is exact).
+    auto mapped = [&](SDL_FPoint uv) {
+        const SDL_FPoint o = whole[1].position, right = whole[2].position, down = whole[0].position;
+        return SDL_FPoint{o.x + uv.x * (right.x - o.x) + uv.y * (down.x - o.x), o.y + uv.x * (right.y - o.y) + uv.y * (down.y - o.y)};
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(v[i].tex_coord.x, whole[i].tex_coord.x == 0 ? 0.49f : 1.0f, 1e-6f) << "a texel to spare";
+        EXPECT_NEAR(v[i].tex_coord.y, whole[i].tex_coord.y == 0 ? 0.0f : 0.51f, 1e-6f);
+        const SDL_FPoint at = mapped(v[i].tex_coord);
+        EXPECT_NEAR(v[i].position.x, at.x, 1e-3f);
+        EXPECT_NEAR(v[i].position.y, at.y, 1e-3f);
+    }
+
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> v;
+        SDL_Rect visible;
+    };
+    auto twoColours = whole;
+    twoColours[5].color = SDL_Color{255, 0, 0, 255};
+    auto bent = whole;
+    bent[5].position.x += 4;  // the fourth corner off the parallelogram
+    const Case untouched[] = {
+        {"all of it visible", whole, {0, 0, 100, 100}},
+        {"nearly all of it", whole, {0, 0, 95, 95}},
+        {"nothing visible", whole, {0, 0, 0, 0}},
+        {"corners of two colours", twoColours, {50, 0, 50, 50}},
+        {"not a parallelogram", bent, {50, 0, 50, 50}},
+    };
+    for (const Case& c : untouched) {
+        std::vector<SDL_Vertex> same = c.v;
+        EXPECT_FALSE(TrimToVisible(same.data(), 100, 100, c.visible)) << c.what;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(same[i].position.x, c.v[i].position.x) << c.what;
+    }
 }
 
 }  // namespace

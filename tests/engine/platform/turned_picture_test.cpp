@@ -40,5 +40,33 @@ TEST_F(TurnedPicture, ATwoColourPictureShowsEachHalfWhereItsTurnPutsIt) {
         }
 }
 
+TEST_F(TurnedPicture, APictureKnowsWhichOfItsTexelsShow) {
+    // Raster scale 1: the texels are the declared pixels.
+    struct Case {
+        const char* what;
+        const char* shape;
+        SDL_Rect visible;
+    } cases[] = {
+        {"a quarter", "<rect x=\"60\" y=\"0\" width=\"40\" height=\"30\" fill=\"#ff0000\"/>", {60, 0, 40, 30}},
+        {"two corners apart", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                              "<rect x=\"80\" y=\"70\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>", {0, 0, 90, 80}},
+        {"nothing", "", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::string key = std::string("made/") + c.what + ".svg";
+        DefinePicture(key, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">") +
+                               c.shape + "</svg>");
+        const auto& visible = textures_->Get(key).visible;
+        ASSERT_TRUE(visible) << c.what;
+        EXPECT_EQ(visible->x, c.visible.x) << c.what;
+        EXPECT_EQ(visible->y, c.visible.y) << c.what;
+        EXPECT_EQ(visible->w, c.visible.w) << c.what;
+        EXPECT_EQ(visible->h, c.visible.h) << c.what;
+    }
+    WritePicture("pictures/Solid.png", 8, 8, 10, 20, 30);
+    const auto& solid = textures_->Get("pictures/Solid.png").visible;
+    EXPECT_TRUE(!solid || (solid->x == 0 && solid->y == 0 && solid->w == 8 && solid->h == 8)) << "an opaque picture shows all of it";
+}
+
 }  // namespace
 }  // namespace engine::test
