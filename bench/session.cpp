@@ -1,7 +1,8 @@
 // A long session of the abjad app driven by its script: rounds of the 26 capitals traced, the album
-// and ten matching levels, printing the peak resident memory of each round, headless with a
-// screenshot after every letter and level, and (under a display) in a window drawn by the software
-// renderer. Memory that grows round after round shows here long before a child's session ends.
+// and ten matching levels, printing the peak resident memory of each round and of each part of it,
+// headless with a screenshot after every letter and level, and (under a display) in a window drawn by
+// the software renderer. Memory that grows round after round shows here long before a child's
+// session ends.
 //   session [APP [ROUNDS]]   (default: the abjad next to this program, 5 rounds)
 #include <fcntl.h>
 #include <signal.h>
@@ -129,9 +130,25 @@ struct Shots {
     }
 };
 
-void Round(App& app, Shots& shots) {
+// The peak of each part of a round (kB), since the part before it: the part that sets the round's
+// peak is the one to make lighter.
+struct Phases {
+    std::vector<std::pair<std::string, long>> peaks;
+    void End(App& app, const std::string& name) {
+        peaks.emplace_back(name, app.StatusKb("VmHWM"));
+        app.ResetPeak();
+    }
+    long Peak() const {
+        long most = 0;
+        for (const auto& part : peaks) most = std::max(most, part.second);
+        return most;
+    }
+};
+
+void Round(App& app, Shots& shots, Phases& phases) {
     app.Ask("load MenulisHurufBesar");
     app.Ask("wait 0.5");
+    phases.End(app, "tracing: load");
     // The screen opens at the letter traced last: back to A.
     for (int i = 0; i < 26 && app.Ask("text shapeOrder") != "ok 1/26"; ++i) {
         app.Ask("tap PreviousClickEvent");
@@ -146,22 +163,29 @@ void Round(App& app, Shots& shots) {
             app.Ask("wait 0.3");
         }
     }
+    phases.End(app, "tracing: 26 letters");
     app.Ask("load PilihHurufBesar");
     app.Ask("wait 1");
+    phases.End(app, "album: load");
     app.Ask("drag-at 1300 560 700 560 0.15");
     app.Ask("wait 1");
     shots.Take(app);
+    phases.End(app, "album: a page turned");
     app.Ask("load PilihPermainan");
     app.Ask("frames 2");
+    phases.End(app, "game selection");
     app.Ask("load GameMenjodohkan");
     app.Ask("wait 2");
+    phases.End(app, "matching: load");
     for (int level = 0; level < 10; ++level) {
         for (int kiri = 0; kiri < 3; ++kiri) app.Ask("drag kiri" + std::to_string(kiri) + " " + PartnerOf(app, kiri) + " 0.3");
         shots.Take(app);
         app.Ask("wait 5");
     }
+    phases.End(app, "matching: 10 levels");
     app.Ask("load PilihPermainan");
     app.Ask("wait 1");
+    phases.End(app, "game selection again");
 }
 
 void Report(const char* mode, const std::string& app, std::vector<std::string> args, int rounds, bool screenshots) {
@@ -171,7 +195,8 @@ void Report(const char* mode, const std::string& app, std::vector<std::string> a
     setenv("XDG_CACHE_HOME", (work / "cache").c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     args.insert(args.end(), {"--script", "-", "--data-dir", (work / "data").string()});
-    std::vector<long> peaks, anon, files;
+    std::vector<Phases> byRound;
+    std::vector<long> anon, files;
     int errors = 0;
     auto began = std::chrono::steady_clock::now();
     {
@@ -183,25 +208,30 @@ void Report(const char* mode, const std::string& app, std::vector<std::string> a
         Shots shots{screenshots ? work / "shots" : fs::path()};
         session.ResetPeak();
         for (int r = 0; r < rounds; ++r) {
-            Round(session, shots);
-            peaks.push_back(session.StatusKb("VmHWM"));
+            Round(session, shots, byRound.emplace_back());
             anon.push_back(session.StatusKb("RssAnon"));
             files.push_back(session.StatusKb("RssFile"));
-            session.ResetPeak();
         }
         errors = session.errors();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fs::remove_all(work);
     std::printf("%-9s peak per round (MB):", mode);
-    for (long kb : peaks) std::printf(" %.1f", kb / 1024.0);
-    if (peaks.size() >= 3) std::printf("; last round %+.1f MB against round 2", (peaks.back() - peaks[1]) / 1024.0);
+    for (const Phases& round : byRound) std::printf(" %.1f", round.Peak() / 1024.0);
+    if (byRound.size() >= 3) std::printf("; last round %+.1f MB against round 2", (byRound.back().Peak() - byRound[1].Peak()) / 1024.0);
     std::printf(" (%d rounds in %.0f s, %d script errors)\n", rounds, seconds, errors);
     std::printf("%-9s at each round's end (MB), heap and other private memory:", "");
     for (long kb : anon) std::printf(" %.1f", kb / 1024.0);
     std::printf("; mapped files:");
     for (long kb : files) std::printf(" %.1f", kb / 1024.0);
     std::printf("\n");
+    if (!byRound.empty())
+        for (std::size_t part = 0; part < byRound[0].peaks.size(); ++part) {
+            std::printf("%-9s   %-22s", "", byRound[0].peaks[part].first.c_str());
+            for (const Phases& round : byRound)
+                if (part < round.peaks.size()) std::printf(" %5.1f", round.peaks[part].second / 1024.0);
+            std::printf("\n");
+        }
     std::fflush(stdout);
 }
 
