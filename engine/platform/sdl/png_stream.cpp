@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kPixelBytes = 4;
-constexpr int kFilterCount = 5;  // none, sub, up, average, Paeth
 
 // Why the last write failed, from errno (cleared before it).
 std::string CannotWrite() {
@@ -41,25 +40,22 @@ int Paeth(int left, int up, int upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-// Filters `row` against `above` with filter `type` into out (its type byte first). Returns the sum of
-// the filtered bytes taken as signed, the usual guess at how well a row deflates, or stops early
+// Filters `row` against `above` with filter `Type` into out (its type byte first). Returns the sum
+// of the filtered bytes taken as signed, the usual guess at how well a row deflates, or stops early
 // once it passes `give_up` (a row already filtered smaller).
-std::uint64_t Filter(int type, const std::uint8_t* row, const std::uint8_t* above, std::size_t stride,
-                     std::uint8_t* out, std::uint64_t give_up) {
-    out[0] = static_cast<std::uint8_t>(type);
+template <int Type>
+std::uint64_t Filter(const std::uint8_t* row, const std::uint8_t* above, std::size_t stride, std::uint8_t* out,
+                     std::uint64_t give_up) {
+    out[0] = static_cast<std::uint8_t>(Type);
     std::uint64_t sum = 0;
     for (std::size_t i = 0; i < stride; ++i) {
         const int left = i >= kPixelBytes ? row[i - kPixelBytes] : 0;
         const int up = above[i];
-        const int upLeft = i >= kPixelBytes ? above[i - kPixelBytes] : 0;
         int guess = 0;
-        switch (type) {
-            case 1: guess = left; break;
-            case 2: guess = up; break;
-            case 3: guess = (left + up) / 2; break;
-            case 4: guess = Paeth(left, up, upLeft); break;
-            default: break;
-        }
+        if constexpr (Type == 1) guess = left;
+        if constexpr (Type == 2) guess = up;
+        if constexpr (Type == 3) guess = (left + up) / 2;
+        if constexpr (Type == 4) guess = Paeth(left, up, i >= kPixelBytes ? above[i - kPixelBytes] : 0);
         const auto filtered = static_cast<std::uint8_t>(row[i] - guess);
         out[i + 1] = filtered;
         sum += static_cast<std::uint64_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(filtered))));
@@ -67,6 +63,9 @@ std::uint64_t Filter(int type, const std::uint8_t* row, const std::uint8_t* abov
     }
     return sum;
 }
+
+using RowFilter = std::uint64_t (*)(const std::uint8_t*, const std::uint8_t*, std::size_t, std::uint8_t*, std::uint64_t);
+constexpr RowFilter kFilters[] = {Filter<0>, Filter<1>, Filter<2>, Filter<3>, Filter<4>};  // none, sub, up, average, Paeth
 
 class Writer {
 public:
@@ -178,8 +177,8 @@ bool WritePng(std::FILE* file, int width, int height, const PngRows& rows, std::
             const std::uint8_t* row = band.data() + stride * static_cast<std::size_t>(r);
             const std::uint8_t* over = r == 0 ? above.data() : row - stride;
             std::uint64_t smallest = UINT64_MAX;
-            for (int type = 0; type < kFilterCount; ++type) {
-                const std::uint64_t sum = Filter(type, row, over, stride, trial.data(), smallest);
+            for (RowFilter filter : kFilters) {
+                const std::uint64_t sum = filter(row, over, stride, trial.data(), smallest);
                 if (sum < smallest) {
                     smallest = sum;
                     trial.swap(best);
