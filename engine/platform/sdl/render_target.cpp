@@ -2,12 +2,19 @@
 #include "engine/platform/sdl/render_target.h"
 
 #include <SDL.h>
+#ifndef ABJAD_HAVE_ZLIB
 #include <SDL_image.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/debug.h"
+
+#ifdef ABJAD_HAVE_ZLIB
+#include "engine/platform/sdl/png_stream.h"
+#include "engine/platform/sdl/screenshot_rows.h"
+#endif
 
 namespace engine::sdl {
 
@@ -157,6 +164,13 @@ bool RenderTarget::SaveScreenshot(const std::string& path, std::string& error) c
         error = path + " is there and is not a plain file";
         return false;
     }
+#ifdef ABJAD_HAVE_ZLIB
+    // Streamed a band of rows at a time from where the pixels are: no copy of the whole frame.
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* drawn = drawnSurface();
+    const bool fromSurface = drawn && drawn->w == width_ && drawn->h == height_;
+    return WritePngFile(path, width_, height_, fromSurface ? SurfaceRows(drawn) : RendererRows(renderer_, width_), error);
+#else
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {
         error = SDL_GetError();
@@ -167,6 +181,7 @@ bool RenderTarget::SaveScreenshot(const std::string& path, std::string& error) c
     if (!ok) error = std::string(SDL_GetError()) + " (" + path + ")";
     SDL_FreeSurface(shot);
     return ok;
+#endif
 }
 
 }  // namespace engine::sdl
