@@ -67,6 +67,8 @@ SDL_Texture* PreparedPictures::Find(const Key& key, std::size_t hash) {
 bool PreparedPictures::Noted(const Key& key, std::size_t hash) {
     for (std::size_t i = 0; i < noted_.size(); ++i)
         if (Same(noted_[i], key, hash)) {
+            // Drawn again in another region of the same frame: still only this frame's.
+            if (noted_[i].lastUsed == frame_) return false;
             noted_.erase(noted_.begin() + static_cast<std::ptrdiff_t>(i));
             return true;
         }

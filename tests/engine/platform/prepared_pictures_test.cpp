@@ -83,10 +83,12 @@ TEST_F(PreparedPicturesTest, APictureKeepsItsLookAndItsTextureWhenMovedByWholePi
 }
 
 TEST_F(PreparedPicturesTest, APictureGrowingEveryFrameKeepsNoTexturesButOneScratch) {
-    // A new look every frame, as a letter zooming in: two copies of it, one tinted.
+    // A new look every frame, as a letter zooming in: three copies of it, two the same a whole
+    // number of pixels apart (a look drawn twice in one frame), one tinted.
     auto frame = [](int i) {
         const float size = 2 + 0.1f * static_cast<float>(i);
-        return Frame({Picture("made/halves.svg", -2, 0, size, size, 20), Picture("made/halves.svg", 2, 0, size, size, 20, Color{1, 0.5f, 0.5f, 1})});
+        return Frame({Picture("made/halves.svg", -2, 0, size, size, 20), Picture("made/halves.svg", 0, 0, size, size, 20),
+                      Picture("made/halves.svg", 2, 0, size, size, 20, Color{1, 0.5f, 0.5f, 1})});
     };
     for (int i = 0; i < 12; ++i) {
         Render(frame(i));
