@@ -31,7 +31,8 @@ bool DrawnOpaque(SDL_Texture* texture);
 
 // The smallest rectangle of texels holding every one that is not fully transparent (empty when
 // none is). A ring's quarter in a square picture shows in a quarter of it: drawn turned, only that
-// part need be. From an ARGB8888 surface, or a texture whose pixels can be locked (else all of it).
+// part need be. From an ARGB8888 surface, or the software renderer's streaming texture, whose
+// pixels a lock shows where they lie (else all of it: another renderer's lock would not show them).
 SDL_Rect VisibleTexels(const SDL_Surface* surface);
 SDL_Rect VisibleTexels(SDL_Texture* texture);
 
