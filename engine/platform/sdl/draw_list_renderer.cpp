@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/covered_commands.h"
 #include "engine/platform/sdl/quad_blit.h"
 #include "engine/platform/sdl/sdl_colors.h"
+#include "engine/platform/sdl/software_renderer.h"
 #include "engine/platform/sdl/texture_fill.h"
 #include "engine/platform/sdl/view_transform.h"
 
@@ -115,8 +116,7 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
     : renderer_(renderer), textures_(textures), text_(text), layers_(renderer), prepared_(renderer) {
     SDL_RendererInfo info{};
-    prepare_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-               (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    prepare_ = IsSoftwareRenderer(renderer) && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 // Most commands are whole pictures in unrotated rectangles: a blit draws them many times faster
@@ -141,8 +141,7 @@ bool DrawListRenderer::Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVert
         return filled;
     }
     const bool copy = quad->color.a == 255 && DrawnOpaque(texture);
-    const bool plain = quad->src.w == dst.w && quad->src.h == dst.h && quad->flip == SDL_FLIP_NONE &&
-                       quad->color.r == 255 && quad->color.g == 255 && quad->color.b == 255 && quad->color.a == 255;
+    const bool plain = IsPlainCopy(*quad, dst);
     auto tint = [&](Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
         SDL_SetTextureColorMod(texture, r, g, b);
         SDL_SetTextureAlphaMod(texture, a);
@@ -294,10 +293,10 @@ void DrawListRenderer::SnapToPixels(DrawList& list, int width, int height) {
         auto quad = AsQuadBlit(v, tw, th);
         if (!quad && textured && CutOnWholeTexels(cmd, v, tw, th)) quad = AsQuadBlit(v, tw, th);
         if (!quad) continue;
-        auto edge = [](float t) { return std::ceil(t - 0.5f); };
-        const float x0 = edge(quad->dst.x), x1 = edge(quad->dst.x + quad->dst.w);
-        const float y0 = edge(quad->dst.y), y1 = edge(quad->dst.y + quad->dst.h);
-        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect covered = CoveredPixels(quad->dst);
+        if (covered.w <= 0 || covered.h <= 0) continue;
+        const float x0 = static_cast<float>(covered.x), x1 = static_cast<float>(covered.x + covered.w);
+        const float y0 = static_cast<float>(covered.y), y1 = static_cast<float>(covered.y + covered.h);
         for (int i = 0; i < 6; ++i) {
             const bool left = NearerStart(v[i].position.x, quad->dst.x, quad->dst.w);
             const bool top = NearerStart(v[i].position.y, quad->dst.y, quad->dst.h);
@@ -356,8 +355,9 @@ void DrawListRenderer::Draw(const DrawCommand& cmd, const ViewTransform& view, c
     }
     const TextureCache::Entry& picture = textures_.Get(cmd.texture);
     if (!picture.texture && picture.runs && CopyRuns(cmd, *picture.runs, view, region)) return;
-    DrawCommandWith(cmd, picture.texture ? picture.texture : textures_.Texture(cmd.texture), view, region,
-                    picture.visible ? &*picture.visible : nullptr);
+    // Made from its runs here when a copy could not serve: its entry then knows its visible texels too.
+    SDL_Texture* texture = picture.texture ? picture.texture : textures_.Texture(cmd.texture);
+    DrawCommandWith(cmd, texture, view, region, picture.visible ? &*picture.visible : nullptr);
 }
 
 bool DrawListRenderer::CopyRuns(const DrawCommand& cmd, const RunPicture& runs, const ViewTransform& view, const SDL_Rect* region) {

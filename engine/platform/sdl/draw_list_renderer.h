@@ -66,8 +66,7 @@ private:
     template <typename ToVertex>
     bool Blit(const DrawCommand& cmd, SDL_Texture* texture, ToVertex&& vertex, const SDL_Rect* region);
     void DrawTriangles(const SDL_Vertex* v, std::size_t count, SDL_Texture* texture);
-    // A turned quad (six vertices, in pixels; shifted in place) drawn as its prepared texture;
-    // false when it cannot be.
+    // A turned quad (six vertices, in pixels) drawn as its prepared texture; false when it cannot be.
     bool DrawPrepared(const std::string& key, SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* region);
 
     SDL_Renderer* renderer_;

@@ -7,17 +7,12 @@
 #include "engine/core/debug.h"
 #include "engine/platform/sdl/draw_list_renderer.h"
 #include "engine/platform/sdl/render_target.h"
+#include "engine/platform/sdl/software_renderer.h"
 #include "engine/render/draw_list_diff.h"
 
 namespace engine::sdl {
 
 namespace {
-
-// SDL's software renderer draws into a surface that keeps its pixels between frames.
-bool DrawsInPlace(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 
 // In a browser, drawing into a kept texture and copying it out each frame costs the GPU more than
 // drawing the whole frame (a phone's pages slid at 20-29 frames a second that way, 30-42 without).
@@ -35,7 +30,7 @@ FramePresenter::~FramePresenter() {
 
 SDL_Texture* FramePresenter::Kept() {
     SDL_Renderer* renderer = target_.renderer();
-    if (!kKeepsPicture || !target_.window() || keptFailed_ || DrawsInPlace(renderer)) return nullptr;
+    if (!kKeepsPicture || !target_.window() || keptFailed_ || IsSoftwareRenderer(renderer)) return nullptr;
     const int w = target_.width(), h = target_.height();
     if (kept_ && keptWidth_ == w && keptHeight_ == h) return kept_;
     if (kept_) SDL_DestroyTexture(kept_);
@@ -86,7 +81,7 @@ bool FramePresenter::Show(DrawList list) {
         return false;
     }
     // A window that neither keeps its pixels nor has a kept picture is drawn whole.
-    if (!kept && target_.window() && !DrawsInPlace(renderer)) partial = false;
+    if (!kept && target_.window() && !IsSoftwareRenderer(renderer)) partial = false;
     if (kept) SDL_SetRenderTarget(renderer, kept);
     if (partial) {
         drawer_.RenderRegions(list, w, h, regions_);

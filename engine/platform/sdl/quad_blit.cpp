@@ -137,6 +137,10 @@ SDL_Rect CoveredPixels(const SDL_FRect& dst) {
     return {x0, y0, edge(dst.x + dst.w) - x0, edge(dst.y + dst.h) - y0};
 }
 
+bool IsPlainCopy(const QuadBlit& quad, const SDL_Rect& dst) {
+    return quad.src.w == dst.w && quad.src.h == dst.h && quad.flip == SDL_FLIP_NONE && SameColor(quad.color, {255, 255, 255, 255});
+}
+
 SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view) {
     const Vector2 p = view.ToPixels(v.position);
     return SDL_Vertex{{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};

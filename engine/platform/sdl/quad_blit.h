@@ -32,5 +32,8 @@ SDL_Vertex ToSdlVertex(const DrawVertex& v, const ViewTransform& view);
 std::optional<QuadBlit> CommandQuad(const DrawCommand& cmd, const ViewTransform& view, int textureW, int textureH);
 // The pixels whose centres lie inside `dst`, as the triangles would cover them.
 SDL_Rect CoveredPixels(const SDL_FRect& dst);
+// Whether the quad copies its texels one for one onto `dst` (its covered pixels): not scaled,
+// mirrored or tinted.
+bool IsPlainCopy(const QuadBlit& quad, const SDL_Rect& dst);
 
 }  // namespace engine::sdl

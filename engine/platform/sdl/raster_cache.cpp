@@ -19,8 +19,7 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr char kMagic[4] = {'A', 'B', 'R', '2'};
-constexpr std::size_t kHeaderBytes = 16;  // magic, width, height, length of the words in bytes
+constexpr RunMagic kMagic = {'A', 'B', 'R', '2'};
 
 std::uint64_t Fnv(const std::string& s) {
     std::uint64_t h = 1469598103934665603ull;
@@ -53,19 +52,11 @@ std::FILE* RasterCache::Open(const std::string& source, int w, int h, std::uint3
     if (file.empty()) return nullptr;
     std::FILE* in = OpenRegularFile(file);
     if (!in) return nullptr;
-    unsigned char header[kHeaderBytes];
-    std::uint32_t fw = 0, fh = 0, fb = 0;
+    const std::optional<std::uint32_t> fb = ReadRunHeader(in, kMagic, w, h);
     struct stat info {};
-    bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
-    if (ok) {
-        std::memcpy(&fw, header + 4, 4);
-        std::memcpy(&fh, header + 8, 4);
-        std::memcpy(&fb, header + 12, 4);
-        // Exactly the header and the words, no more than two words a pixel: anything else is not a file we wrote.
-        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && fb % 4 == 0 &&
-             std::uint64_t{fb} <= std::uint64_t{fw} * fh * 8 && ::fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) &&
-             static_cast<std::uint64_t>(info.st_size) == kHeaderBytes + std::uint64_t{fb};
-    }
+    // Exactly the header and the words: anything else is not a file we wrote.
+    const bool ok = fb && ::fstat(fileno(in), &info) == 0 && S_ISREG(info.st_mode) &&
+                    static_cast<std::uint64_t>(info.st_size) == kRunHeaderBytes + std::uint64_t{*fb};
     if (!ok) {
         std::fclose(in);
         return nullptr;
@@ -73,7 +64,7 @@ std::FILE* RasterCache::Open(const std::string& source, int w, int h, std::uint3
     // Marks the file as used now, so the files trimmed first are those used longest ago.
     std::error_code ec;
     std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-    wordBytes = fb;
+    wordBytes = *fb;
     return in;
 }
 
@@ -123,15 +114,11 @@ void RasterCache::Store(const std::string& source, const RunPicture& picture) co
     const std::string tmp = file + ".tmp." + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        unsigned char header[kHeaderBytes];
-        std::memcpy(header, kMagic, 4);
         const std::vector<std::uint32_t>& words = picture.words();
-        std::uint32_t w = static_cast<std::uint32_t>(picture.width()), h = static_cast<std::uint32_t>(picture.height()),
-                      bytes = static_cast<std::uint32_t>(words.size() * 4);
-        std::memcpy(header + 4, &w, 4);
-        std::memcpy(header + 8, &h, 4);
-        std::memcpy(header + 12, &bytes, 4);
-        out.write(reinterpret_cast<const char*>(header), kHeaderBytes);
+        const auto bytes = static_cast<std::uint32_t>(words.size() * 4);
+        unsigned char header[kRunHeaderBytes];
+        PutRunHeader(header, kMagic, picture.width(), picture.height(), bytes);
+        out.write(reinterpret_cast<const char*>(header), kRunHeaderBytes);
         out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(bytes));
         if (!out) {
             out.close();

@@ -68,6 +68,27 @@ std::optional<std::vector<std::uint32_t>> SurfaceRunWords(SDL_Surface* surface) 
     return words;
 }
 
+void PutRunHeader(unsigned char (&header)[kRunHeaderBytes], const RunMagic& magic, int w, int h, std::uint32_t wordBytes) {
+    const std::uint32_t fw = static_cast<std::uint32_t>(w), fh = static_cast<std::uint32_t>(h);
+    std::memcpy(header, magic, 4);
+    std::memcpy(header + 4, &fw, 4);
+    std::memcpy(header + 8, &fh, 4);
+    std::memcpy(header + 12, &wordBytes, 4);
+}
+
+std::optional<std::uint32_t> ReadRunHeader(std::FILE* in, const RunMagic& magic, int w, int h) {
+    unsigned char header[kRunHeaderBytes];
+    if (std::fread(header, 1, kRunHeaderBytes, in) != kRunHeaderBytes || std::memcmp(header, magic, 4) != 0) return std::nullopt;
+    std::uint32_t fw = 0, fh = 0, wordBytes = 0;
+    std::memcpy(&fw, header + 4, 4);
+    std::memcpy(&fh, header + 8, 4);
+    std::memcpy(&wordBytes, header + 12, 4);
+    if (fw != static_cast<std::uint32_t>(w) || fh != static_cast<std::uint32_t>(h) || wordBytes % 4 != 0 ||
+        std::uint64_t{wordBytes} > std::uint64_t{fw} * fh * 8)
+        return std::nullopt;
+    return wordBytes;
+}
+
 std::optional<RunPicture> RunPicture::From(std::vector<std::uint32_t> words, int w, int h) {
     if (w <= 0 || h <= 0) return std::nullopt;
     RunPicture p;
@@ -114,10 +135,8 @@ void RunPicture::CopyTo(void* pixels, int pitch, int sx, int sy, int w, int h) c
 
 bool CopyRunsOnto(SDL_Surface& surface, const RunPicture& picture, const QuadBlit& quad, const SDL_Rect* clip) {
     const SDL_Rect dst = CoveredPixels(quad.dst);
-    const bool plain = quad.src.w == dst.w && quad.src.h == dst.h && quad.flip == SDL_FLIP_NONE && quad.color.r == 255 &&
-                       quad.color.g == 255 && quad.color.b == 255 && quad.color.a == 255;
     const Uint32 format = surface.format->format;
-    if (!plain || !picture.opaque() || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)) return false;
+    if (!IsPlainCopy(quad, dst) || !picture.opaque() || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888)) return false;
     if (dst.w <= 0 || dst.h <= 0) return true;
     SDL_Rect area{0, 0, surface.w, surface.h};
     if (clip && !SDL_IntersectRect(clip, &area, &area)) return true;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,15 @@ struct QuadBlit;
 std::vector<std::uint32_t> RunWords(const std::uint32_t* pixels, std::size_t count);
 // The words of a surface's pixels, read as ARGB8888 whatever its format; none when it cannot be read.
 std::optional<std::vector<std::uint32_t>> SurfaceRunWords(SDL_Surface* surface);
+
+// A file of a picture's words opens with four bytes of magic, then its width, its height and the
+// words' length in bytes, four bytes each.
+inline constexpr std::size_t kRunHeaderBytes = 16;
+using RunMagic = char[4];
+void PutRunHeader(unsigned char (&header)[kRunHeaderBytes], const RunMagic& magic, int w, int h, std::uint32_t wordBytes);
+// The words' length from such a header read from `in`, when it has this magic, says w x h and gives
+// whole words, no more than two a pixel (the most any picture's words take); none else.
+std::optional<std::uint32_t> ReadRunHeader(std::FILE* in, const RunMagic& magic, int w, int h);
 
 // A picture held as its words. A background of flat colours and gradients takes a fiftieth of its
 // pixels so, and any rectangle of it is laid out again at about the cost of copying its pixels:

@@ -30,9 +30,8 @@ constexpr float kMinRasterScale = 0.25f, kMaxRasterScale = 2.0f;
 // as one raw deflate stream. Pictures of flat colours and gradients shrink below their PNG size, and reading one costs the
 // inflating of a few kilobytes and then little more than filling memory, no filters or checksum
 // (a damaged stream, a wrong length or anything after the stream is still refused).
-constexpr char kMagic[4] = {'A', 'B', 'Z', '3'};
+constexpr RunMagic kMagic = {'A', 'B', 'Z', '3'};
 constexpr int kRawDeflate = -15;
-constexpr std::size_t kHeaderBytes = 16;
 
 #ifdef ABJAD_HAVE_ZLIB
 // Inflates the rest of `in`, which must be one raw deflate stream of exactly `words`' bytes, into
@@ -92,38 +91,16 @@ std::string ShippedPictureFile(const std::string& assetFolder, const std::string
     return assetFolder + "/drawn/" + key + "." + std::to_string(w) + "x" + std::to_string(h) + ".zpx";
 }
 
-#ifdef ABJAD_HAVE_ZLIB
-namespace {
-
-// The file open just past a header that says w x h, with the length of its words; null when it is
-// missing or says anything else.
-std::FILE* OpenShipped(const std::string& file, int w, int h, std::uint32_t& wordBytes) {
-    std::FILE* in = OpenRegularFile(file);
-    if (!in) return nullptr;
-    unsigned char header[kHeaderBytes];
-    std::uint32_t fw = 0, fh = 0;
-    bool ok = std::fread(header, 1, kHeaderBytes, in) == kHeaderBytes && std::memcmp(header, kMagic, 4) == 0;
-    if (ok) {
-        std::memcpy(&fw, header + 4, 4);
-        std::memcpy(&fh, header + 8, 4);
-        std::memcpy(&wordBytes, header + 12, 4);
-        // At most a word of count for each pixel besides the pixel itself.
-        ok = fw == static_cast<std::uint32_t>(w) && fh == static_cast<std::uint32_t>(h) && wordBytes % 4 == 0 &&
-             wordBytes <= std::uint64_t{fw} * fh * 8;
-    }
-    if (!ok) std::fclose(in);
-    return ok ? in : nullptr;
-}
-
-}  // namespace
-#endif
-
 std::optional<RunPicture> LoadShippedRuns(const std::string& file, int w, int h) {
 #ifdef ABJAD_HAVE_ZLIB
-    std::uint32_t wordBytes = 0;
-    std::FILE* in = OpenShipped(file, w, h, wordBytes);
+    std::FILE* in = OpenRegularFile(file);
     if (!in) return std::nullopt;
-    std::vector<std::uint32_t> words(wordBytes / 4);
+    const std::optional<std::uint32_t> wordBytes = ReadRunHeader(in, kMagic, w, h);
+    if (!wordBytes) {
+        std::fclose(in);
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> words(*wordBytes / 4);
     const bool ok = InflateInto(in, words);
     std::fclose(in);
     if (!ok) return std::nullopt;
@@ -151,7 +128,6 @@ bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
     const auto read = SurfaceRunWords(surface);
     if (!read) return false;
     const std::vector<std::uint32_t>& words = *read;
-    const std::uint32_t w = static_cast<std::uint32_t>(surface->w), h = static_cast<std::uint32_t>(surface->h);
     const std::uint32_t wordBytes = static_cast<std::uint32_t>(words.size() * 4);
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawDeflate, 9, Z_DEFAULT_STRATEGY) != Z_OK) return false;
@@ -164,14 +140,11 @@ bool WriteShippedPicture(SDL_Surface* surface, const std::string& file) {
     const std::size_t packedSize = z.total_out;
     deflateEnd(&z);
     if (!deflated) return false;
-    unsigned char header[kHeaderBytes];
-    std::memcpy(header, kMagic, 4);
-    std::memcpy(header + 4, &w, 4);
-    std::memcpy(header + 8, &h, 4);
-    std::memcpy(header + 12, &wordBytes, 4);
+    unsigned char header[kRunHeaderBytes];
+    PutRunHeader(header, kMagic, surface->w, surface->h, wordBytes);
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) return false;
-    bool ok = std::fwrite(header, 1, kHeaderBytes, out) == kHeaderBytes && std::fwrite(packed.data(), 1, packedSize, out) == packedSize;
+    bool ok = std::fwrite(header, 1, kRunHeaderBytes, out) == kRunHeaderBytes && std::fwrite(packed.data(), 1, packedSize, out) == packedSize;
     return std::fclose(out) == 0 && ok;
 #else
     (void)surface, (void)file;

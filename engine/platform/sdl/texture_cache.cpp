@@ -11,6 +11,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/safe_file.h"
 #include "engine/platform/sdl/shipped_pictures.h"
+#include "engine/platform/sdl/software_renderer.h"
 #include "engine/platform/sdl/svg_size.h"
 #include "engine/platform/sdl/texture_fill.h"
 
@@ -32,10 +33,7 @@ bool KeepAsRuns(const RunPicture& picture) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetFolder)
-    : renderer_(renderer), folder_(std::move(assetFolder)) {
-    SDL_RendererInfo info{};
-    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer), software_(IsSoftwareRenderer(renderer)), folder_(std::move(assetFolder)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, e] : entries_)

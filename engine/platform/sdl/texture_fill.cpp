@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/sdl/software_renderer.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -37,11 +39,6 @@ SDL_Rect VisibleIn(const void* pixels, int pitch, int w, int h) {
     return maxX < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 }  // namespace
 
 SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::function<Filled(void* pixels, int pitch)>& fill) {
@@ -49,7 +46,7 @@ SDL_Texture* TextureFromRows(SDL_Renderer* renderer, int w, int h, const std::fu
     auto opaque = [&](Filled filled, const void* pixels, int pitch) {
         return filled == Filled::Opaque || (filled == Filled::Unknown && AllOpaque(pixels, pitch, w, h));
     };
-    if (IsSoftware(renderer)) {
+    if (IsSoftwareRenderer(renderer)) {
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) return nullptr;
         void* pixels = nullptr;
