@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
         std::cout << engine::LaunchUsage("abjad");
         return 0;
     }
+    if (options.version) {
+        std::cout << "abjad " << ABJAD_VERSION << "\n";
+        return 0;
+    }
 
     // The terminal gets warnings and errors; the whole log goes to --log, or to the terminal with --verbose.
     engine::Debug::SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);

@@ -1,4 +1,4 @@
-// Finding the asset folder next to the running binary.
+// Finding the asset folder from the running binary's place.
 #include "engine/platform/sdl/asset_folder.h"
 
 #include <SDL.h>
@@ -8,16 +8,24 @@
 
 namespace engine::sdl {
 
-std::string FindAssetFolder() {
+std::string ChooseAssetFolder(const char* fromEnvironment, const std::string& binaryFolder, const std::string& buildFolder) {
     namespace fs = std::filesystem;
-    if (const char* env = std::getenv("ABJAD_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    if (char* base = SDL_GetBasePath()) {
-        fs::path beside = fs::path(base) / "assets";
-        SDL_free(base);
-        if (fs::is_directory(beside, ec)) return beside.string();
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+    if (!binaryFolder.empty()) {
+        std::error_code ec;
+        for (const fs::path& candidate : {fs::path(binaryFolder) / "assets", fs::path(binaryFolder) / ".." / "share" / "abjad"})
+            if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     }
-    return ABJAD_ASSET_DIR;
+    return buildFolder;
+}
+
+std::string FindAssetFolder() {
+    std::string binaryFolder;
+    if (char* base = SDL_GetBasePath()) {
+        binaryFolder = base;
+        SDL_free(base);
+    }
+    return ChooseAssetFolder(std::getenv("ABJAD_ASSETS"), binaryFolder, ABJAD_ASSET_DIR);
 }
 
 }  // namespace engine::sdl

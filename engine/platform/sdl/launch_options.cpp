@@ -79,12 +79,12 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        if (arg == "--headless" || arg == "--verbose" || arg == "--help" || arg == "-h") {
+        if (arg == "--headless" || arg == "--verbose" || arg == "--help" || arg == "-h" || arg == "--version") {
             if (value) {
                 r.error = arg + " takes no value";
                 return r;
             }
-            (arg == "--headless" ? o.headless : arg == "--verbose" ? o.verbose : o.help) = true;
+            (arg == "--headless" ? o.headless : arg == "--verbose" ? o.verbose : arg == "--version" ? o.version : o.help) = true;
             continue;
         }
         auto it = valued.find(arg);
@@ -129,6 +129,7 @@ std::string LaunchUsage(const std::string& program) {
            "  --verbose              every console line on the terminal too (default: warnings and errors)\n"
            "  --renderer R           auto (default), software or accelerated drawing in a window\n"
            "  --help                 show this text\n"
+           "  --version              print the version and stop\n"
            "\nscript commands (--script), one a line, each answered with one line \"ok ...\" or \"error: ...\";\n"
            "positions are canvas units of the 1920 x 1080 reference, origin bottom left:\n" +
            ScriptCommandsHelp();

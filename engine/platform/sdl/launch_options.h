@@ -23,6 +23,7 @@ struct LaunchOptions {
     bool verbose = false;  // info lines on standard error too, not only warnings and errors
     std::string renderer = "auto";  // auto | software | accelerated
     bool help = false;
+    bool version = false;  // print the app's version and stop
 };
 
 struct LaunchParse {

@@ -42,6 +42,8 @@ TEST(LaunchOptions, DefaultsAndTheTourBeingHeadless) {
     EXPECT_EQ(tour.error, "");
     EXPECT_TRUE(tour.options.headless);
     EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
+    EXPECT_TRUE(ParseLaunchOptions({"--version"}).options.version);
+    EXPECT_FALSE(none.options.version);
 }
 
 TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
@@ -68,6 +70,7 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--scene="}, "--scene"},
         {{"--headless=yes"}, "--headless"},
         {{"--verbose=1"}, "--verbose"},
+        {{"--version=1"}, "--version"},
         {{"--tour", "d", "--script", "-"}, "--tour"},
         {{"headless"}, "headless"},
     };
@@ -80,7 +83,7 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithAReason) {
 TEST(LaunchOptions, UsageNamesEveryOption) {
     std::string usage = LaunchUsage("abjad");
     for (const char* option : {"--headless", "--window", "--scene", "--seconds", "--screenshot", "--data-dir", "--seed",
-                               "--settings", "--script", "--tour", "--log", "--verbose", "--help"})
+                               "--settings", "--script", "--tour", "--log", "--verbose", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
