@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the files of an unpacked package against each other: the menu entry's icon is there at
 every size (a PNG of that size) and as SVG, the AppStream file launches that entry, and every
-screenshot it lists is in share/abjad/screenshots under the same name, as big as it says.
+screenshot it lists is in share/abjad/screenshots under the same name, as big as it says; the manual
+page, the documents and the tour are there.
     package_files.py TREE        (TREE holds usr/ of the package)"""
 import struct
 import sys
@@ -47,6 +48,10 @@ def problems(tree: Path) -> list[str]:
             found.append(f"{png.relative_to(tree)} is {png_size(png)}, not {size}x{size}")
     if not (share / f"icons/hicolor/scalable/apps/{icon}.svg").is_file():
         found.append(f"no scalable icon {icon}.svg")
+
+    for needed in ("man/man6/abjad.6.gz", "doc/abjad/README.md", "doc/abjad/copyright", "abjad/tour"):
+        if not (share / needed).exists():
+            found.append(f"no usr/share/{needed}")
 
     root = ET.parse(info).getroot()
     launch = root.findtext("launchable[@type='desktop-id']")
