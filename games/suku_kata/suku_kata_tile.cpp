@@ -5,10 +5,14 @@
 #include "games/suku_kata/suku_kata_game_controller.h"
 
 void SukuKataTile::OnPointerClick(engine::PointerEventData&) {
-    if (game) game->TapTile(index);
+    // A tile follows the finger, so a drag ends over the tile it began on: that is no tap.
+    if (!dragging_ && game) game->TapTile(index);
 }
 
-void SukuKataTile::OnBeginDrag(engine::PointerEventData&) { held_ = game && game->PickUpTile(index); }
+void SukuKataTile::OnBeginDrag(engine::PointerEventData&) {
+    dragging_ = true;
+    held_ = game && game->PickUpTile(index);
+}
 
 void SukuKataTile::OnDrag(engine::PointerEventData& e) {
     if (!held_) return;
@@ -17,6 +21,7 @@ void SukuKataTile::OnDrag(engine::PointerEventData& e) {
 }
 
 void SukuKataTile::OnEndDrag(engine::PointerEventData& e) {
+    dragging_ = false;
     if (!held_) return;
     held_ = false;
     int over = -1;

@@ -26,5 +26,6 @@ public:
     void OnEndDrag(engine::PointerEventData& e) override;
 
 private:
-    bool held_ = false;
+    bool dragging_ = false;  // a drag began and has not ended
+    bool held_ = false;      // the game let this drag move the tile
 };
