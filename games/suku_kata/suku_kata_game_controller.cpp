@@ -94,9 +94,8 @@ void SukuKataGameController::ShowQuestion() {
         const bool used = i < count;
         tiles[i]->SetActive(used);
         if (auto* text = tiles[i]->GetComponentInChildren<engine::Text>(true)) text->text = used ? q.tiles[i] : "";
-        // The unused ones keep clear of the used ones, so the row never overlaps itself.
-        const int place = used ? i : (count == 4 ? (i == 4 ? 0 : 5) : i);
-        home_[i] = {TileX(place, used ? count : kTiles), tileRowY};
+        // The unused ones wait hidden at the row's end, clear of every row of fewer than six.
+        home_[i] = {used ? TileX(i, count) : TileX(kTiles - 1, kTiles), tileRowY};
         target_[i] = home_[i];
         if (auto* rect = RectOf(tiles[i])) rect->anchoredPosition = home_[i];
     }
