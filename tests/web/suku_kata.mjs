@@ -5,7 +5,7 @@ import { AppPage, devices } from "./harness.mjs";
 
 // Taps the tiles of the question now up, one after another, until the counter moves past it;
 // returns how many taps the question kept before it moved on.
-async function tapTilesInTurn(app, number, check) {
+async function tapTilesInTurn(app, number) {
   let kept = 0;
   for (let i = 0; i < 4; i++) {
     await app.tap(`Tile${i}`);
@@ -29,11 +29,11 @@ export async function sukuKata(browser, url, { check, trying, noProblems }) {
     const tiles = [];
     for (let i = 0; i < 4; i++) tiles.push((await app.probeOk(`text Tile${i}`)).trim());
     check(tiles.every((t) => /^[bcdghjklmnprstwy][aiueo]$/.test(t)), `${name}: four syllable tiles (${tiles.join(" ")})`);
-    const kept = await tapTilesInTurn(app, 1, check);
-    check(true, `${name}: the first question answered by touch (${kept} wrong tiles kept it)`);
+    const kept = await tapTilesInTurn(app, 1);
+    check(true, `${name}: the first question answered by touch (after ${kept} wrong tiles, each keeping it)`);
     // Questions 2 and 3 the same way; the fourth builds a syllable.
-    await tapTilesInTurn(app, 2, check);
-    await tapTilesInTurn(app, 3, check);
+    await tapTilesInTurn(app, 2);
+    await tapTilesInTurn(app, 3);
     await app.until("active Slot0", "answer === 'ok true'");
     const consonant = (await app.probeOk("text Tile0")).trim();
     const [x0, y0] = (await app.probeOk("where Tile0")).split(" ").map(Number);
