@@ -24,6 +24,8 @@ constexpr Vector2 kCardSize{420, 300}, kTabletCardSize{420, 380};
 constexpr Vector2 kLetterSize{240, 260};
 constexpr Vector2 kHome{120, -120};
 constexpr Vector2 kHomeSize{180, 180};
+// The syllable card's own colour, apart from the six of the other cards.
+constexpr engine::Color kTeal = engine::Color::FromBytes(32, 168, 160);
 
 void Art(GameObject& card, const std::string& name, const std::string& picture, Vector2 position, Vector2 size,
          engine::Color tint = kit::kWhite) {
@@ -51,7 +53,7 @@ engine::Color ColourOf(CardArt art) {
         case CardArt::Balloons: return kit::kPurple;
         case CardArt::Shadow: return kit::kYellow;
         case CardArt::Matching: return kit::kRed;
-        case CardArt::Syllables: return kit::kBlue;
+        case CardArt::Syllables: return kTeal;
     }
     return kit::kOrange;
 }
