@@ -143,6 +143,15 @@ TEST_F(GameSelection, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {
     EXPECT_GT(music().time(), musicTime) << "the game piece played on, not restarted";
 }
 
+// A card name the table does not hold (a script's typo) is a warning and changes nothing.
+TEST_F(GameSelection, ACardNotInTheTableIsAWarningAndGoesNowhere) {
+    games().Press("NoSuchPress");
+    EXPECT_TRUE(log.Contains("GamesController: no card 'NoSuchPress'"));
+    EXPECT_FALSE(IsPlaying("sfx/button.wav"));
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "PilihPermainan");
+}
+
 TEST_F(GameSelection, WithMusicOffAGameButtonLeavesTheMusicAlone) {
     Root& r = root();
     r.soundOn = false;
