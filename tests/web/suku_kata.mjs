@@ -3,20 +3,20 @@
 // slot when the game asks to build a syllable.
 import { AppPage, devices } from "./harness.mjs";
 
-// Taps the tiles of the question now up, one after another, until the counter moves past it;
-// returns how many taps the question kept before it moved on.
+// Taps the tiles of the question now up, one after another, until the counter moves past it (a
+// right tile, or the answer shown after three wrong ones); returns the taps it took. A wrong tile
+// keeps the question, so a tile that leaves the counter alone for 4 s was wrong.
 async function tapTilesInTurn(app, number) {
-  let kept = 0;
   for (let i = 0; i < 4; i++) {
     await app.tap(`Tile${i}`);
-    await app.frames(3);
-    const moving = (await app.probe("active AnimBox")) === "ok true";
-    if (moving || i === 3) break;
-    if ((await app.probeOk("text lvShow")) !== `${number}/10`) break;
-    kept++;
+    try {
+      await app.until("text lvShow", `answer === 'ok ${number + 1}/10'`, 4000);
+      return i + 1;
+    } catch {
+      if ((await app.probeOk("text lvShow")) !== `${number}/10`) throw new Error(`question ${number} left unseen`);
+    }
   }
-  await app.until("text lvShow", `answer === 'ok ${number + 1}/10'`, 15000);
-  return kept;
+  throw new Error(`question ${number} stayed after every tile`);
 }
 
 export async function sukuKata(browser, url, { check, trying, noProblems }) {
@@ -29,8 +29,8 @@ export async function sukuKata(browser, url, { check, trying, noProblems }) {
     const tiles = [];
     for (let i = 0; i < 4; i++) tiles.push((await app.probeOk(`text Tile${i}`)).trim());
     check(tiles.every((t) => /^[bcdghjklmnprstwy][aiueo]$/.test(t)), `${name}: four syllable tiles (${tiles.join(" ")})`);
-    const kept = await tapTilesInTurn(app, 1);
-    check(true, `${name}: the first question answered by touch (after ${kept} wrong tiles, each keeping it)`);
+    const taps = await tapTilesInTurn(app, 1);
+    check(true, `${name}: the first question moved on by touch after ${taps} taps, each tap before kept it`);
     // Questions 2 and 3 the same way; the fourth builds a syllable.
     await tapTilesInTurn(app, 2);
     await tapTilesInTurn(app, 3);
