@@ -18,11 +18,12 @@ inline constexpr char kMenulisHurufKecil[] = "MenulisHurufKecil";  // tracing sc
 inline constexpr char kGameBalonHuruf[] = "GameBalonHuruf";        // balloon game
 inline constexpr char kGameBayanganHuruf[] = "GameBayanganHuruf";  // shadow game
 inline constexpr char kGameMenjodohkan[] = "GameMenjodohkan";      // matching game
+inline constexpr char kGameSukuKata[] = "GameSukuKata";            // syllable and word game
 
 // Every name above; a new scene goes here too (a test checks each is registered, and only these).
 inline constexpr const char* kAll[] = {
     kLogo, kGallery, kMenu, kIntro, kPilihPermainan, kCredits, kPilihHurufBesar, kPilihHurufKecil,
-    kMenulisHurufBesar, kMenulisHurufKecil, kGameBalonHuruf, kGameBayanganHuruf, kGameMenjodohkan,
+    kMenulisHurufBesar, kMenulisHurufKecil, kGameBalonHuruf, kGameBayanganHuruf, kGameMenjodohkan, kGameSukuKata,
 };
 
 // Families of names: the prefix followed by a decimal number ("Game1", "Level3").

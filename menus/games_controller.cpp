@@ -3,6 +3,7 @@
 
 #include "core/root.h"
 #include "core/scene_names.h"
+#include "engine/core/debug.h"
 #include "menus/screen_actions.h"
 
 void GamesController::Start() {
@@ -21,23 +22,22 @@ void GamesController::Update() {
     if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToMenu);
 }
 
-void GamesController::EnterGame(const std::string& scene, const char* jenisMenulis, bool drawOrder) {
+void GamesController::Press(const menus::GameCard& card) {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;
     root->playSfx("button");
-    if (jenisMenulis) root->jenisMenulis = jenisMenulis;
-    menus::ChangeScene(scene);
-    if (drawOrder) root->RandomGenerator(Root::kQuestionOrderGames);
-    root->ChangeMusic(Root::kGameMusic);
+    if (card.jenisMenulis) root->jenisMenulis = card.jenisMenulis;
+    menus::ChangeScene(card.scene);
+    if (card.drawsOrder) root->RandomGenerator(Root::kQuestionOrderGames);
+    root->ChangeMusic(card.music);
     root->InterAdsCounterIncrease();
 }
 
-void GamesController::IntroPress() { EnterGame(scenes::kIntro, nullptr, false); }
-void GamesController::BalonPress() { EnterGame(scenes::kGameBalonHuruf, nullptr, true); }
-void GamesController::Menulis1Press() { EnterGame(scenes::kPilihHurufBesar, "huruf", true); }
-void GamesController::Menulis2Press() { EnterGame(scenes::kPilihHurufKecil, "angka", true); }
-void GamesController::BayanganPress() { EnterGame(scenes::kGameBayanganHuruf, nullptr, true); }
-void GamesController::MenjodohkanPress() { EnterGame(scenes::kGameMenjodohkan, nullptr, true); }
+void GamesController::Press(const std::string& card) {
+    for (const menus::GameCard& row : menus::GameCards())
+        if (card == row.name) return Press(row);
+    engine::Debug::LogWarning("GamesController: no card '" + card + "'");
+}
 
 void GamesController::HomePress() {
     Root* root = menus::RootOrWarn("GamesController");

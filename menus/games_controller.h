@@ -3,23 +3,18 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "menus/game_cards.h"
 
 // The game selection screen: every way into a game, an album or the introduction passes here.
 class GamesController : public engine::Behaviour {
 public:
-    void IntroPress();
-    void BalonPress();
-    void Menulis1Press();
-    void Menulis2Press();
-    void BayanganPress();
-    void MenjodohkanPress();
+    // A card's press: the click, its tracing set, the load, then the draw, its music and the ad count.
+    void Press(const menus::GameCard& card);
+    // The card of that name, as the screen's table has it; a name not there is a warning.
+    void Press(const std::string& card);
     void HomePress();
 
 protected:
     void Start() override;
     void Update() override;
-
-private:
-    // Click, optional tracing set, load, then the draw, the game music and the ad count.
-    void EnterGame(const std::string& scene, const char* jenisMenulis, bool drawOrder);
 };

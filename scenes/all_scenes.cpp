@@ -18,6 +18,7 @@ void RegisterAllScenes(engine::SceneRegistry& registry) {
     registry.Register(scenes::kMenulisHurufKecil, BuildMenulisHurufKecilScene);
     registry.Register(scenes::kGameBayanganHuruf, BuildGameBayanganHurufScene);
     registry.Register(scenes::kGameMenjodohkan, BuildGameMenjodohkanScene);
+    registry.Register(scenes::kGameSukuKata, BuildGameSukuKataScene);
 }
 
 const char* FirstSceneName() { return scenes::kLogo; }

@@ -20,3 +20,4 @@ void BuildMenulisHurufBesarScene(engine::Scene& scene);
 void BuildMenulisHurufKecilScene(engine::Scene& scene);
 void BuildGameBayanganHurufScene(engine::Scene& scene);
 void BuildGameMenjodohkanScene(engine::Scene& scene);
+void BuildGameSukuKataScene(engine::Scene& scene);

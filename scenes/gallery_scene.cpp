@@ -108,7 +108,8 @@ void BuildGalleryScene(Scene&) {
     auto& pageText = kit::Label(kit::Ui("Page", canvas, kit::kBottom, {0, kBottomRowY - 5}, {400, 60}), "", 36);
 
     std::vector<std::string> keys = PictureKeys("pictures");
-    for (auto& k : PictureKeys("ui")) keys.push_back(k);
+    for (const char* folder : {"kata", "ui"})
+        for (auto& k : PictureKeys(folder)) keys.push_back(k);
 
     auto& pager = canvas.AddComponent<GalleryPager>();
     pager.pageLabel = pageText;

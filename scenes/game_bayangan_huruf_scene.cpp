@@ -113,18 +113,7 @@ void BuildGameBayanganHurufScene(engine::Scene&) {
     game.dropObject = BuildShadow(canvas);
     game.dragObject = BuildAnswers(canvas);
 
-    engine::Animator& blink = quiz_kit::BlinkFlash(canvas, "BlinkBox");
-    game.BlinkBox = blink.gameObject();
-    game.BlinkAnim = blink;
-    game.AnimBox = quiz_kit::PraiseBox(canvas, kPraiseAt);
-    // The praise box takes presses while it is up.
-    if (auto* image = game.AnimBox->GetComponent<engine::Image>()) image->raycastTarget = true;
-    const auto end = quiz_kit::EndPanel(canvas, kit::Call(game, &Controller::EndBoxContinuePress),
-                                        kit::Call(game, &Controller::EndBoxMenuPress));
-    game.EndBox = end.EndBox;
-    game.EndScore = end.EndScore;
-    game.EndBest = end.EndBest;
-    game.Bintang = end.Bintang;
+    quiz_kit::FeedbackAndEnd(canvas, game, kPraiseAt);
 
     auto& dragger = GameObject::Create("UIElementDraggerJigsaw").AddComponent<Dragger>();
     dragger.jigsawGameController = game;

@@ -1,8 +1,9 @@
-// The game selection hub: six big cards (letters, capital and small tracing, balloons, shadows,
-// matching) and the home button.
+// The game selection hub: a card for every row of the cards' table (letters, capital and small
+// tracing, balloons, shadows, matching, syllables) and the home button.
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "menus/game_cards.h"
 #include "menus/games_controller.h"
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
@@ -13,22 +14,18 @@ using engine::Vector2;
 namespace {
 
 using G = GamesController;
+using menus::CardArt;
 
-// The screen's grid, from the centre: two rows of three cards, the home button in the top left.
-// On a tablet the cards grow into its extra height.
-constexpr float kLeft = -540, kMid = 0, kRight = 540, kUpper = 150, kLower = -200, kTabletUpper = 230, kTabletLower = -230;
-constexpr Vector2 kCardSize{480, 300}, kTabletCardSize{480, 380};
-constexpr Vector2 kLetterSize{260, 260};
+// The screen's grid, from the centre: two rows of four cards (room for an eighth), the home button
+// in the top left. On a tablet the cards grow into its extra height.
+constexpr int kColumns = 4;
+constexpr float kPitch = 460, kUpper = 150, kLower = -200, kTabletUpper = 230, kTabletLower = -230;
+constexpr Vector2 kCardSize{420, 300}, kTabletCardSize{420, 380};
+constexpr Vector2 kLetterSize{240, 260};
 constexpr Vector2 kHome{120, -120};
 constexpr Vector2 kHomeSize{180, 180};
-
-// A coloured card with room for its pictures.
-GameObject& Card(const std::string& handler, GameObject& canvas, Vector2 position, engine::Color colour,
-                 std::function<void()> onClick) {
-    return kit::TileButton(handler, canvas, colour, kit::kCentre, position, kit::ByShape(kCardSize, kTabletCardSize),
-                           std::move(onClick))
-        .gameObject();
-}
+// The syllable card's own colour, apart from the six of the other cards.
+constexpr engine::Color kTeal = engine::Color::FromBytes(32, 168, 160);
 
 void Art(GameObject& card, const std::string& name, const std::string& picture, Vector2 position, Vector2 size,
          engine::Color tint = kit::kWhite) {
@@ -39,6 +36,61 @@ void Letter(GameObject& card, const std::string& name, const std::string& text, 
     kit::Label(kit::Ui(name, card, kit::kCentre, position, kLetterSize), text, size, kit::kWhite);
 }
 
+// A small card of a letter or syllable, as the matching and syllable games show them.
+GameObject& Tag(GameObject& card, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                int font) {
+    auto& frame = kit::Ui(name, card, kit::kCentre, position, size);
+    kit::Picture(frame, "ui/card_frame.svg");
+    kit::LabelIn(frame, "Letter", text, font, kit::kInk);
+    return frame;
+}
+
+engine::Color ColourOf(CardArt art) {
+    switch (art) {
+        case CardArt::Letters: return kit::kOrange;
+        case CardArt::CapitalTracing: return kit::kBlue;
+        case CardArt::SmallTracing: return kit::kGreen;
+        case CardArt::Balloons: return kit::kPurple;
+        case CardArt::Shadow: return kit::kYellow;
+        case CardArt::Matching: return kit::kRed;
+        case CardArt::Syllables: return kTeal;
+    }
+    return kit::kOrange;
+}
+
+void DrawArt(GameObject& card, CardArt art) {
+    switch (art) {
+        case CardArt::Letters: kit::LabelIn(card, "Label", "A B C", 110, kit::kWhite); break;
+        case CardArt::CapitalTracing:
+            Letter(card, "Letter", "A", {-60, 0}, 200);
+            Art(card, "Pencil", "ui/pencil_red.svg", {110, -10}, {130, 230});
+            break;
+        case CardArt::SmallTracing:
+            Letter(card, "Letter", "a", {-60, 10}, 200);
+            Art(card, "Pencil", "ui/pencil_yellow.svg", {110, -10}, {130, 230});
+            break;
+        case CardArt::Balloons:
+            Art(card, "Balloon1", "ui/balloon_red.svg", {-110, 0}, {150, 240});
+            Art(card, "Balloon2", "ui/balloon_yellow.svg", {0, 15}, {150, 240});
+            Art(card, "Balloon3", "ui/balloon_blue.svg", {110, 0}, {150, 240});
+            break;
+        case CardArt::Shadow:
+            Art(card, "Shadow", "pictures/Ikan.svg", {85, 0}, {190, 190}, kit::kCardShadow);
+            Art(card, "Picture", "pictures/Ikan.svg", {-95, 0}, {190, 190});
+            break;
+        case CardArt::Matching:
+            Tag(card, "CardLeft", "B", {-100, 0}, {160, 210}, 110);
+            Tag(card, "CardRight", "b", {100, 0}, {160, 210}, 110);
+            kit::Picture(kit::Ui("Line", card, kit::kCentre, {0, 0}, {40, 14}), "", kit::kInk);
+            break;
+        case CardArt::Syllables:
+            Tag(card, "TileLeft", "ba", {-95, 10}, {170, 200}, 90);
+            Tag(card, "TileRight", "bu", {95, 10}, {170, 200}, 90);
+            kit::Picture(kit::Ui("Join", card, kit::kCentre, {0, 10}, {24, 24}), "", kit::kWhite);
+            break;
+    }
+}
+
 }  // namespace
 
 void BuildPilihPermainanScene(engine::Scene&) {
@@ -47,36 +99,18 @@ void BuildPilihPermainanScene(engine::Scene&) {
     auto& games = controller.AddComponent<GamesController>();
 
     const float upper = kit::ByShape(kUpper, kTabletUpper), lower = kit::ByShape(kLower, kTabletLower);
-    auto& intro = Card("IntroPress", canvas, {kLeft, upper}, kit::kOrange, kit::Call(games, &G::IntroPress));
-    kit::LabelIn(intro, "Label", "A B C", 120, kit::kWhite);
-
-    auto& capital = Card("Menulis1Press", canvas, {kMid, upper}, kit::kBlue, kit::Call(games, &G::Menulis1Press));
-    Letter(capital, "Letter", "A", {-70, 0}, 200);
-    Art(capital, "Pencil", "ui/pencil_red.svg", {120, -10}, {130, 230});
-
-    auto& small = Card("Menulis2Press", canvas, {kRight, upper}, kit::kGreen, kit::Call(games, &G::Menulis2Press));
-    Letter(small, "Letter", "a", {-70, 10}, 200);
-    Art(small, "Pencil", "ui/pencil_yellow.svg", {120, -10}, {130, 230});
-
-    auto& balloons = Card("BalonPress", canvas, {kLeft, lower}, kit::kPurple, kit::Call(games, &G::BalonPress));
-    Art(balloons, "Balloon1", "ui/balloon_red.svg", {-110, 0}, {150, 240});
-    Art(balloons, "Balloon2", "ui/balloon_yellow.svg", {0, 15}, {150, 240});
-    Art(balloons, "Balloon3", "ui/balloon_blue.svg", {110, 0}, {150, 240});
-
-    auto& shadow = Card("BayanganPress", canvas, {kMid, lower}, kit::kYellow, kit::Call(games, &G::BayanganPress));
-    Art(shadow, "Shadow", "pictures/Ikan.svg", {90, 0}, {200, 200}, kit::kCardShadow);
-    Art(shadow, "Picture", "pictures/Ikan.svg", {-100, 0}, {200, 200});
-
-    auto& matching = Card("MenjodohkanPress", canvas, {kRight, lower}, kit::kRed,
-                          kit::Call(games, &G::MenjodohkanPress));
-    for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? -110.0f : 110.0f;
-        auto& frame = kit::Ui(i == 0 ? "CardLeft" : "CardRight", matching, kit::kCentre, {x, 0}, {170, 220});
-        kit::Picture(frame, "ui/card_frame.svg");
-        kit::LabelIn(frame, "Letter", i == 0 ? "B" : "b", 120, kit::kInk);
+    int index = 0;
+    for (const menus::GameCard& card : menus::GameCards()) {
+        const int column = index % kColumns, row = index / kColumns;
+        ++index;
+        const Vector2 at{(column - (kColumns - 1) / 2.0f) * kPitch, row == 0 ? upper : lower};
+        engine::Ref<G> ref(games);
+        auto& button = kit::TileButton(card.name, canvas, ColourOf(card.art), kit::kCentre, at,
+                                       kit::ByShape(kCardSize, kTabletCardSize), [ref, &card] {
+                                           if (ref) ref->Press(card);
+                                       });
+        DrawArt(button.gameObject(), card.art);
     }
-    auto& line = kit::Ui("Line", matching, kit::kCentre, {0, 0}, {60, 14});
-    kit::Picture(line, "", kit::kInk);
 
     kit::PictureButton("HomePress", canvas, "ui/btn_home.svg", kit::kTopLeft, kHome, kHomeSize,
                        kit::Call(games, &G::HomePress));

@@ -80,6 +80,10 @@ std::vector<engine::Ref<GameObject>> LevelDots(GameObject& parent, Vector2 ancho
     return dots;
 }
 
+void TakePresses(GameObject& box) {
+    if (auto* image = box.GetComponent<engine::Image>()) image->raycastTarget = true;
+}
+
 GameObject& PraiseBox(GameObject& parent, Vector2 position) {
     auto& box = Ui("AnimBox", parent, kCentre, position, {720, 420});
     Picture(box, "ui/panel.svg").preserveAspect = false;

@@ -11,8 +11,12 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "scenes/kit.h"
 
 namespace quiz_kit {
+
+// The picture of a box takes presses, so what lies under it gets none.
+void TakePresses(engine::GameObject& box);
 
 // A round picture button named after its handler.
 engine::Button& IconButton(const std::string& handler, engine::GameObject& parent, const std::string& picture,
@@ -40,5 +44,23 @@ struct EndPanelParts {
     engine::Animator& Bintang;
 };
 EndPanelParts EndPanel(engine::GameObject& parent, std::function<void()> onContinue, std::function<void()> onMenu);
+
+// Over a game screen, in drawing order: the blink flash "BlinkBox", the praise box at `praiseAt`
+// (taking presses while it is up, so nothing under it is answered meanwhile) and the end panel
+// with the controller's continue and menu handlers, each set into the controller's fields.
+template <typename Controller>
+void FeedbackAndEnd(engine::GameObject& canvas, Controller& game, engine::Vector2 praiseAt) {
+    engine::Animator& blink = BlinkFlash(canvas, "BlinkBox");
+    game.BlinkBox = blink.gameObject();
+    game.BlinkAnim = blink;
+    game.AnimBox = PraiseBox(canvas, praiseAt);
+    TakePresses(*game.AnimBox);
+    const EndPanelParts end = EndPanel(canvas, kit::Call(game, &Controller::EndBoxContinuePress),
+                                       kit::Call(game, &Controller::EndBoxMenuPress));
+    game.EndBox = end.EndBox;
+    game.EndScore = end.EndScore;
+    game.EndBest = end.EndBest;
+    game.Bintang = end.Bintang;
+}
 
 }  // namespace quiz_kit

@@ -1,7 +1,9 @@
-# Pictures are SVG sources of ours (assets/pictures, assets/ui), copied next to the app;
+# Pictures are SVG sources of ours (assets/pictures, its kata/ and assets/ui), copied next to the app
+# (kata/ as the folder kata);
 # tools/pictures/*.py regenerate the sources and are run by hand, not here.
 file(GLOB abjad_picture_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/pictures/*.svg
+  ${CMAKE_SOURCE_DIR}/assets/pictures/kata/*.svg
   ${CMAKE_SOURCE_DIR}/assets/ui/*.svg)
 abjad_copy_to_assets(assets_pictures ${abjad_picture_sources})
 add_dependencies(assets assets_pictures)

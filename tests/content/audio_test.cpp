@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/stb_vorbis_api.h"
+#include "games/suku_kata/suku_kata_words.h"
 
 namespace {
 
@@ -96,6 +97,16 @@ std::vector<Clip> allClips() {
   for (const char* e : {"button", "salah", "terpasang", "bintang", "korek", "letter_done",
                         "stroke_done", "stroke_left", "locked", "bubble", "star"})
     clips.push_back({std::string("sfx/") + e + ".ogg", 0.03, 1.2});
+  // The syllable game: its prompts, every syllable and vowel, each word whole and syllable by syllable.
+  for (const char* prompt : {"sk_dengar", "sk_susun", "sk_mana", "sk_pintar"})
+    for (const char* language : {"", "_en"}) clips.push_back({"voice/" + std::string(prompt) + language + ".ogg", 0.5, 4.0});
+  for (char v : suku_kata::kVowels) clips.push_back({"voice/sk_" + std::string(1, v) + ".ogg", 0.05, 1.0});
+  for (char c : suku_kata::kConsonants)
+    for (char v : suku_kata::kVowels) clips.push_back({"voice/sk_" + std::string{c, v} + ".ogg", 0.1, 1.0});
+  for (std::string_view w : suku_kata::kWords) {
+    clips.push_back({"voice/sk_kata_" + std::string(w) + ".ogg", 0.2, 1.5});
+    clips.push_back({"voice/sk_eja_" + std::string(w) + ".ogg", 0.8, 4.0});
+  }
   clips.push_back({"sfx/komplit.ogg", 0.8, 2.0});
   // Quiet enough (about -12 dBFS) for the voice to be heard over it.
   clips.push_back({"music/menu.ogg", 20.0, 40.0, 0.36});

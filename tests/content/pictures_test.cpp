@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "games/suku_kata/suku_kata_words.h"
+
 namespace {
 
 struct Element {
@@ -176,6 +178,7 @@ std::vector<Picture> allPictures() {
                            // six more of A..F for the shadow game's last answer windows
                            "Apel", "Bola", "Cangkir", "Daun", "Es-krim", "Flamingo"})
     out.push_back({std::string("pictures/") + name + ".svg", 512, 512});
+  for (std::string_view word : suku_kata::kWords) out.push_back({"kata/" + std::string(word) + ".svg", 512, 512});
   for (const char* name :
        {"btn_play", "btn_back", "btn_home", "btn_speaker", "btn_help", "btn_next", "btn_prev", "btn_close",
         "btn_trash", "btn_reset", "btn_yes", "btn_no", "music_on", "music_off", "flag_id", "flag_en", "star_on",

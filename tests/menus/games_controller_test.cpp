@@ -20,9 +20,9 @@ namespace {
 struct GameSelection : MenusFixture, ::testing::Test {
     GameSelection() {
         Scene("PilihPermainan", [] { GameObject::Create("GamesController").AddComponent<GamesController>(); });
-        for (const char* s : {"Menu", "Intro", "GameBalonHuruf", "PilihHurufBesar", "PilihHurufKecil",
-                              "GameBayanganHuruf", "GameMenjodohkan"})
-            Scene(s);
+        // A stand-in for every scene a card or the home button opens.
+        Scene("Menu");
+        for (const menus::GameCard& card : menus::GameCards()) Scene(card.scene);
         engine.Boot("PilihPermainan");
         platform.Frames(2);
     }
@@ -41,31 +41,33 @@ struct Row {
 
 // Only the two tracing albums choose a tracing set; the other ways in keep what was there.
 constexpr const char* kKept = "menu-side";
-const std::vector<Row> kRows = {
-    {"IntroPress", &GamesController::IntroPress, kKept, "Intro", false, true, 1},
-    {"BalonPress", &GamesController::BalonPress, kKept, "GameBalonHuruf", true, true, 1},
-    {"Menulis1Press", &GamesController::Menulis1Press, "huruf", "PilihHurufBesar", true, true, 1},
-    {"Menulis2Press", &GamesController::Menulis2Press, "angka", "PilihHurufKecil", true, true, 1},
-    {"BayanganPress", &GamesController::BayanganPress, kKept, "GameBayanganHuruf", true, true, 1},
-    {"MenjodohkanPress", &GamesController::MenjodohkanPress, kKept, "GameMenjodohkan", true, true, 1},
-    {"HomePress", &GamesController::HomePress, kKept, "Menu", false, false, 0},
-};
+
+// A row for every card of the screen's table, then the home button.
+std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    for (const menus::GameCard& card : menus::GameCards())
+        rows.push_back({card.name, [&card](GamesController& g) { g.Press(card); },
+                        card.jenisMenulis ? card.jenisMenulis : kKept, card.scene, card.drawsOrder,
+                        card.music == Root::kGameMusic, 1});
+    rows.push_back({"HomePress", &GamesController::HomePress, kKept, "Menu", false, false, 0});
+    return rows;
+}
 
 }  // namespace
 
-// The table names every button of the real screen, so a new card fails until it has a row.
-TEST_F(GameSelection, TheTableHasARowForEveryButtonOfTheRealScreen) {
+// The real screen shows a button for every card of the table and the home button, and no other.
+TEST_F(GameSelection, TheRealScreenShowsEveryCardOfTheTable) {
     engine.registry().Register("RealPilihPermainan", BuildPilihPermainanScene);
     SceneManager::LoadScene("RealPilihPermainan");
     platform.Frames(2);
     ASSERT_EQ(active(), "RealPilihPermainan");
     std::vector<std::string> handlers;
-    for (const Row& row : kRows) handlers.push_back(row.handler);
+    for (const Row& row : Rows()) handlers.push_back(row.handler);
     support::ExpectARowPerButton(support::ButtonNames(), handlers);
 }
 
 TEST_F(GameSelection, EveryButtonDoesItsWholeRow) {
-    for (const Row& row : kRows) {
+    for (const Row& row : Rows()) {
         SCOPED_TRACE(row.handler);
         SceneManager::LoadScene("PilihPermainan");
         platform.Frames(2);
@@ -141,11 +143,20 @@ TEST_F(GameSelection, BackKeyGoesToTheMenuWithoutTouchingMusicOrPlayState) {
     EXPECT_GT(music().time(), musicTime) << "the game piece played on, not restarted";
 }
 
+// A card name the table does not hold (a script's typo) is a warning and changes nothing.
+TEST_F(GameSelection, ACardNotInTheTableIsAWarningAndGoesNowhere) {
+    games().Press("NoSuchPress");
+    EXPECT_TRUE(log.Contains("GamesController: no card 'NoSuchPress'"));
+    EXPECT_FALSE(IsPlaying("sfx/button.wav"));
+    platform.Seconds(1.05f);
+    EXPECT_EQ(active(), "PilihPermainan");
+}
+
 TEST_F(GameSelection, WithMusicOffAGameButtonLeavesTheMusicAlone) {
     Root& r = root();
     r.soundOn = false;
     r.PlayMusic(false);
-    games().BalonPress();
+    games().Press("BalonPress");
     EXPECT_FALSE(music().isPlaying());
     EXPECT_EQ(MusicPiece(), "music/menu.wav");
 }
@@ -156,9 +167,9 @@ TEST_F(GameSelection, ThreeGameStartsBringTheFullScreenAdOnTheNextReturnInDemoMo
     root().interstitialAdUnitId = "full-unit";
     root().RequestBannerAd();  // a fresh full-screen ad in demo mode
     platform.Seconds(0.6f);
-    const std::vector<std::function<void()>> starts = {[&] { games().BalonPress(); },
-                                                       [&] { games().BayanganPress(); },
-                                                       [&] { games().MenjodohkanPress(); }};
+    const std::vector<std::function<void()>> starts = {[&] { games().Press("BalonPress"); },
+                                                       [&] { games().Press("BayanganPress"); },
+                                                       [&] { games().Press("MenjodohkanPress"); }};
     for (std::size_t i = 0; i < starts.size(); ++i) {
         starts[i]();
         platform.Seconds(2);

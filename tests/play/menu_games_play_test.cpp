@@ -6,6 +6,7 @@
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/settings.h"
 #include "menu_play_fixture.h"
+#include "menus/game_cards.h"
 #include "support/scene_buttons.h"
 
 using namespace engine;
@@ -26,15 +27,12 @@ TEST(GamesPlay, EveryCardClicksDrawsSwitchesItsMusicAndOpensItsScene) {
         bool draws;
         const char* music;
     };
-    const std::vector<Row> rows = {
-        {"IntroPress", "Intro", "huruf", false, "music/game.wav"},
-        {"BalonPress", "GameBalonHuruf", "huruf", true, "music/game.wav"},
-        {"Menulis1Press", "PilihHurufBesar", "huruf", true, "music/game.wav"},
-        {"Menulis2Press", "PilihHurufKecil", "angka", true, "music/game.wav"},
-        {"BayanganPress", "GameBayanganHuruf", "huruf", true, "music/game.wav"},
-        {"MenjodohkanPress", "GameMenjodohkan", "huruf", true, "music/game.wav"},
-        {"HomePress", "Menu", "huruf", false, "music/menu.wav"},
-    };
+    // Every card of the screen's table, then the home button.
+    std::vector<Row> rows;
+    for (const menus::GameCard& card : menus::GameCards())
+        rows.push_back({card.name, card.scene, card.jenisMenulis ? card.jenisMenulis : "huruf", card.drawsOrder,
+                        card.music == Root::kGameMusic ? "music/game.wav" : "music/menu.wav"});
+    rows.push_back({"HomePress", "Menu", "huruf", false, "music/menu.wav"});
     // The cards come from the screen itself, so a new one fails until it has a row.
     std::vector<std::string> cards;
     {

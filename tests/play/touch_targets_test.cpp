@@ -1,6 +1,7 @@
 // Every control a finger presses, on every screen at phone, reference and tablet shapes: big enough
 // for a child's finger, on screen, and apart from its neighbours. Hidden parts (dialogs, end panels,
-// pages) are shown one at a time and measured too.
+// pages) are shown one at a time and measured too, and a screen a saved preference opens another way
+// in each of its ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "games/shadow/ui_element_dragger_jigsaw.h"
 #include "menu_play_fixture.h"
+#include "menus/game_cards.h"
 
 namespace {
 
@@ -156,23 +158,60 @@ std::vector<std::string> SceneNames() {
     return registry.Names();
 }
 
+// Screens that open in more than one way by a saved preference, measured in each: the syllable
+// game starts at the kind of question its step names.
+struct Variant {
+    const char* scene;
+    const char* key;
+    std::vector<int> values;
+};
+const Variant kVariants[] = {{"GameSukuKata", "SukuKataStep", {0, 1, 2, 3}}};
+
+std::vector<std::pair<std::string, int>> PrefsToTry(const std::string& scene) {
+    for (const Variant& v : kVariants)
+        if (scene == v.scene) {
+            std::vector<std::pair<std::string, int>> out;
+            for (int value : v.values) out.emplace_back(v.key, value);
+            return out;
+        }
+    return {{"", 0}};
+}
+
 class TouchTargets : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TouchTargets, AreBigOnScreenAndApartAtEveryShape) {
     std::vector<std::string> problems;
-    for (const Shape& shape : kShapes) {
-        MenuPlay f;
-        f.engine.SetScreenSize(shape.width, shape.height);
-        f.Open(GetParam());
-        // Past the openings' glides and pop-ins.
-        f.platform.Seconds(1);
-        if (f.active() != GetParam()) continue;  // the splash moved on by itself
-        CheckWithHiddenParts(GetParam() + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height),
-                             nullptr, problems);
-    }
+    for (const Shape& shape : kShapes)
+        for (const auto& [key, value] : PrefsToTry(GetParam())) {
+            MenuPlay f;
+            f.engine.SetScreenSize(shape.width, shape.height);
+            if (!key.empty()) f.engine.prefs().SetInt(key, value);
+            f.Open(GetParam());
+            // Past the openings' glides and pop-ins.
+            f.platform.Seconds(1);
+            if (f.active() != GetParam()) continue;  // the splash moved on by itself
+            std::string where = GetParam() + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height);
+            if (!key.empty()) where += " with " + key + " " + std::to_string(value);
+            CheckWithHiddenParts(where, nullptr, problems);
+        }
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << all;
+}
+
+// Every card of the selection's table is a control a finger reaches on every shape.
+TEST(TouchTargets, EveryCardOfTheSelectionIsReachable) {
+    for (const Shape& shape : kShapes) {
+        MenuPlay f;
+        f.engine.SetScreenSize(shape.width, shape.height);
+        f.Open("PilihPermainan");
+        f.platform.Seconds(1);
+        std::vector<std::string> reachable;
+        for (const Control& c : ReachableControls()) reachable.push_back(c.object->name);
+        for (const menus::GameCard& card : menus::GameCards())
+            EXPECT_NE(std::find(reachable.begin(), reachable.end(), card.name), reachable.end())
+                << card.name << " at " << shape.width << "x" << shape.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, TouchTargets, ::testing::ValuesIn(SceneNames()),

@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { AppPage, devices, launch, screens, serve } from "./harness.mjs";
+import { sukuKata } from "./suku_kata.mjs";
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -474,6 +475,7 @@ try {
   if (want("tracing")) await tracedInOneTabOfTwo(browser, server.url);
   if (want("matching")) await matchingAndShadow(browser, server.url);
   if (want("hidden")) await hiddenIsSilent(browser, server.url);
+  if (want("suku-kata")) await sukuKata(browser, server.url, { check, trying, noProblems });
   if (want("new-build")) await newBuild(browser, site);
   await browser.close();
   // A browser without WebGL: SDL falls back to its software renderer.

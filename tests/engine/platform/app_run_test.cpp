@@ -109,7 +109,7 @@ TEST_F(AppRun, TheGalleryShowsEveryPictureWithItsName) {
 
 TEST_F(AppRun, EveryPictureFileIsOnItsGalleryPageWithItsName) {
     std::vector<std::string> names;
-    for (const char* folder : {"pictures", "ui"}) {
+    for (const char* folder : {"pictures", "kata", "ui"}) {
         std::vector<std::string> keys;
         for (auto& e : fs::directory_iterator(fs::path(ABJAD_ASSET_DIR) / folder))
             if (e.path().extension() == ".svg" || e.path().extension() == ".png")
