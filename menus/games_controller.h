@@ -12,6 +12,14 @@ public:
     void Press(const menus::GameCard& card);
     // The card of that name, as the screen's table has it; a name not there is a warning.
     void Press(const std::string& card);
+    // The cards' handlers by name, each the row of the same name.
+    void IntroPress() { Press("IntroPress"); }
+    void Menulis1Press() { Press("Menulis1Press"); }
+    void Menulis2Press() { Press("Menulis2Press"); }
+    void BalonPress() { Press("BalonPress"); }
+    void BayanganPress() { Press("BayanganPress"); }
+    void MenjodohkanPress() { Press("MenjodohkanPress"); }
+    void SukuKataPress() { Press("SukuKataPress"); }
     void HomePress();
 
 protected:

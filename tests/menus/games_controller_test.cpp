@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "engine/platform/ads/ads_sdk.h"
 #include "menus/games_controller.h"
@@ -42,13 +44,29 @@ struct Row {
 // Only the two tracing albums choose a tracing set; the other ways in keep what was there.
 constexpr const char* kKept = "menu-side";
 
-// A row for every card of the screen's table, then the home button.
+// Each card's handler by its name, as the screen's buttons and the Parts' callers know it.
+using Handler = void (GamesController::*)();
+const std::map<std::string, Handler> kHandlers = {
+    {"IntroPress", &GamesController::IntroPress},
+    {"Menulis1Press", &GamesController::Menulis1Press},
+    {"Menulis2Press", &GamesController::Menulis2Press},
+    {"BalonPress", &GamesController::BalonPress},
+    {"BayanganPress", &GamesController::BayanganPress},
+    {"MenjodohkanPress", &GamesController::MenjodohkanPress},
+    {"SukuKataPress", &GamesController::SukuKataPress},
+};
+
+// A row for every card of the screen's table, pressed through its named handler, then the home button.
 std::vector<Row> Rows() {
     std::vector<Row> rows;
-    for (const menus::GameCard& card : menus::GameCards())
-        rows.push_back({card.name, [&card](GamesController& g) { g.Press(card); },
+    for (const menus::GameCard& card : menus::GameCards()) {
+        const auto named = kHandlers.find(card.name);
+        EXPECT_NE(named, kHandlers.end()) << card.name << " has no handler of its name";
+        const Handler handler = named == kHandlers.end() ? nullptr : named->second;
+        rows.push_back({card.name, [&card, handler](GamesController& g) { handler ? (g.*handler)() : g.Press(card); },
                         card.jenisMenulis ? card.jenisMenulis : kKept, card.scene, card.drawsOrder,
                         card.music == Root::kGameMusic, 1});
+    }
     rows.push_back({"HomePress", &GamesController::HomePress, kKept, "Menu", false, false, 0});
     return rows;
 }
