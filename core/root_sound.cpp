@@ -6,33 +6,49 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
 
-engine::AudioSource* Root::EffectChannel(const std::string& nama) const {
-    struct Row {
-        const char* name;
-        const engine::Ref<engine::AudioSource> Root::*channel;
+struct Root::EffectRow {
+    const char* name;
+    engine::Ref<engine::AudioSource> Root::*channel;
+    engine::AudioClipPtr Root::*clip;
+};
+
+const Root::EffectRow* Root::Effect(const std::string& nama) const {
+    // A prompt and its English line share a channel, so the two never sound together.
+    static const EffectRow kTable[] = {
+        {"button", &Root::buttonFx, &Root::buttonClip},
+        {"salah", &Root::salahFx, &Root::salahClip},
+        {"terpasang", &Root::terpasangFx, &Root::terpasangClip},
+        {"bintang", &Root::bintangFx, &Root::bintangClip},
+        {"komplit", &Root::komplitFx, &Root::komplitClip},
+        {"menu", &Root::menuFx, &Root::menuClip},
+        {"pilih permainan", &Root::pilihPermainanFx, &Root::pilihPermainanClip},
+        {"balon", &Root::balonFx, &Root::balonClip},
+        {"menjodohkan", &Root::menjodohkanFx, &Root::menjodohkanClip},
+        {"bayangan", &Root::bayanganFx, &Root::bayanganClip},
+        {"pilih huruf", &Root::pilihHurufFx, &Root::pilihHurufClip},
+        {"korek", &Root::korekFx, &Root::korekClip},
+        {"menu2", &Root::menuFx, &Root::menuEClip},
+        {"pilih permainan2", &Root::pilihPermainanFx, &Root::pilihPermainanEClip},
+        {"balon2", &Root::balonFx, &Root::balonEClip},
+        {"menjodohkan2", &Root::menjodohkanFx, &Root::menjodohkanEClip},
+        {"bayangan2", &Root::bayanganFx, &Root::bayanganEClip},
+        {"pilih huruf2", &Root::pilihHurufFx, &Root::pilihHurufEClip},
     };
-    static constexpr Row kTable[] = {
-        {"button", &Root::buttonFx},
-        {"salah", &Root::salahFx},
-        {"terpasang", &Root::terpasangFx},
-        {"bintang", &Root::bintangFx},
-        {"komplit", &Root::komplitFx},
-        {"menu", &Root::menuFx},
-        {"pilih permainan", &Root::pilihPermainanFx},
-        {"balon", &Root::balonFx},
-        {"menjodohkan", &Root::menjodohkanFx},
-        {"bayangan", &Root::bayanganFx},
-        {"pilih huruf", &Root::pilihHurufFx},
-        {"korek", &Root::korekFx},
-    };
-    for (const Row& row : kTable)
-        if (nama == row.name) return (this->*row.channel).get();
+    for (const EffectRow& row : kTable)
+        if (nama == row.name) return &row;
     return nullptr;
 }
 
 void Root::playSfx(const std::string& nama) {
-    if (auto* channel = EffectChannel(nama)) channel->Play();
+    const EffectRow* row = Effect(nama);
+    if (!row) return;
+    engine::AudioSource* channel = (this->*row->channel).get();
+    if (!channel) return;
+    channel->clip = this->*row->clip;
+    channel->Play();
 }
+
+std::string Root::prompt(const std::string& nama) const { return noBahasa == kEnglish ? nama + "2" : nama; }
 
 void Root::stopSfx() {
     for (auto* channel : {&buttonFx, &terpasangFx, &bintangFx, &menuFx, &pilihPermainanFx, &menjodohkanFx, &bayanganFx,

@@ -65,4 +65,17 @@ private:
     void Click();
     void ShowPrivacyPage();
     void OpenPrivacyWebPage();
+    // What one back press does over each box; the boxes join the back key in Start.
+    void JoinBackKey();
+    void CloseOptions();
+    void noLinkBtnQuiet();
+    void StayInApp();
+    void AskExitOverConsent();
+    void ClosePrivacyPage();
+    void CloseGate();
+    // The privacy page steps aside while the gate is up and comes back when it is gone.
+    void ReturnFromGate();
+
+    bool consentWaiting_ = false;
+    bool pageUnderGate_ = false;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/back_layer.h"
 #include "core/object_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -252,7 +253,7 @@ void BuildTrashDialog(GameObject& boxes, UIEvents2& events) {
 
     auto& dialog = Stretched(UIEvents2::kTrashDialogName, boxes);
     dialog.AddComponent<engine::Animator>().controller = DialogController();
-    dialog.AddComponent<ConfirmDialog2>();
+    auto& question = dialog.AddComponent<ConfirmDialog2>();
     auto& panel = Ui("Panel", dialog, kCentre, {}, {760, 520});
     Picture(panel, "ui/panel.svg", kit::kWhite, true).preserveAspect = false;
     // While the question is up nothing behind it takes a press, also before the white cover fades in.
@@ -265,6 +266,13 @@ void BuildTrashDialog(GameObject& boxes, UIEvents2& events) {
         button.onClick.AddListener([ev = Ref<UIEvents2>(events), self = Ref<GameObject>(button.gameObject())] {
             if (ev) ev->TrashConfirmDialogEvent(self.get());
         });
+        // The back key answers the question "no".
+        if (!yes)
+            app::JoinBackKey(
+                dialog, [ev = Ref<UIEvents2>(events), self = Ref<GameObject>(button.gameObject())] {
+                    if (ev) ev->TrashConfirmDialogEvent(self.get());
+                },
+                [seen = Ref<ConfirmDialog2>(question)] { return seen && seen->visible; });
     }
     panel.SetActive(false);
 }
