@@ -99,6 +99,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     friend class RootInspector;  // read-only view for tests
@@ -109,6 +110,9 @@ private:
     void Interstitial_OnAdClosed();
     struct EffectRow;
     const EffectRow* Effect(const std::string& nama) const;
+    // Lowers the music while a voice line sounds, and brings it back after.
+    void DuckMusic(float seconds);
+    float duckDb_ = 0;  // the music's level now, below its own
 
     engine::Ref<engine::AudioSource> musicSource;
     engine::Ref<engine::AudioSource> buttonFx, terpasangFx, bintangFx, menuFx, pilihPermainanFx, menjodohkanFx,

@@ -1,10 +1,21 @@
 // Root's sounds: named effects, letter and object names, praise and music.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/object_names.h"
 #include "core/root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
+#include "engine/core/time.h"
+
+namespace {
+// Under a voice line the music sits this far below its own level; it goes down fast as the line
+// starts and back up over 300 ms after it ends.
+constexpr float kDuckDb = -9.0f;
+constexpr float kDuckDownSeconds = 0.06f;
+constexpr float kDuckUpSeconds = 0.3f;
+}  // namespace
 
 struct Root::EffectRow {
     const char* name;
@@ -97,4 +108,19 @@ void Root::PlayMusic(bool play) {
         musicSource->Play();
     else if (!play && musicSource->isPlaying())
         musicSource->Stop();
+}
+
+void Root::Update() { DuckMusic(engine::Time::unscaledDeltaTime()); }
+
+void Root::DuckMusic(float seconds) {
+    if (!musicSource) return;
+    bool speaking = false;
+    for (auto* channel : {&menuFx, &pilihPermainanFx, &menjodohkanFx, &bayanganFx, &pilihHurufFx, &balonFx, &pujian1Fx,
+                          &pujian2Fx, &pujian3Fx, &pujian4Fx, &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx,
+                          &namaObjekFx, &namaHurufFx})
+        speaking = speaking || (*channel && (*channel)->isPlaying());
+    const float target = speaking ? kDuckDb : 0.0f;
+    const float step = -kDuckDb * seconds / (speaking ? kDuckDownSeconds : kDuckUpSeconds);
+    duckDb_ = duckDb_ > target ? std::max(target, duckDb_ - step) : std::min(target, duckDb_ + step);
+    musicSource->volume = std::pow(10.0f, duckDb_ / 20.0f);
 }

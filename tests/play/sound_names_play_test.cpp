@@ -40,6 +40,14 @@ std::set<std::string> NamesAskedFor() {
     return names;
 }
 
+// Whether the build made the clip of that name (a voice line or a sound effect).
+bool Built(const std::string& clip) {
+    const std::filesystem::path assets = ABJAD_ASSET_DIR;
+    for (const char* folder : {"voice", "sfx"})
+        if (std::filesystem::exists(assets / folder / (clip + ".ogg"))) return true;
+    return false;
+}
+
 struct SoundNames : MenuPlay, ::testing::Test {};
 
 TEST_F(SoundNames, EveryNameTheAppAsksForPlaysAClipTheBuildMade) {
@@ -56,7 +64,7 @@ TEST_F(SoundNames, EveryNameTheAppAsksForPlaysAClipTheBuildMade) {
             if (s->isPlaying() && s != &music()) playing = s;
         ASSERT_TRUE(playing) << "'" << name << "' plays nothing";
         ASSERT_TRUE(playing->clip);
-        EXPECT_GT(playing->clip->length(), 0.02f) << "'" << name << "' plays an empty clip";
+        EXPECT_TRUE(Built(playing->clip->name)) << "'" << name << "' asks for " << playing->clip->name;
     }
     // Letter and object names in both languages share the recordings of A to Z.
     for (char c = 'A'; c <= 'Z'; ++c) {
@@ -66,6 +74,7 @@ TEST_F(SoundNames, EveryNameTheAppAsksForPlaysAClipTheBuildMade) {
         root().playNamaObjek(letter);
         EXPECT_TRUE(IsPlaying("voice/huruf_" + letter + ".wav")) << letter;
         EXPECT_TRUE(IsPlaying("voice/objek_" + letter + ".wav")) << letter;
+        EXPECT_TRUE(Built("huruf_" + letter) && Built("objek_" + letter)) << letter;
     }
 }
 
