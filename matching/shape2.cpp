@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "engine/ui/image.h"
+#include "matching/colors2.h"
 #include "matching/game_manager2.h"
 #include "matching/matching_level.h"
 
@@ -99,6 +100,24 @@ void Shape2::OnShapeClickUpEvent(Shape2* shape) {
 void Shape2::Reset() {
     connected = false;
     shapeClicked = false;
+}
+
+void Shape2::Lift(bool up) {
+    if (up == lifted_) return;
+    lifted_ = up;
+    auto* border = transform().Find("Border");
+    auto* frame = border ? border->GetComponent<engine::Image>() : nullptr;
+    if (up) {
+        restScale_ = transform().localScale;
+        transform().localScale = restScale_ * kLiftScale;
+        if (frame) {
+            restFrame_ = frame->color;
+            frame->color = Colors2::yellowColor;
+        }
+    } else {
+        transform().localScale = restScale_;
+        if (frame) frame->color = restFrame_;
+    }
 }
 
 void Shape2::SetColor(engine::Color color) {

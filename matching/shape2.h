@@ -15,6 +15,7 @@ class GameManager2;
 class Shape2 : public engine::Behaviour {
 public:
     static constexpr int kLabelCount = 33;
+    static constexpr float kLiftScale = 1.12f;
 
     Shape2();
 
@@ -42,10 +43,18 @@ public:
 
     void Reset();
     void SetColor(engine::Color color);
+    // Chosen by a tap: the card stands a little bigger with a glowing frame; false puts it back.
+    void Lift(bool up);
+    bool lifted() const { return lifted_; }
 
     // The label table: "A  a" .. "Z  z", then "A  a" .. "G  g" again.
     static std::array<std::string, kLabelCount> LabelTable();
 
 protected:
     void Start() override;
+
+private:
+    bool lifted_ = false;
+    engine::Vector3 restScale_;
+    engine::Color restFrame_;
 };

@@ -215,4 +215,77 @@ TEST(MatchingPlayScreen, ADragThatArrivesBetweenTwoFramesStillEndsInALineOrAMist
     }
 }
 
+// A tap on a letter card and then one on a picture card is the move a drawn line makes: the same
+// line and sound for the pair, the same wrong move for another picture. Whichever way it is made.
+TEST(MatchingPlayScreen, TapTapMakesTheSameMoveAsADrag) {
+    struct Case {
+        const char* what;
+        bool tap;      // tap-tap, else a drag
+        bool partner;  // to the letter's picture, else to another
+    };
+    for (const Case c : {Case{"tapped pair", true, true}, Case{"tapped wrong pair", true, false},
+                         Case{"drawn pair", false, true}, Case{"drawn wrong pair", false, false}}) {
+        SCOPED_TRACE(c.what);
+        MatchingPlay f;
+        ASSERT_TRUE(f.Enter(12));
+        const std::string to = c.partner ? f.PartnerOf("kiri1") : f.NotPartnerOf("kiri1");
+        f.audio().Clear();
+        if (c.tap) {
+            ASSERT_TRUE(f.Tap("kiri1"));
+            ASSERT_TRUE(f.Tap(to));
+            f.platform.Frames(2);
+        } else {
+            f.DragCards("kiri1", to);
+        }
+        const auto lines = GameObject::FindGameObjectsWithTag("Line");
+        ASSERT_EQ(lines.size(), c.partner ? 1u : 0u);
+        if (c.partner) EXPECT_EQ(lines[0]->name, "Line kiri1 => " + to);
+        auto& kiri = *f.Object("kiri1").GetComponent<Shape2>();
+        auto& kanan = *f.Object(to).GetComponent<Shape2>();
+        EXPECT_EQ(kiri.connected, c.partner);
+        EXPECT_EQ(kanan.connected, c.partner);
+        EXPECT_EQ(f.root().kesalahan, c.partner ? 0 : 1);
+        EXPECT_EQ(f.audio().StartCount("salah"), c.partner ? 0 : 1);
+        EXPECT_FALSE(kiri.lifted() || kanan.lifted()) << "the choice is let go after the move";
+        EXPECT_FALSE(GameManager2::instance()->chosen);
+    }
+}
+
+// The first tap lifts the card; tapping it again, or anything but a card, lets it go; a tap on a
+// card of the same column moves the choice there; a connected card is not chosen.
+TEST(MatchingPlayScreen, AChosenCardLiftsAndIsLetGo) {
+    MatchingPlay f;
+    ASSERT_TRUE(f.Enter(13));
+    auto& gm = *GameManager2::instance();
+    auto card = [&](const std::string& name) -> Shape2& { return *f.Object(name).GetComponent<Shape2>(); };
+    const Vector3 rest = card("kanan0").transform().localScale;
+
+    ASSERT_TRUE(f.Tap("kanan0"));
+    EXPECT_EQ(gm.chosen.get(), &card("kanan0"));
+    EXPECT_TRUE(card("kanan0").lifted());
+    EXPECT_GT(card("kanan0").transform().localScale.x, rest.x);
+    ASSERT_TRUE(f.Tap("kanan0"));
+    EXPECT_FALSE(gm.chosen);
+    EXPECT_FALSE(card("kanan0").lifted());
+    EXPECT_EQ(card("kanan0").transform().localScale.x, rest.x);
+
+    ASSERT_TRUE(f.Tap("kanan0"));
+    ASSERT_TRUE(f.Tap("kanan2"));
+    EXPECT_EQ(gm.chosen.get(), &card("kanan2")) << "the same column: the choice moves";
+    EXPECT_FALSE(card("kanan0").lifted());
+    f.platform.Tap({Screen::width() * 0.5f, Screen::height() * 0.5f});
+    f.platform.Frames(2);
+    EXPECT_FALSE(gm.chosen) << "a tap elsewhere lets it go";
+    EXPECT_FALSE(card("kanan2").lifted());
+    EXPECT_EQ(f.root().kesalahan, 0);
+
+    // From the picture's side too, and a joined card takes no choice.
+    const std::string kanan = f.PartnerOf("kiri0");
+    ASSERT_TRUE(f.Tap(kanan));
+    ASSERT_TRUE(f.Tap("kiri0"));
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
+    ASSERT_TRUE(f.Tap("kiri0"));
+    EXPECT_FALSE(gm.chosen);
+}
+
 }  // namespace
