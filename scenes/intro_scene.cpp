@@ -121,12 +121,18 @@ void BuildIntroScene(engine::Scene&) {
     // The letter card on the left, the picture and its name on the right.
     auto& card = kit::Ui("LetterCard", canvas, kit::kCentre, kCard, kCardSize);
     kit::Picture(card, "ui/panel.svg").preserveAspect = false;
-    intro.namaHuruf = kit::Label(kit::Ui("namaHuruf", card, kit::kCentre, kLetter, kLetterSize), "", 250, kit::kRed);
+    // The big letter and the picture look like things to press, and speak as the speaker does.
+    auto& letter = kit::Ui("namaHuruf", card, kit::kCentre, kLetter, kLetterSize);
+    intro.namaHuruf = kit::Label(letter, "", 250, kit::kRed);
+    intro.namaHuruf->raycastTarget = true;
+    letter.AddComponent<engine::Button>().onClick.AddListener(kit::Call(intro, &I::SpeakerPress));
     kit::PictureButton("SpeakerPress", card, "ui/btn_speaker.svg", kit::kBottom, kSpeaker, kSpeakerSize,
                        kit::Call(intro, &I::SpeakerPress));
 
     auto& shown = kit::Ui("GambarShow", canvas, kit::kCentre, kPicture, kPictureSize);
-    kit::Picture(kit::Stretched("Picture", shown), "");
+    auto& picture = kit::Stretched("Picture", shown);
+    kit::Picture(picture, "", kit::kWhite, true);
+    picture.AddComponent<engine::Button>().onClick.AddListener(kit::Call(intro, &I::SpeakerPress));
     intro.GambarShow = shown;
     intro.namaBenda = kit::Label(kit::Ui("namaBenda", canvas, kit::kCentre, kName, kNameSize), "", 100);
 
