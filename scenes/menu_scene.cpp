@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
+#include "menus/corner_balloon.h"
 #include "menus/menu_controller.h"
 #include "menus/save_notice.h"
 #include "scenes/all_scenes.h"
@@ -197,7 +198,8 @@ void BuildSaveNotice(GameObject& canvas) {
     notice.SetActive(false);
 }
 
-// A balloon kept in the top-right corner of the world view whatever the screen's shape.
+// A balloon kept in the top-right corner of the world view whatever the screen's shape; it pops
+// when pressed and comes back.
 void BuildCornerBalloon() {
     auto* cameraObject = GameObject::Find("Main Camera");
     if (!cameraObject) return;
@@ -215,6 +217,7 @@ void BuildCornerBalloon() {
     auto& anchor = balloon.AddComponent<AnchorObject>();
     anchor.anchorType = AnchorObject::AnchorType::TopRight;
     anchor.anchorOffset = {-0.8f, -1.3f, 0};
+    balloon.AddComponent<CornerBalloon>();
 }
 
 }  // namespace
