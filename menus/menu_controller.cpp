@@ -139,6 +139,18 @@ void MenuController::OptionsPress() {
     // The pictures show the switches' real state, whatever the box showed when it was last open.
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+    ShowOptionCaptions();
+}
+
+// In the voice language, which is also the one the flag shows.
+void MenuController::ShowOptionCaptions() {
+    const Root* root = Root::instance();
+    if (!root) return;
+    const bool english = root->noBahasa == Root::kEnglish;
+    if (flagCaption) flagCaption->text = english ? "Voice: English" : "Suara: Indonesia";
+    if (musicCaption)
+        musicCaption->text = english ? (root->soundOn ? "Music: on" : "Music: off")
+                                     : (root->soundOn ? "Musik: nyala" : "Musik: mati");
 }
 
 void MenuController::CreditsPress() {
@@ -152,6 +164,7 @@ void MenuController::FlagPress() {
     if (!root) return;
     root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+    ShowOptionCaptions();
 }
 
 void MenuController::MusicButton() {
@@ -161,6 +174,7 @@ void MenuController::MusicButton() {
     root->soundOn = !root->soundOn;
     root->PlayMusic(root->soundOn);
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+    ShowOptionCaptions();
 }
 
 void MenuController::CloseButton() {

@@ -24,7 +24,8 @@ using I = IntroController;
 // The screen's grid. The letter card on the left and the picture with its name on the right, at
 // the height of the arrows on the screen's edges; the strip along the bottom.
 constexpr Vector2 kCard{-400, 110}, kCardSize{640, 520};
-constexpr Vector2 kLetter{0, 20}, kLetterSize{620, 400};
+// The letter is pressable too: its area ends well above the speaker.
+constexpr Vector2 kLetter{0, 50}, kLetterSize{620, 340};
 constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{180, 180};
 constexpr Vector2 kPicture{380, 170}, kPictureSize{560, 440};
 constexpr Vector2 kName{380, -120}, kNameSize{700, 130};

@@ -18,8 +18,9 @@ using M = MenuController;
 constexpr Vector2 kButton{0, 120}, kButtonSize{340, 170};
 // The page: title, the words, the close button in the corner and the web button at the bottom.
 constexpr Vector2 kPageSize{1500, 900};
-constexpr Vector2 kTitle{0, -80}, kTitleSize{1000, 100};
-constexpr Vector2 kBody{0, 40}, kBodySize{1260, 460};
+// The title sits below the panel's gloss band.
+constexpr Vector2 kTitle{0, -150}, kTitleSize{1000, 100};
+constexpr Vector2 kBody{0, -20}, kBodySize{1260, 420};
 constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
 constexpr Vector2 kWeb{0, 150}, kWebSize{520, 170};
 // The gate: the question, the typed answer, and the keypad in two rows of five.

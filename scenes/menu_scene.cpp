@@ -34,7 +34,9 @@ constexpr Vector2 kCornerButtonSize{170, 170};
 // The boxes: two choices side by side (flags, or the flag and the music switch); a question near
 // the top and a yes and a no button under it; the close button in the top right corner.
 constexpr float kChoiceX = 220;
-constexpr float kOptionsRowY = -15;
+constexpr float kOptionsRowY = 15;
+constexpr float kCaptionY = -185;
+constexpr Vector2 kCaptionSize{420, 70};
 constexpr Vector2 kOptionsSize{980, 600};
 constexpr Vector2 kFlagButtonSize{340, 260}, kFlagSize{300, 200};
 constexpr Vector2 kMusicButtonSize{260, 260}, kSpeakerSize{220, 220};
@@ -94,7 +96,14 @@ struct OptionsView {
     GameObject& box;
     ChangeSprite& flag;
     ChangeSpeaker& speaker;
+    engine::Text& flagCaption;
+    engine::Text& musicCaption;
 };
+
+// A caption under a switch of the options, for the parent.
+engine::Text& OptionCaption(GameObject& box, const std::string& name, float x) {
+    return kit::Label(kit::Ui(name, box, kit::kCentre, {x, kCaptionY}, kCaptionSize), "", 44, kit::kInk);
+}
 
 // The options: the voice language's flag and the music switch.
 OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
@@ -115,8 +124,10 @@ OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
 
     kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::CloseButton));
+    engine::Text& flagCaption = OptionCaption(box, "FlagCaption", -kChoiceX);
+    engine::Text& musicCaption = OptionCaption(box, "MusicCaption", kChoiceX);
     options.SetActive(false);
-    return {options, flagSwitch, speakerSwitch};
+    return {options, flagSwitch, speakerSwitch, flagCaption, musicCaption};
 }
 
 struct ExitView {
@@ -236,6 +247,8 @@ void BuildMenuScene(engine::Scene&) {
     menu.OptionsBox = options.box;
     menu.OptionsChangeFlag = options.flag;
     menu.OptionsChangeSpeaker = options.speaker;
+    menu.flagCaption = options.flagCaption;
+    menu.musicCaption = options.musicCaption;
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);
