@@ -50,7 +50,7 @@ void Shape2::Start() {
         Warn(*this, "no application object is live; the card shows nothing");
         return;
     }
-    int index = matching::FirstLabelIndex(*root) + no;
+    int index = matching::CardLabelIndex(*root, no);
     if (index < 0 || index >= kLabelCount) {
         Warn(*this, "label index " + std::to_string(index) + " is outside the table; clamped");
         index = std::clamp(index, 0, kLabelCount - 1);

@@ -2,6 +2,8 @@
 // drawn by dragging, the score, best score and stars, and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/object_names.h"
 #include "engine/anim/animator.h"
 #include "matching/game_manager2.h"
@@ -80,14 +82,22 @@ TEST_P(MatchingGame, TenLevelsToTheEndBox) {
     const GameCase c = GetParam();
     ASSERT_TRUE(Enter(4321));
     engine.prefs().DeleteKey("BestScoreMenjodohkan");
+    std::vector<std::string> shown;  // every letter card of the game, in order
     for (int level = 1; level <= 10; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(ctrl().lvShow->text, "Level " + std::to_string(level));
         for (int d = 0; d < 10; ++d) EXPECT_EQ(ctrl().buletanObject[d]->activeSelf(), d < level) << "dot " << d;
-        // The cards show this level's window of the order, one pair for each letter.
-        const int first = (*root().noAcakGambar)[level * 3 - 3];
-        for (int no = 0; no < 3; ++no)
-            EXPECT_EQ(TextOf("kiri" + std::to_string(no)), Shape2::LabelTable()[first + no]);
+        // No letter comes back until all 26 were shown; then the game's first four, one at a time.
+        for (int no = 0; no < 3; ++no) {
+            const std::string label = TextOf("kiri" + std::to_string(no));
+            const auto seen = std::find(shown.begin(), shown.end(), label);
+            if (shown.size() < 26) {
+                EXPECT_EQ(seen, shown.end()) << label << " again";
+            } else {
+                EXPECT_EQ(label, shown[shown.size() - 26]);
+            }
+            shown.push_back(label);
+        }
         GameManager2* gm = GameManager2::instance();
         PlayLevel(c.wrongEachLevel);
         ASSERT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 3u);
