@@ -6,6 +6,8 @@
 
 #include "core/object_names.h"
 #include "engine/anim/animator.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/ui/rect_transform.h"
 #include "matching/game_manager2.h"
 #include "matching/menjodohkan_game_controller.h"
 #include "matching/shape2.h"
@@ -296,6 +298,88 @@ TEST(MatchingPlayScreen, AChosenCardLiftsAndIsLetGo) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Line").size(), 1u);
     ASSERT_TRUE(f.Tap("kiri0"));
     EXPECT_FALSE(gm.chosen);
+}
+
+// On every screen shape the cards' pictures and letters (a tail like g's included) stay inside the
+// card's inner frame, where its cream fill ends.
+TEST(MatchingPlayScreen, PicturesAndLettersStayInsideTheCardsInnerFrame) {
+    const std::pair<int, int> shapes[] = {{2340, 1080}, {2048, 1536}, {2400, 1080}, {1280, 800}, {800, 480}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        MatchingPlay f;
+        f.engine.SetScreenSize(width, height);
+        ASSERT_TRUE(f.Enter(14));
+        f.platform.Seconds(0.5f);
+        struct Box {
+            Vector3 lo, hi;
+        };
+        std::vector<Box> fills;
+        for (const char* jenis : {"kiri", "kanan"})
+            for (int no = 0; no < 3; ++no) {
+                std::array<Vector3, 4> c;
+                auto* fill = f.Object(jenis + std::to_string(no)).transform().Find("Fill");
+                ASSERT_TRUE(fill);
+                static_cast<RectTransform*>(fill)->GetWorldCorners(c);
+                fills.push_back({c[0], c[2]});
+            }
+        // A letter's ink reaches about 0.6 of its size above and below the middle of its line.
+        constexpr float kInk = 0.6f;
+        int checked = 0;
+        for (const DrawCommand& cmd : f.engine.service<DrawListBuilder>().Build().commands) {
+            if (cmd.source != "Picture" && cmd.source != "Text") continue;
+            Vector2 lo, hi;
+            if (cmd.isText) {
+                const float middle = (cmd.rectMin.y + cmd.rectMax.y) / 2;
+                lo = {cmd.rectMin.x, middle - kInk * cmd.fontSize};
+                hi = {cmd.rectMax.x, middle + kInk * cmd.fontSize};
+            } else {
+                if (cmd.triangles.empty()) continue;
+                lo = hi = {cmd.triangles[0].position.x, cmd.triangles[0].position.y};
+                for (const DrawVertex& v : cmd.triangles) {
+                    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+                    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+                }
+            }
+            const Vector2 mid = (lo + hi) * 0.5f;
+            for (const Box& b : fills) {
+                if (mid.x < b.lo.x || mid.x > b.hi.x || mid.y < b.lo.y || mid.y > b.hi.y) continue;
+                ++checked;
+                EXPECT_GE(lo.y, b.lo.y) << cmd.source << " " << cmd.text;
+                EXPECT_LE(hi.y, b.hi.y) << cmd.source << " " << cmd.text;
+                if (!cmd.isText) {
+                    EXPECT_GE(lo.x, b.lo.x) << cmd.source;
+                    EXPECT_LE(hi.x, b.hi.x) << cmd.source;
+                }
+            }
+        }
+        EXPECT_EQ(checked, 6) << "three letters and three pictures";
+    }
+}
+
+// The trash question's picture and answers lie inside its frame, clear of the frame's band.
+TEST(MatchingPlayScreen, TheTrashQuestionsButtonsAreInsideItsFrame) {
+    MatchingPlay f;
+    ASSERT_TRUE(f.Enter(15));
+    ASSERT_TRUE(f.Tap("ShowTrashConfirmDialog"));
+    f.platform.Seconds(0.5f);
+    auto corners = [](const Transform& t) {
+        std::array<Vector3, 4> c;
+        static_cast<const RectTransform&>(t).GetWorldCorners(c);
+        return std::pair<Vector3, Vector3>{c[0], c[2]};
+    };
+    auto* panel = f.Object("TrashConfirmDialog").transform().Find("Panel");
+    ASSERT_TRUE(panel);
+    const auto [lo, hi] = corners(*panel);
+    const float band = 40 * (hi.y - lo.y) / 520;  // the frame's band, in the panel's 520 units
+    for (const char* name : {"YesButton", "NoButton", "Trash"}) {
+        auto* part = panel->Find(name);
+        ASSERT_TRUE(part) << name;
+        const auto [a, b] = corners(*part);
+        EXPECT_GE(a.x, lo.x + band) << name;
+        EXPECT_GE(a.y, lo.y + band) << name;
+        EXPECT_LE(b.x, hi.x - band) << name;
+        EXPECT_LE(b.y, hi.y - band) << name;
+    }
 }
 
 }  // namespace
