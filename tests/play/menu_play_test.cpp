@@ -228,3 +228,20 @@ TEST(MenuPlay, TheCornerBalloonPopsAndComesBack) {
     f.platform.Tap({Screen::width() * 0.5f, Screen::height() * 0.5f});
     EXPECT_FALSE(balloon.popped());
 }
+
+// The credits' page dots lie on a dark band of their own, so each dot, lit or not, stands out
+// whatever the picture behind them.
+TEST(MenuPlay, TheCreditsPageDotsStandOutOnTheirBand) {
+    MenuPlay f;
+    f.Open("Credits");
+    f.platform.Seconds(1);
+    auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    auto* band = f.Object("pageSelectionIcons").GetComponent<Image>();
+    ASSERT_TRUE(band);
+    EXPECT_GE(band->color.a, 0.75f);
+    for (int i = 0; i < 3; ++i) {
+        auto* dot = f.Object("Icon" + std::to_string(i)).GetComponent<Image>();
+        ASSERT_TRUE(dot);
+        EXPECT_GT(luminance(dot->color) - luminance(band->color), 0.5f) << "dot " << i;
+    }
+}
