@@ -9,7 +9,6 @@
 #include "engine/core/routine.h"
 #include "engine/core/service.h"
 #include "engine/ui/image.h"
-#include "matching/colors2.h"
 #include "matching/game_manager2.h"
 #include "matching/matching_level.h"
 
@@ -105,18 +104,19 @@ void Shape2::Reset() {
 void Shape2::Lift(bool up) {
     if (up == lifted_) return;
     lifted_ = up;
-    auto* border = transform().Find("Border");
-    auto* frame = border ? border->GetComponent<engine::Image>() : nullptr;
+    // The card's fill lights up: the frame's own colour is already a warm yellow.
+    auto* inside = transform().Find("Fill");
+    auto* fill = inside ? inside->GetComponent<engine::Image>() : nullptr;
     if (up) {
         restScale_ = transform().localScale;
         transform().localScale = restScale_ * kLiftScale;
-        if (frame) {
-            restFrame_ = frame->color;
-            frame->color = Colors2::yellowColor;
+        if (fill) {
+            restFill_ = fill->color;
+            fill->color = kGlow;
         }
     } else {
         transform().localScale = restScale_;
-        if (frame) frame->color = restFrame_;
+        if (fill) fill->color = restFill_;
     }
 }
 

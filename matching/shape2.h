@@ -16,6 +16,7 @@ class Shape2 : public engine::Behaviour {
 public:
     static constexpr int kLabelCount = 33;
     static constexpr float kLiftScale = 1.12f;
+    static constexpr engine::Color kGlow{1, 0.9f, 0.45f, 1};
 
     Shape2();
 
@@ -43,7 +44,7 @@ public:
 
     void Reset();
     void SetColor(engine::Color color);
-    // Chosen by a tap: the card stands a little bigger with a glowing frame; false puts it back.
+    // Chosen by a tap: the card stands a little bigger and its fill glows; false puts it back.
     void Lift(bool up);
     bool lifted() const { return lifted_; }
 
@@ -56,5 +57,5 @@ protected:
 private:
     bool lifted_ = false;
     engine::Vector3 restScale_;
-    engine::Color restFrame_;
+    engine::Color restFill_;
 };
