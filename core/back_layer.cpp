@@ -8,11 +8,6 @@
 
 bool BackLayer::open() const { return isOpen ? isOpen() : gameObject().activeInHierarchy(); }
 
-void BackLayer::Opened() {
-    openedFrame_ = engine::Time::frameCount();
-    wasOpen_ = true;
-}
-
 void BackLayer::Look() {
     const bool now = open();
     if (now && !wasOpen_) openedFrame_ = engine::Time::frameCount();

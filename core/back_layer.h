@@ -17,8 +17,6 @@ public:
     bool open() const;
     // The frame it was last seen opening; the newest open layer takes the press.
     int openedFrame() const { return openedFrame_; }
-    // Brings it to the top now, for a layer shown again in the frame of a press.
-    void Opened();
     // Brings the seen state up to date, stamping a layer that opened since the last look.
     void Look();
 

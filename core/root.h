@@ -112,7 +112,9 @@ private:
     const EffectRow* Effect(const std::string& nama) const;
     // Lowers the music while a voice line sounds, and brings it back after.
     void DuckMusic(float seconds);
-    float duckDb_ = 0;  // the music's level now, below its own
+    float duckDb_ = 0;      // the music's level now, below its own
+    float duckTarget_ = 0;  // where it is going
+    bool duckDue_ = false;  // the frames of its way there are asked for
 
     engine::Ref<engine::AudioSource> musicSource;
     engine::Ref<engine::AudioSource> buttonFx, terpasangFx, bintangFx, menuFx, pilihPermainanFx, menjodohkanFx,

@@ -7,6 +7,7 @@
 #include "core/root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -21,29 +22,30 @@ struct Root::EffectRow {
     const char* name;
     engine::Ref<engine::AudioSource> Root::*channel;
     engine::AudioClipPtr Root::*clip;
+    bool voice;  // a spoken line, which the music ducks under
 };
 
 const Root::EffectRow* Root::Effect(const std::string& nama) const {
     // A prompt and its English line share a channel, so the two never sound together.
     static const EffectRow kTable[] = {
-        {"button", &Root::buttonFx, &Root::buttonClip},
-        {"salah", &Root::salahFx, &Root::salahClip},
-        {"terpasang", &Root::terpasangFx, &Root::terpasangClip},
-        {"bintang", &Root::bintangFx, &Root::bintangClip},
-        {"komplit", &Root::komplitFx, &Root::komplitClip},
-        {"menu", &Root::menuFx, &Root::menuClip},
-        {"pilih permainan", &Root::pilihPermainanFx, &Root::pilihPermainanClip},
-        {"balon", &Root::balonFx, &Root::balonClip},
-        {"menjodohkan", &Root::menjodohkanFx, &Root::menjodohkanClip},
-        {"bayangan", &Root::bayanganFx, &Root::bayanganClip},
-        {"pilih huruf", &Root::pilihHurufFx, &Root::pilihHurufClip},
-        {"korek", &Root::korekFx, &Root::korekClip},
-        {"menu2", &Root::menuFx, &Root::menuEClip},
-        {"pilih permainan2", &Root::pilihPermainanFx, &Root::pilihPermainanEClip},
-        {"balon2", &Root::balonFx, &Root::balonEClip},
-        {"menjodohkan2", &Root::menjodohkanFx, &Root::menjodohkanEClip},
-        {"bayangan2", &Root::bayanganFx, &Root::bayanganEClip},
-        {"pilih huruf2", &Root::pilihHurufFx, &Root::pilihHurufEClip},
+        {"button", &Root::buttonFx, &Root::buttonClip, false},
+        {"salah", &Root::salahFx, &Root::salahClip, false},
+        {"terpasang", &Root::terpasangFx, &Root::terpasangClip, false},
+        {"bintang", &Root::bintangFx, &Root::bintangClip, false},
+        {"komplit", &Root::komplitFx, &Root::komplitClip, false},
+        {"menu", &Root::menuFx, &Root::menuClip, true},
+        {"pilih permainan", &Root::pilihPermainanFx, &Root::pilihPermainanClip, true},
+        {"balon", &Root::balonFx, &Root::balonClip, true},
+        {"menjodohkan", &Root::menjodohkanFx, &Root::menjodohkanClip, true},
+        {"bayangan", &Root::bayanganFx, &Root::bayanganClip, true},
+        {"pilih huruf", &Root::pilihHurufFx, &Root::pilihHurufClip, true},
+        {"korek", &Root::korekFx, &Root::korekClip, false},
+        {"menu2", &Root::menuFx, &Root::menuEClip, true},
+        {"pilih permainan2", &Root::pilihPermainanFx, &Root::pilihPermainanEClip, true},
+        {"balon2", &Root::balonFx, &Root::balonEClip, true},
+        {"menjodohkan2", &Root::menjodohkanFx, &Root::menjodohkanEClip, true},
+        {"bayangan2", &Root::bayanganFx, &Root::bayanganEClip, true},
+        {"pilih huruf2", &Root::pilihHurufFx, &Root::pilihHurufEClip, true},
     };
     for (const EffectRow& row : kTable)
         if (nama == row.name) return &row;
@@ -57,6 +59,7 @@ void Root::playSfx(const std::string& nama) {
     if (!channel) return;
     channel->clip = this->*row->clip;
     channel->Play();
+    if (row->voice) duckTarget_ = kDuckDb;
 }
 
 std::string Root::prompt(const std::string& nama) const { return noBahasa == kEnglish ? nama + "2" : nama; }
@@ -70,22 +73,30 @@ void Root::stopSfx() {
 
 namespace {
 // Sets the clip of a name channel and plays it; a missing clip leaves the channel silent.
-void PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioClipPtr>& clips, int index) {
-    if (!channel || index < 0) return;
+bool PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioClipPtr>& clips, int index) {
+    if (!channel || index < 0) return false;
     channel->clip = static_cast<std::size_t>(index) < clips.size() ? clips[index] : nullptr;
     channel->Play();
+    return true;
 }
 }  // namespace
 
-void Root::playNamaHuruf(const std::string& nama) { PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama)); }
+void Root::playNamaHuruf(const std::string& nama) {
+    if (PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama))) duckTarget_ = kDuckDb;
+}
 
-void Root::playNamaObjek(const std::string& nama) { PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama)); }
+void Root::playNamaObjek(const std::string& nama) {
+    if (PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama))) duckTarget_ = kDuckDb;
+}
 
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
     if (no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
-    if (auto* channel = praise[no - kFirstPraise]->get()) channel->Play();
+    if (auto* channel = praise[no - kFirstPraise]->get()) {
+        channel->Play();
+        duckTarget_ = kDuckDb;
+    }
 }
 
 void Root::ChangeMusic(int nomor) {
@@ -110,7 +121,16 @@ void Root::PlayMusic(bool play) {
         musicSource->Stop();
 }
 
-void Root::Update() { DuckMusic(engine::Time::unscaledDeltaTime()); }
+void Root::Update() {
+    if (!duckDue_) {
+        // A still screen runs no frames: while the music moves towards its level it asks for them.
+        duckDue_ = true;
+        engine::Engine::current().AddDueSource([self = engine::Ref<Root>(this)] {
+            return self && self->duckDb_ != self->duckTarget_ ? 0.0 : engine::Engine::kNothingDue;
+        });
+    }
+    DuckMusic(engine::Time::unscaledDeltaTime());
+}
 
 void Root::DuckMusic(float seconds) {
     if (!musicSource) return;
@@ -119,8 +139,8 @@ void Root::DuckMusic(float seconds) {
                           &pujian2Fx, &pujian3Fx, &pujian4Fx, &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx,
                           &namaObjekFx, &namaHurufFx})
         speaking = speaking || (*channel && (*channel)->isPlaying());
-    const float target = speaking ? kDuckDb : 0.0f;
+    duckTarget_ = speaking ? kDuckDb : 0.0f;
     const float step = -kDuckDb * seconds / (speaking ? kDuckDownSeconds : kDuckUpSeconds);
-    duckDb_ = duckDb_ > target ? std::max(target, duckDb_ - step) : std::min(target, duckDb_ + step);
+    duckDb_ = duckDb_ > duckTarget_ ? std::max(duckTarget_, duckDb_ - step) : std::min(duckTarget_, duckDb_ + step);
     musicSource->volume = std::pow(10.0f, duckDb_ / 20.0f);
 }

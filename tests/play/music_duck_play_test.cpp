@@ -87,4 +87,23 @@ TEST_F(MusicDuck, TheMusicGoesDownUnderEachVoiceLineAndComesBackAfterIt) {
     EXPECT_NEAR(LevelOver(0.1f), alone, 0.5);
 }
 
+// On a still screen the engine runs frames only when something is due: the music's way back up
+// after a line is, so it never stays lowered until the next touch.
+TEST_F(MusicDuck, TheWayBackUpAsksForItsFrames) {
+    Open("Menu");
+    root().stopSfx();
+    platform.Seconds(1);
+    ASSERT_GT(engine.SecondsUntilDue(), 0) << "the menu stands still";
+    root().playNamaHuruf("A");
+    EXPECT_EQ(engine.SecondsUntilDue(), 0) << "going down";
+    platform.Seconds(0.2f);
+    EXPECT_GT(engine.SecondsUntilDue(), 0) << "down, and the line goes on";
+    root().stopSfx();
+    platform.Frames(1);
+    EXPECT_EQ(engine.SecondsUntilDue(), 0) << "coming back up";
+    platform.Seconds(0.4f);
+    EXPECT_GT(engine.SecondsUntilDue(), 0) << "back, and still again";
+    EXPECT_FLOAT_EQ(music().volume, 1);
+}
+
 }  // namespace
