@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/debug.h"
+#include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/settings.h"
 
 namespace ads = engine::ads;
@@ -32,7 +33,7 @@ std::string ShortestText(double value) {
 }  // namespace
 
 void AdMob2::Start() {
-    if (engine::TrimText(androidAppId).empty()) engine::Debug::LogWarning("App ID is undefined");
+    if (engine::TrimText(androidAppId).empty()) engine::ads::Sdk().SetupNote("App ID is undefined");
     RequestInterstitialAd();
 }
 

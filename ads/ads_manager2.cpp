@@ -6,6 +6,7 @@
 #include "core/instance_slot.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/settings.h"
 
 AdsManager2* AdsManager2::instance() { return app::InstanceOf<AdsManager2>().get(); }
@@ -69,7 +70,7 @@ void AdsManager2::HideAdvertisment() {
         bool noBannerId = !admob || (engine::TrimText(admob->androidBannerAdUnitID).empty() &&
                                      engine::TrimText(admob->IOSBannerAdUnitID).empty());
         if (noBannerId) {
-            engine::Debug::LogWarning("Banner AdUnit is not defined in AdMob component");
+            engine::ads::Sdk().SetupNote("Banner AdUnit is not defined in AdMob component");
             return;
         }
         admob->DestroyBannerAd();

@@ -37,6 +37,8 @@ public:
     engine::AudioClipPtr buttonClip, terpasangClip, bintangClip, menuClip, pilihPermainanClip, menjodohkanClip,
         bayanganClip, pilihHurufClip, balonClip, salahClip, komplitClip, pujian1Clip, pujian2Clip, pujian3Clip,
         pujian4Clip, pujianE1Clip, pujianE2Clip, pujianE3Clip, pujianE4Clip, korekClip;
+    // The English prompts, played on the Indonesian prompt's channel under the name with "2" after it.
+    engine::AudioClipPtr menuEClip, pilihPermainanEClip, pilihHurufEClip, menjodohkanEClip, bayanganEClip, balonEClip;
 
     // Ad unit identifiers, from the settings.
     std::string bannerAdUnitId;
@@ -70,6 +72,9 @@ public:
 
     // Sounds.
     void playSfx(const std::string& nama);
+    // The name of a spoken prompt ("menu", "balon", ...) in the voice language: the English one
+    // carries a "2" after it.
+    std::string prompt(const std::string& nama) const;
     void stopSfx();
     void playNamaHuruf(const std::string& nama);
     void playNamaObjek(const std::string& nama);
@@ -80,6 +85,8 @@ public:
     // Question order and the back key.
     void RandomGenerator(int jenis);
     void AndroidBackPress(int jenis);
+    // What the back key does on a screen of that kind, for a screen that took the press itself.
+    void GoBack(int jenis);
 
     // Ads.
     void RequestBannerAd();
@@ -92,6 +99,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     friend class RootInspector;  // read-only view for tests
@@ -100,7 +108,13 @@ private:
     void CreateChannels();
     void RequestInterstitialAds();
     void Interstitial_OnAdClosed();
-    engine::AudioSource* EffectChannel(const std::string& nama) const;
+    struct EffectRow;
+    const EffectRow* Effect(const std::string& nama) const;
+    // Lowers the music while a voice line sounds, and brings it back after.
+    void DuckMusic(float seconds);
+    float duckDb_ = 0;      // the music's level now, below its own
+    float duckTarget_ = 0;  // where it is going
+    bool duckDue_ = false;  // the frames of its way there are asked for
 
     engine::Ref<engine::AudioSource> musicSource;
     engine::Ref<engine::AudioSource> buttonFx, terpasangFx, bintangFx, menuFx, pilihPermainanFx, menjodohkanFx,

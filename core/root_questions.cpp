@@ -1,10 +1,10 @@
 // Root's question order (RandomGenerator) and the back key (AndroidBackPress).
 #include <numeric>
 
+#include "core/back_layer.h"
 #include "core/root.h"
 #include "core/scene_names.h"
 #include "engine/core/debug.h"
-#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "navigation/scene_fader.h"
 
@@ -32,7 +32,10 @@ void FadeTo(const std::string& scene) {
 }  // namespace
 
 void Root::AndroidBackPress(int jenis) {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (app::ScreenBackKeyDown()) GoBack(jenis);
+}
+
+void Root::GoBack(int jenis) {
     if (jenis == kBackToMenu) {
         FadeTo(scenes::kMenu);
     } else if (jenis == kBackToGameSelection) {

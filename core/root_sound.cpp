@@ -1,38 +1,68 @@
 // Root's sounds: named effects, letter and object names, praise and music.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/object_names.h"
 #include "core/root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
 
-engine::AudioSource* Root::EffectChannel(const std::string& nama) const {
-    struct Row {
-        const char* name;
-        const engine::Ref<engine::AudioSource> Root::*channel;
+namespace {
+// Under a voice line the music sits this far below its own level; it goes down fast as the line
+// starts and back up over 300 ms after it ends.
+constexpr float kDuckDb = -9.0f;
+constexpr float kDuckDownSeconds = 0.06f;
+constexpr float kDuckUpSeconds = 0.3f;
+}  // namespace
+
+struct Root::EffectRow {
+    const char* name;
+    engine::Ref<engine::AudioSource> Root::*channel;
+    engine::AudioClipPtr Root::*clip;
+    bool voice;  // a spoken line, which the music ducks under
+};
+
+const Root::EffectRow* Root::Effect(const std::string& nama) const {
+    // A prompt and its English line share a channel, so the two never sound together.
+    static const EffectRow kTable[] = {
+        {"button", &Root::buttonFx, &Root::buttonClip, false},
+        {"salah", &Root::salahFx, &Root::salahClip, false},
+        {"terpasang", &Root::terpasangFx, &Root::terpasangClip, false},
+        {"bintang", &Root::bintangFx, &Root::bintangClip, false},
+        {"komplit", &Root::komplitFx, &Root::komplitClip, false},
+        {"menu", &Root::menuFx, &Root::menuClip, true},
+        {"pilih permainan", &Root::pilihPermainanFx, &Root::pilihPermainanClip, true},
+        {"balon", &Root::balonFx, &Root::balonClip, true},
+        {"menjodohkan", &Root::menjodohkanFx, &Root::menjodohkanClip, true},
+        {"bayangan", &Root::bayanganFx, &Root::bayanganClip, true},
+        {"pilih huruf", &Root::pilihHurufFx, &Root::pilihHurufClip, true},
+        {"korek", &Root::korekFx, &Root::korekClip, false},
+        {"menu2", &Root::menuFx, &Root::menuEClip, true},
+        {"pilih permainan2", &Root::pilihPermainanFx, &Root::pilihPermainanEClip, true},
+        {"balon2", &Root::balonFx, &Root::balonEClip, true},
+        {"menjodohkan2", &Root::menjodohkanFx, &Root::menjodohkanEClip, true},
+        {"bayangan2", &Root::bayanganFx, &Root::bayanganEClip, true},
+        {"pilih huruf2", &Root::pilihHurufFx, &Root::pilihHurufEClip, true},
     };
-    static constexpr Row kTable[] = {
-        {"button", &Root::buttonFx},
-        {"salah", &Root::salahFx},
-        {"terpasang", &Root::terpasangFx},
-        {"bintang", &Root::bintangFx},
-        {"komplit", &Root::komplitFx},
-        {"menu", &Root::menuFx},
-        {"pilih permainan", &Root::pilihPermainanFx},
-        {"balon", &Root::balonFx},
-        {"menjodohkan", &Root::menjodohkanFx},
-        {"bayangan", &Root::bayanganFx},
-        {"pilih huruf", &Root::pilihHurufFx},
-        {"korek", &Root::korekFx},
-    };
-    for (const Row& row : kTable)
-        if (nama == row.name) return (this->*row.channel).get();
+    for (const EffectRow& row : kTable)
+        if (nama == row.name) return &row;
     return nullptr;
 }
 
 void Root::playSfx(const std::string& nama) {
-    if (auto* channel = EffectChannel(nama)) channel->Play();
+    const EffectRow* row = Effect(nama);
+    if (!row) return;
+    engine::AudioSource* channel = (this->*row->channel).get();
+    if (!channel) return;
+    channel->clip = this->*row->clip;
+    channel->Play();
+    if (row->voice) duckTarget_ = kDuckDb;
 }
+
+std::string Root::prompt(const std::string& nama) const { return noBahasa == kEnglish ? nama + "2" : nama; }
 
 void Root::stopSfx() {
     for (auto* channel : {&buttonFx, &terpasangFx, &bintangFx, &menuFx, &pilihPermainanFx, &menjodohkanFx, &bayanganFx,
@@ -43,22 +73,30 @@ void Root::stopSfx() {
 
 namespace {
 // Sets the clip of a name channel and plays it; a missing clip leaves the channel silent.
-void PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioClipPtr>& clips, int index) {
-    if (!channel || index < 0) return;
+bool PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioClipPtr>& clips, int index) {
+    if (!channel || index < 0) return false;
     channel->clip = static_cast<std::size_t>(index) < clips.size() ? clips[index] : nullptr;
     channel->Play();
+    return true;
 }
 }  // namespace
 
-void Root::playNamaHuruf(const std::string& nama) { PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama)); }
+void Root::playNamaHuruf(const std::string& nama) {
+    if (PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama))) duckTarget_ = kDuckDb;
+}
 
-void Root::playNamaObjek(const std::string& nama) { PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama)); }
+void Root::playNamaObjek(const std::string& nama) {
+    if (PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama))) duckTarget_ = kDuckDb;
+}
 
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
     if (no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
-    if (auto* channel = praise[no - kFirstPraise]->get()) channel->Play();
+    if (auto* channel = praise[no - kFirstPraise]->get()) {
+        channel->Play();
+        duckTarget_ = kDuckDb;
+    }
 }
 
 void Root::ChangeMusic(int nomor) {
@@ -81,4 +119,28 @@ void Root::PlayMusic(bool play) {
         musicSource->Play();
     else if (!play && musicSource->isPlaying())
         musicSource->Stop();
+}
+
+void Root::Update() {
+    if (!duckDue_) {
+        // A still screen runs no frames: while the music moves towards its level it asks for them.
+        duckDue_ = true;
+        engine::Engine::current().AddDueSource([self = engine::Ref<Root>(this)] {
+            return self && self->duckDb_ != self->duckTarget_ ? 0.0 : engine::Engine::kNothingDue;
+        });
+    }
+    DuckMusic(engine::Time::unscaledDeltaTime());
+}
+
+void Root::DuckMusic(float seconds) {
+    if (!musicSource) return;
+    bool speaking = false;
+    for (auto* channel : {&menuFx, &pilihPermainanFx, &menjodohkanFx, &bayanganFx, &pilihHurufFx, &balonFx, &pujian1Fx,
+                          &pujian2Fx, &pujian3Fx, &pujian4Fx, &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx,
+                          &namaObjekFx, &namaHurufFx})
+        speaking = speaking || (*channel && (*channel)->isPlaying());
+    duckTarget_ = speaking ? kDuckDb : 0.0f;
+    const float step = -kDuckDb * seconds / (speaking ? kDuckDownSeconds : kDuckUpSeconds);
+    duckDb_ = duckDb_ > duckTarget_ ? std::max(duckTarget_, duckDb_ - step) : std::min(duckTarget_, duckDb_ + step);
+    musicSource->volume = std::pow(10.0f, duckDb_ / 20.0f);
 }

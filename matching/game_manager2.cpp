@@ -8,8 +8,10 @@
 #include "engine/core/find.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "games/quiz/quiz_flow.h"
 #include "matching/common_util2.h"
@@ -57,6 +59,8 @@ void GameManager2::Start() {
 }
 
 void GameManager2::Update() {
+    // A press on anything but a card lets the chosen one go.
+    if (chosen && engine::Input::GetMouseButtonDown(0) && cardPressFrame_ != engine::Time::frameCount()) Choose(nullptr);
     if (!interactable || !enableDragging) return;
     engine::Vector3 pointer = engine::Input::mousePosition();
     engine::Camera* camera = engine::Camera::main();
@@ -99,6 +103,16 @@ void GameManager2::ShowArrow(bool visible) {
 
 void GameManager2::OnShapeClickDown(Shape2* shape) {
     if (!shape || !interactable) return;
+    cardPressFrame_ = engine::Time::frameCount();
+    pressLetGo_ = false;
+    if (Shape2* first = chosen.get()) {
+        Choose(nullptr);
+        pressLetGo_ = first == shape;
+        if (first != shape && first->jenis != shape->jenis && !shape->connected) {
+            pressLetGo_ = true;
+            return TapMove(*first, *shape);
+        }
+    }
     previousShape = shape;
     currentShape = shape;
     shape->shapeClicked = true;
@@ -125,17 +139,46 @@ void GameManager2::OnShapeClickEnter(Shape2* shape) {
         return;
     }
     if (!previousShape) return;
-    Shape2& start = *previousShape;
-    const bool pair = shape->partner.get() == &start && !shape->connected && !start.connected;
+    Move(*previousShape, *shape);
+}
+
+void GameManager2::Move(Shape2& start, Shape2& target) {
+    const bool pair = target.partner.get() == &start && !target.connected && !start.connected;
     if (!pair) {
         if (menjodohkanGameController)
             menjodohkanGameController->TambahKesalahan();
         else
             Warn("menjodohkanGameController is not set; the wrong move is not counted");
-        OnShapeClickUp(shape);
+        OnShapeClickUp(&target);
         return;
     }
-    MakePair(start, *shape);
+    MakePair(start, target);
+}
+
+// The line is drawn from the chosen card to the tapped one; a wrong one springs back as after a drag.
+void GameManager2::TapMove(Shape2& start, Shape2& target) {
+    if (draggingLine) {
+        draggingLine->SetFirstPoint(WorldPositionOf(start.transform()));
+        draggingLine->SetSecondPoint(WorldPositionOf(target.transform()));
+        draggingLine->isLerping = false;
+        if (currentPencil) draggingLine->SetColor(currentPencil->color);
+    }
+    previousShape = start;
+    currentShape = target;
+    Move(start, target);
+}
+
+void GameManager2::Choose(Shape2* card) {
+    if (chosen) chosen->Lift(false);
+    chosen = card;
+    if (card) card->Lift(true);
+}
+
+bool GameManager2::ReleasedOn(const Shape2& card) const {
+    const engine::Vector3 at = engine::Input::mousePosition();
+    for (engine::GameObject* hit : engine::EventSystem::current().RaycastAll({at.x, at.y}))
+        if (hit == &card.gameObject() || hit->transform().IsChildOf(card.transform())) return true;
+    return false;
 }
 
 void GameManager2::MakePair(Shape2& start, Shape2& entered) {
@@ -210,6 +253,9 @@ void GameManager2::OnShapeClickExit(Shape2*) {}
 
 void GameManager2::OnShapeClickUp(Shape2* shape) {
     if (!shape || !interactable) return;
+    // Let go on the card it was pressed on, with no other card met: a tap, which chooses it.
+    const bool tapped = previousShape.get() == shape && currentShape.get() == shape;
+    if (tapped && !pressLetGo_ && !shape->connected && ReleasedOn(*shape)) Choose(shape);
     if (currentShape) currentShape->shapeClicked = false;
     if (previousShape) previousShape->shapeClicked = false;
     previousShape = nullptr;
@@ -219,6 +265,7 @@ void GameManager2::OnShapeClickUp(Shape2* shape) {
 }
 
 void GameManager2::CleanScreen() {
+    Choose(nullptr);
     for (engine::GameObject* line : engine::GameObject::FindGameObjectsWithTag(kLineTag)) engine::Destroy(*line);
     for (Shape2* card : engine::FindObjectsOfType<Shape2>()) card->Reset();
     previousShape = nullptr;

@@ -53,6 +53,12 @@ public:
     void DisableGameManager() { interactable = false; }
     void EnableGameManager() { interactable = true; }
 
+    // Tapping where a drag is hard: a card pressed and let go on itself is chosen (lifted and
+    // glowing); a tap on a card of the other column then makes the same move as a line drawn
+    // between the two. Tapping the chosen card again, or anything else, lets it go.
+    engine::Ref<Shape2> chosen;
+    void Choose(Shape2* card);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -60,6 +66,12 @@ protected:
 
 private:
     void MakePair(Shape2& start, Shape2& entered);
+    // The move from one card to another, drawn or tapped: a pair is joined, else a wrong move.
+    void Move(Shape2& start, Shape2& target);
+    void TapMove(Shape2& start, Shape2& target);
+    bool ReleasedOn(const Shape2& card) const;
+    int cardPressFrame_ = -1;
+    bool pressLetGo_ = false;  // this press let the chosen card go: its release chooses nothing
     void ShowArrow(bool visible);
     void NextPencil();
 };

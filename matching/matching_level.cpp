@@ -28,4 +28,16 @@ int FirstLabelIndex(Root& root) {
     return (*root.noAcakGambar)[static_cast<std::size_t>(position)];
 }
 
+int CardLabelIndex(Root& root, int no) {
+    const int first = FirstLabelIndex(root);  // also mends a missing order and an odd level
+    const int card = (std::clamp(root.tingkat, 1, kLevels) - 1) * kPairsPerLevel + std::clamp(no, 0, kPairsPerLevel - 1);
+    std::vector<int> letters;
+    for (int value : *root.noAcakGambar)
+        if (value >= 1 && value <= kLetters && std::find(letters.begin(), letters.end(), value % kLetters) == letters.end())
+            letters.push_back(value % kLetters);
+    if (static_cast<int>(letters.size()) < kLetters) return first + no;
+    for (std::size_t i = 0; static_cast<int>(letters.size()) < kLevels * kPairsPerLevel; ++i) letters.push_back(letters[i]);
+    return letters[static_cast<std::size_t>(card)];
+}
+
 }  // namespace matching

@@ -16,7 +16,7 @@ void MenjodohkanGameController::Start() {
     root->stopSfx();
     // The spoken introduction, once a game: level 1 plays it, the reloads of later levels do not.
     if (root->terpasang == 0) {
-        root->playSfx("menjodohkan");
+        root->playSfx(root->prompt("menjodohkan"));
         root->terpasang = 1;
     }
     screen_.Write(lvShow, "lvShow", "Level " + std::to_string(root->tingkat));
@@ -59,7 +59,7 @@ void MenjodohkanGameController::HelpPress() {
     Root* root = Root::instance();
     if (!root) return;
     root->playSfx("button");
-    root->playSfx("menjodohkan");
+    root->playSfx(root->prompt("menjodohkan"));
 }
 
 void MenjodohkanGameController::EndBoxContinuePress() {

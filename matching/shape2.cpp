@@ -49,7 +49,7 @@ void Shape2::Start() {
         Warn(*this, "no application object is live; the card shows nothing");
         return;
     }
-    int index = matching::FirstLabelIndex(*root) + no;
+    int index = matching::CardLabelIndex(*root, no);
     if (index < 0 || index >= kLabelCount) {
         Warn(*this, "label index " + std::to_string(index) + " is outside the table; clamped");
         index = std::clamp(index, 0, kLabelCount - 1);
@@ -99,6 +99,25 @@ void Shape2::OnShapeClickUpEvent(Shape2* shape) {
 void Shape2::Reset() {
     connected = false;
     shapeClicked = false;
+}
+
+void Shape2::Lift(bool up) {
+    if (up == lifted_) return;
+    lifted_ = up;
+    // The card's fill lights up: the frame's own colour is already a warm yellow.
+    auto* inside = transform().Find("Fill");
+    auto* fill = inside ? inside->GetComponent<engine::Image>() : nullptr;
+    if (up) {
+        restScale_ = transform().localScale;
+        transform().localScale = restScale_ * kLiftScale;
+        if (fill) {
+            restFill_ = fill->color;
+            fill->color = kGlow;
+        }
+    } else {
+        transform().localScale = restScale_;
+        if (fill) fill->color = restFill_;
+    }
 }
 
 void Shape2::SetColor(engine::Color color) {

@@ -15,6 +15,8 @@ class GameManager2;
 class Shape2 : public engine::Behaviour {
 public:
     static constexpr int kLabelCount = 33;
+    static constexpr float kLiftScale = 1.12f;
+    static constexpr engine::Color kGlow{1, 0.9f, 0.45f, 1};
 
     Shape2();
 
@@ -42,10 +44,18 @@ public:
 
     void Reset();
     void SetColor(engine::Color color);
+    // Chosen by a tap: the card stands a little bigger and its fill glows; false puts it back.
+    void Lift(bool up);
+    bool lifted() const { return lifted_; }
 
     // The label table: "A  a" .. "Z  z", then "A  a" .. "G  g" again.
     static std::array<std::string, kLabelCount> LabelTable();
 
 protected:
     void Start() override;
+
+private:
+    bool lifted_ = false;
+    engine::Vector3 restScale_;
+    engine::Color restFill_;
 };

@@ -39,8 +39,8 @@ void GameController::TambahKesalahan() {
 }
 
 engine::Routine GameController::ShowAnimBox() {
-    // "win" has no recording: the request plays nothing.
-    if (Root* root = Root::instance()) root->playSfx("win");
+    // The praise box sounds the finishing chime (the app has no separate "win" sound).
+    if (Root* root = Root::instance()) root->playSfx("komplit");
     if (AnimBox) AnimBox->SetActive(true);
     co_await engine::WaitForSeconds{2.0f};
     if (auto* fader = SceneFader::instance()) fader->StartCoroutine(fader->FadeInOut(FirstLevel()));

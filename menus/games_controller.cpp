@@ -10,8 +10,7 @@ void GamesController::Start() {
     Root* root = menus::RootOrWarn("GamesController");
     if (!root) return;
     root->stopSfx();
-    // Language 2 has no recording of the prompt; the name plays nothing.
-    root->playSfx(root->noBahasa == Root::kIndonesian ? "pilih permainan" : "pilih permainan2");
+    root->playSfx(root->prompt("pilih permainan"));
     root->NormalizeVar();
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();

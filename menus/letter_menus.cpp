@@ -15,7 +15,7 @@ void LetterMenu::Start() {
     Root* root = menus::RootOrWarn("LetterMenu");
     if (!root) return;
     root->RequestBannerAd();
-    if (greets_) root->playSfx("pilih huruf");
+    if (greets_) root->playSfx(root->prompt("pilih huruf"));
 }
 
 void LetterMenu::Update() {

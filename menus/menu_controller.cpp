@@ -1,12 +1,12 @@
 // MenuController: the main menu's buttons, boxes and first-start questions.
 #include "menus/menu_controller.h"
 
+#include "core/back_layer.h"
 #include "core/root.h"
 #include "core/scene_names.h"
 #include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
-#include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "menus/privacy_policy.h"
 #include "menus/screen_actions.h"
@@ -32,10 +32,13 @@ void MenuController::Start() {
                                       {"OptionsChangeFlag", OptionsChangeFlag},
                                       {"GDPR", GDPR},
                                       {"OpenLink", OpenLink}});
+    JoinBackKey();
     Root* root = menus::RootOrWarn("MenuController");
     if (root) {
         root->stopSfx();
-        root->playSfx("menu");
+        // The child is greeted once the grown-up has answered the consent box (agreeing reloads
+        // the menu).
+        if (!(GDPR && GDPR->activeSelf())) root->playSfx(root->prompt("menu"));
     }
     Show(MenuBox, true);
     SetText(exitText, "Apakah Ingin Keluar?");
@@ -51,7 +54,60 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Show(ExitBox, true);
+    ReturnFromGate();
+    if (app::ScreenBackKeyDown()) Show(ExitBox, true);
+}
+
+void MenuController::JoinBackKey() {
+    const engine::Ref<MenuController> self(this);
+    const auto join = [&self](const engine::Ref<engine::GameObject>& box, void (MenuController::*step)()) {
+        if (box && !box->GetComponent<BackLayer>())
+            app::JoinBackKey(*box, [self, step] {
+                if (self) (self.get()->*step)();
+            });
+    };
+    join(OptionsBox, &MenuController::CloseOptions);
+    join(ExitBox, &MenuController::StayInApp);
+    join(GDPR, &MenuController::AskExitOverConsent);
+    join(OpenLink, &MenuController::noLinkBtnQuiet);
+    join(PrivacyPage, &MenuController::ClosePrivacyPage);
+    if (Gate) join(engine::Ref<engine::GameObject>(&Gate->gameObject()), &MenuController::CloseGate);
+}
+
+void MenuController::CloseOptions() {
+    Show(OptionsBox, false);
+    Show(MenuBox, true);
+}
+
+void MenuController::StayInApp() {
+    Show(ExitBox, false);
+    if (!consentWaiting_) return;
+    consentWaiting_ = false;
+    Show(GDPR, true);
+}
+
+// The consent box must be answered: the back key over it only asks whether to leave, alone.
+void MenuController::AskExitOverConsent() {
+    Show(GDPR, false);
+    consentWaiting_ = true;
+    Show(ExitBox, true);
+}
+
+void MenuController::ClosePrivacyPage() {
+    CloseGate();
+    Show(PrivacyPage, false);
+    pageUnderGate_ = false;
+}
+
+void MenuController::CloseGate() {
+    if (Gate) Gate->Close();
+    ReturnFromGate();
+}
+
+void MenuController::ReturnFromGate() {
+    if (!pageUnderGate_ || (Gate && Gate->gameObject().activeSelf())) return;
+    pageUnderGate_ = false;
+    Show(PrivacyPage, true);
 }
 
 void MenuController::Click() {
@@ -83,6 +139,18 @@ void MenuController::OptionsPress() {
     // The pictures show the switches' real state, whatever the box showed when it was last open.
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+    ShowOptionCaptions();
+}
+
+// In the voice language, which is also the one the flag shows.
+void MenuController::ShowOptionCaptions() {
+    const Root* root = Root::instance();
+    if (!root) return;
+    const bool english = root->noBahasa == Root::kEnglish;
+    if (flagCaption) flagCaption->text = english ? "Voice: English" : "Suara: Indonesia";
+    if (musicCaption)
+        musicCaption->text = english ? (root->soundOn ? "Music: on" : "Music: off")
+                                     : (root->soundOn ? "Musik: nyala" : "Musik: mati");
 }
 
 void MenuController::CreditsPress() {
@@ -96,6 +164,7 @@ void MenuController::FlagPress() {
     if (!root) return;
     root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+    ShowOptionCaptions();
 }
 
 void MenuController::MusicButton() {
@@ -105,6 +174,7 @@ void MenuController::MusicButton() {
     root->soundOn = !root->soundOn;
     root->PlayMusic(root->soundOn);
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+    ShowOptionCaptions();
 }
 
 void MenuController::CloseButton() {
@@ -121,7 +191,7 @@ void MenuController::ExitYes() {
 
 void MenuController::ExitNo() {
     Click();
-    Show(ExitBox, false);
+    StayInApp();
 }
 
 void MenuController::AgreeBtn() {
@@ -154,13 +224,14 @@ void MenuController::yesLinkBtn() {
 
 void MenuController::noLinkBtn() {
     Click();
-    Show(OpenLink, false);
+    noLinkBtnQuiet();
 }
+
+void MenuController::noLinkBtnQuiet() { Show(OpenLink, false); }
 
 void MenuController::PrivacyCloseBtn() {
     Click();
-    if (Gate) Gate->Close();
-    Show(PrivacyPage, false);
+    ClosePrivacyPage();
 }
 
 void MenuController::PrivacyWebBtn() {
@@ -174,6 +245,9 @@ void MenuController::PrivacyWebBtn() {
         return;
     }
     const engine::Ref<MenuController> self(this);
+    // One dialog at a time: the gate takes the page's place until it closes.
+    Show(PrivacyPage, false);
+    pageUnderGate_ = true;
     Gate->Ask([self] {
         if (self) self->OpenPrivacyWebPage();
     });
@@ -182,11 +256,12 @@ void MenuController::PrivacyWebBtn() {
 void MenuController::GateDigit(int digit) {
     Click();
     if (Gate) Gate->Digit(digit);
+    ReturnFromGate();
 }
 
 void MenuController::GateCloseBtn() {
     Click();
-    if (Gate) Gate->Close();
+    CloseGate();
 }
 
 // The policy is the app's own and needs no network; the web page is only a way on from it.

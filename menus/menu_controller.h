@@ -34,6 +34,9 @@ public:
     engine::Ref<engine::Text> privacyCaption;  // the label of the button that opens the page
     engine::Ref<engine::GameObject> PrivacyWebButton;
     engine::Ref<ParentalGate> Gate;
+    // Small words under the options' two switches for the parent: what each one is set to.
+    engine::Ref<engine::Text> flagCaption;
+    engine::Ref<engine::Text> musicCaption;
 
     void FirstFlagPress(int no);
     void IntroPress();
@@ -64,5 +67,19 @@ protected:
 private:
     void Click();
     void ShowPrivacyPage();
+    void ShowOptionCaptions();
     void OpenPrivacyWebPage();
+    // What one back press does over each box; the boxes join the back key in Start.
+    void JoinBackKey();
+    void CloseOptions();
+    void noLinkBtnQuiet();
+    void StayInApp();
+    void AskExitOverConsent();
+    void ClosePrivacyPage();
+    void CloseGate();
+    // The privacy page steps aside while the gate is up and comes back when it is gone.
+    void ReturnFromGate();
+
+    bool consentWaiting_ = false;
+    bool pageUnderGate_ = false;
 };

@@ -2,6 +2,7 @@
 #include "menus/privacy_policy.h"
 
 #include "core/root.h"
+#include "engine/core/application.h"
 
 namespace menus {
 
@@ -17,18 +18,43 @@ std::string PrivacyBody(int noBahasa) {
                "It asks for no names, photos or places, and has no accounts.\n"
                "Progress (stars, best scores, stroke colours) is kept only on\n"
                "this device.\n"
-               "This version shows no ads and carries no trackers.\n"
-               "To delete the data: clear this app's data in the device settings,\n"
-               "or remove the app. On a computer, delete the folder\n"
-               "~/.local/share/abjad.";
+               "This version shows no ads and carries no trackers.\n" +
+               DeletionAdvice(noBahasa, WhereItRuns());
     return "Aplikasi ini tidak mengirim data apa pun keluar dari perangkat ini.\n"
            "Tidak ada nama, foto, lokasi, atau akun yang diminta.\n"
            "Kemajuan belajar (bintang, skor terbaik, warna tulisan) hanya\n"
            "disimpan di perangkat ini.\n"
-           "Versi ini tidak menampilkan iklan dan tidak memuat pelacak.\n"
-           "Untuk menghapus data: hapus data aplikasi ini di pengaturan\n"
-           "perangkat, atau hapus aplikasinya. Di komputer, hapus folder\n"
-           "~/.local/share/abjad.";
+           "Versi ini tidak menampilkan iklan dan tidak memuat pelacak.\n" +
+           DeletionAdvice(noBahasa, WhereItRuns());
+}
+
+Host WhereItRuns() {
+#ifdef __EMSCRIPTEN__
+    return Host::Browser;
+#else
+    return engine::Application::isMobilePlatform() ? Host::Phone : Host::Desktop;
+#endif
+}
+
+// Each way of running keeps the data somewhere else, so each gets its own way to delete it.
+std::string DeletionAdvice(int noBahasa, Host host) {
+    const bool english = English(noBahasa);
+    switch (host) {
+    case Host::Browser:
+        return english ? "To delete the data: clear this site's data (cookies and site\n"
+                         "data) in the browser's settings."
+                       : "Untuk menghapus data: hapus data situs ini (cookie dan data\n"
+                         "situs) di pengaturan peramban.";
+    case Host::Phone:
+        return english ? "To delete the data: open the phone's settings, Apps, this app,\n"
+                         "Storage, and clear its data; or remove the app."
+                       : "Untuk menghapus data: buka pengaturan ponsel, Aplikasi, aplikasi\n"
+                         "ini, Penyimpanan, lalu hapus datanya; atau hapus aplikasinya.";
+    case Host::Desktop: break;
+    }
+    const std::string& folder = engine::Application::persistentDataPath();
+    return (english ? "To delete the data, delete the folder\n" : "Untuk menghapus data, hapus folder\n") +
+           (folder.empty() ? std::string("~/.local/share/abjad") : folder);
 }
 
 std::string PrivacyButtonCaption(int noBahasa) { return English(noBahasa) ? "Privacy" : "Privasi"; }

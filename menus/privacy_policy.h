@@ -11,4 +11,11 @@ std::string PrivacyBody(int noBahasa);
 std::string PrivacyButtonCaption(int noBahasa);
 std::string PrivacyWebCaption(int noBahasa);
 
+// Where the app runs, which decides how a parent deletes its data.
+enum class Host { Desktop, Phone, Browser };
+Host WhereItRuns();
+// The page's last lines: on a computer the data folder, in a browser the site's data, on a phone
+// the app's data in the phone's settings.
+std::string DeletionAdvice(int noBahasa, Host host);
+
 }  // namespace menus

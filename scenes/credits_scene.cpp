@@ -31,6 +31,7 @@ constexpr float kDotSpacing = 100;
 constexpr Vector2 kDotSize{64, 64};
 // The grey dot's fill (#dde1e6) tinted to the lit dot's yellow (#ffc62a).
 constexpr engine::Color kPageDotLit{1.0f, 0.88f, 0.183f, 1};
+constexpr engine::Color kDotBand{0.16f, 0.13f, 0.27f, 0.8f};
 constexpr Vector2 kBack{120, -120}, kBackSize{170, 170};
 
 struct Page {
@@ -81,13 +82,16 @@ void BuildCreditsScene(engine::Scene&) {
                           .gameObject();
     snap.unselectedPage = engine::LoadSprite("ui/level_dot_off.svg");
     snap.selectedPage = engine::LoadSprite("ui/level_dot_on.svg");
-    // The album's page dots: the grey dot faded for the other pages, lit yellow for the current one.
-    snap.unselectedColor = kit::kPageDotFaded;
+    // The album's page dots: the grey dot for the other pages, lit yellow for the current one, on a
+    // dark band of their own so they read on the hills, the sky or anything else behind them.
+    snap.unselectedColor = kit::kWhite;
     snap.selectedColor = kPageDotLit;
     auto& icons = kit::Ui("pageSelectionIcons", canvas, kit::kBottom, kDots, kDotsSize);
+    auto& band = kit::Picture(icons, "ui/tile.svg", kDotBand);
+    band.preserveAspect = false;
     for (int i = 0; i < 3; ++i) {
         auto& icon = kit::Ui("Icon" + std::to_string(i), icons, kit::kCentre, {(i - 1) * kDotSpacing, 0}, kDotSize);
-        kit::Picture(icon, "ui/level_dot_off.svg", kit::kPageDotFaded);
+        kit::Picture(icon, "ui/level_dot_off.svg", kit::kWhite);
         snap.angkaSprites.push_back(engine::LoadSprite("ui/level_dot_off.svg"));
     }
     snap.pageSelectionIcons = icons;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/back_layer.h"
 #include "core/object_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -56,9 +57,10 @@ constexpr float kColumnX = 430;
 // On a tablet the rows spread into its extra height and the cards grow.
 constexpr std::array<float, kPairs> kCardY{205, -20, -245}, kTabletCardY{280, -20, -320};
 constexpr Vector2 kCardSize{340, 200}, kTabletCardSize{360, 250};
-constexpr float kPictureSize = 180, kTabletPictureSize = 220;
+// The picture and the letters (with g's and y's tails) stay inside the frame's inner edge.
+constexpr float kPictureSize = 140, kTabletPictureSize = 180;
 constexpr Vector2 kFrameInset{36, 31};  // the fill's edges and corners end under the frame's band
-constexpr int kLetterSize = 120;
+constexpr int kLetterSize = 100, kTabletLetterSize = 120;
 constexpr int kPictureCount = Shape2::kLabelCount;  // the 26 objects, then A..G again
 
 // The pencils stand at both edges, three a side.
@@ -117,7 +119,7 @@ Shape2& Card(const std::string& jenis, int no, GameObject& group, float x,
     shape.no = no;
     shape.gambar = pictures;
     if (jenis == "kiri") {
-        shape.textShow = kit::LabelIn(card, "Text", "", kLetterSize, kit::kInk);
+        shape.textShow = kit::LabelIn(card, "Text", "", static_cast<int>(kit::ByShape(kLetterSize, kTabletLetterSize)), kit::kInk);
     } else {
         const float side = kit::ByShape(kPictureSize, kTabletPictureSize);
         auto& picture = Ui("Picture", card, kCentre, {}, {side, side});
@@ -252,19 +254,27 @@ void BuildTrashDialog(GameObject& boxes, UIEvents2& events) {
 
     auto& dialog = Stretched(UIEvents2::kTrashDialogName, boxes);
     dialog.AddComponent<engine::Animator>().controller = DialogController();
-    dialog.AddComponent<ConfirmDialog2>();
+    auto& question = dialog.AddComponent<ConfirmDialog2>();
     auto& panel = Ui("Panel", dialog, kCentre, {}, {760, 520});
     Picture(panel, "ui/panel.svg", kit::kWhite, true).preserveAspect = false;
     // While the question is up nothing behind it takes a press, also before the white cover fades in.
     Picture(Ui("Shield", panel, kCentre, {}, {kShieldSize, kShieldSize}), "", Color::clear(), true);
-    Picture(Ui("Trash", panel, kCentre, {0, 90}, {220, 220}), "ui/btn_trash.svg");
+    // The picture and the answers stay inside the frame's band and below its gloss.
+    Picture(Ui("Trash", panel, kCentre, {0, 95}, {190, 190}), "ui/btn_trash.svg");
     for (const char* name : {"YesButton", "NoButton"}) {
         const bool yes = std::string(name) == "YesButton";
         auto& button = kit::PictureButton(name, panel, yes ? "ui/btn_yes.svg" : "ui/btn_no.svg", kCentre,
-                                          {yes ? -150.0f : 150.0f, -150}, {180, 180}, nullptr);
+                                          {yes ? -150.0f : 150.0f, -105}, {180, 180}, nullptr);
         button.onClick.AddListener([ev = Ref<UIEvents2>(events), self = Ref<GameObject>(button.gameObject())] {
             if (ev) ev->TrashConfirmDialogEvent(self.get());
         });
+        // The back key answers the question "no".
+        if (!yes)
+            app::JoinBackKey(
+                dialog, [ev = Ref<UIEvents2>(events), self = Ref<GameObject>(button.gameObject())] {
+                    if (ev) ev->TrashConfirmDialogEvent(self.get());
+                },
+                [seen = Ref<ConfirmDialog2>(question)] { return seen && seen->visible; });
     }
     panel.SetActive(false);
 }

@@ -24,7 +24,8 @@ using I = IntroController;
 // The screen's grid. The letter card on the left and the picture with its name on the right, at
 // the height of the arrows on the screen's edges; the strip along the bottom.
 constexpr Vector2 kCard{-400, 110}, kCardSize{640, 520};
-constexpr Vector2 kLetter{0, 20}, kLetterSize{620, 400};
+// The letter is pressable too: its area ends well above the speaker.
+constexpr Vector2 kLetter{0, 50}, kLetterSize{620, 340};
 constexpr Vector2 kSpeaker{0, -10}, kSpeakerSize{180, 180};
 constexpr Vector2 kPicture{380, 170}, kPictureSize{560, 440};
 constexpr Vector2 kName{380, -120}, kNameSize{700, 130};
@@ -121,12 +122,18 @@ void BuildIntroScene(engine::Scene&) {
     // The letter card on the left, the picture and its name on the right.
     auto& card = kit::Ui("LetterCard", canvas, kit::kCentre, kCard, kCardSize);
     kit::Picture(card, "ui/panel.svg").preserveAspect = false;
-    intro.namaHuruf = kit::Label(kit::Ui("namaHuruf", card, kit::kCentre, kLetter, kLetterSize), "", 250, kit::kRed);
+    // The big letter and the picture look like things to press, and speak as the speaker does.
+    auto& letter = kit::Ui("namaHuruf", card, kit::kCentre, kLetter, kLetterSize);
+    intro.namaHuruf = kit::Label(letter, "", 250, kit::kRed);
+    intro.namaHuruf->raycastTarget = true;
+    letter.AddComponent<engine::Button>().onClick.AddListener(kit::Call(intro, &I::SpeakerPress));
     kit::PictureButton("SpeakerPress", card, "ui/btn_speaker.svg", kit::kBottom, kSpeaker, kSpeakerSize,
                        kit::Call(intro, &I::SpeakerPress));
 
     auto& shown = kit::Ui("GambarShow", canvas, kit::kCentre, kPicture, kPictureSize);
-    kit::Picture(kit::Stretched("Picture", shown), "");
+    auto& picture = kit::Stretched("Picture", shown);
+    kit::Picture(picture, "", kit::kWhite, true);
+    picture.AddComponent<engine::Button>().onClick.AddListener(kit::Call(intro, &I::SpeakerPress));
     intro.GambarShow = shown;
     intro.namaBenda = kit::Label(kit::Ui("namaBenda", canvas, kit::kCentre, kName, kNameSize), "", 100);
 

@@ -18,10 +18,13 @@ using M = MenuController;
 constexpr Vector2 kButton{0, 120}, kButtonSize{340, 170};
 // The page: title, the words, the close button in the corner and the web button at the bottom.
 constexpr Vector2 kPageSize{1500, 900};
-constexpr Vector2 kTitle{0, -80}, kTitleSize{1000, 100};
-constexpr Vector2 kBody{0, 40}, kBodySize{1260, 460};
+// The title sits below the panel's gloss band.
+constexpr Vector2 kTitle{0, -150}, kTitleSize{1000, 100};
+// The words end above the web button, whatever the screen's shape.
+constexpr Vector2 kBody{0, 25}, kBodySize{1260, 430};
+constexpr int kBodyFont = 36;
 constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
-constexpr Vector2 kWeb{0, 150}, kWebSize{520, 170};
+constexpr Vector2 kWeb{0, 140}, kWebSize{520, 170};
 // The gate: the question, the typed answer, and the keypad in two rows of five.
 constexpr Vector2 kGateSize{1300, 860};
 constexpr Vector2 kQuestion{0, -120}, kQuestionSize{860, 150};
@@ -40,7 +43,7 @@ void BuildPrivacyButton(GameObject& menuBox, M& menu) {
 void BuildPrivacyPage(GameObject& dialogs, M& menu) {
     auto [page, box] = kit::Panel("PrivacyPage", dialogs, kPageSize, true);
     menu.privacyTitle = kit::Label(kit::Ui("PrivacyTitle", box, kit::kTop, kTitle, kTitleSize), "", 64, kit::kBlue);
-    menu.privacyBody = kit::Label(kit::Ui("PrivacyBody", box, kit::kCentre, kBody, kBodySize), "", 40, kit::kInk,
+    menu.privacyBody = kit::Label(kit::Ui("PrivacyBody", box, kit::kCentre, kBody, kBodySize), "", kBodyFont, kit::kInk,
                                   engine::TextAnchor::MiddleLeft);
     kit::PictureButton("PrivacyCloseBtn", box, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::PrivacyCloseBtn));

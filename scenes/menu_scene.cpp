@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
+#include "menus/corner_balloon.h"
 #include "menus/menu_controller.h"
 #include "menus/save_notice.h"
 #include "scenes/all_scenes.h"
@@ -33,25 +34,29 @@ constexpr Vector2 kCornerButtonSize{170, 170};
 // The boxes: two choices side by side (flags, or the flag and the music switch); a question near
 // the top and a yes and a no button under it; the close button in the top right corner.
 constexpr float kChoiceX = 220;
-constexpr float kOptionsRowY = -15;
+constexpr float kOptionsRowY = 15;
+constexpr float kCaptionY = -185;
+constexpr Vector2 kCaptionSize{420, 70};
 constexpr Vector2 kOptionsSize{980, 600};
 constexpr Vector2 kFlagButtonSize{340, 260}, kFlagSize{300, 200};
 constexpr Vector2 kMusicButtonSize{260, 260}, kSpeakerSize{220, 220};
 constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
-constexpr Vector2 kQuestionBoxSize{980, 520}, kQuestionSize{900, 150};
+constexpr Vector2 kQuestionBoxSize{980, 520}, kQuestionSize{900, 130};
+constexpr float kQuestionY = 160;
 constexpr Vector2 kFirstFlagSize{330, 220};
 constexpr float kAnswerX = 200;
 constexpr Vector2 kAnswerSize{180, 180};
 constexpr float kLinkAnswerY = 150;
 // The exit question's answers are a little bigger and carry their word under them.
 constexpr Vector2 kExitSize{980, 560};
-constexpr float kExitAnswerY = 250;
+constexpr float kExitAnswerY = 215;
 constexpr Vector2 kExitAnswerSize{190, 190};
 constexpr Vector2 kAnswerLabel{0, -40}, kAnswerLabelSize{260, 80};
 // The consent box for the grown-up: title, words, the privacy link, agree and disagree.
 constexpr Vector2 kConsentSize{1200, 840};
-constexpr Vector2 kConsentTitle{0, -110}, kConsentTitleSize{1100, 100};
-constexpr Vector2 kConsentBody{0, -265}, kConsentBodySize{1080, 180};
+// Titles and questions start below the panel's gloss band (its top 100 units).
+constexpr Vector2 kConsentTitle{0, -150}, kConsentTitleSize{1100, 100};
+constexpr Vector2 kConsentBody{0, -290}, kConsentBodySize{1080, 180};
 constexpr Vector2 kConsentLink{0, 360}, kConsentLinkSize{560, 170};
 constexpr float kConsentAnswerX = 230, kConsentAnswerY = 150;
 
@@ -93,7 +98,14 @@ struct OptionsView {
     GameObject& box;
     ChangeSprite& flag;
     ChangeSpeaker& speaker;
+    engine::Text& flagCaption;
+    engine::Text& musicCaption;
 };
+
+// A caption under a switch of the options, for the parent.
+engine::Text& OptionCaption(GameObject& box, const std::string& name, float x) {
+    return kit::Label(kit::Ui(name, box, kit::kCentre, {x, kCaptionY}, kCaptionSize), "", 44, kit::kInk);
+}
 
 // The options: the voice language's flag and the music switch.
 OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
@@ -114,8 +126,10 @@ OptionsView BuildOptionsBox(GameObject& canvas, M& menu) {
 
     kit::PictureButton("CloseButton", box, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::CloseButton));
+    engine::Text& flagCaption = OptionCaption(box, "FlagCaption", -kChoiceX);
+    engine::Text& musicCaption = OptionCaption(box, "MusicCaption", kChoiceX);
     options.SetActive(false);
-    return {options, flagSwitch, speakerSwitch};
+    return {options, flagSwitch, speakerSwitch, flagCaption, musicCaption};
 }
 
 struct ExitView {
@@ -128,7 +142,7 @@ struct ExitView {
 // The question before leaving the app; its words are the controller's.
 ExitView BuildExitBox(GameObject& canvas, M& menu) {
     auto [exit, box] = kit::Panel("ExitBox", canvas, kExitSize, true);
-    auto& question = kit::Ui("exitText", box, kit::kTop, {0, -120}, kQuestionSize);
+    auto& question = kit::Ui("exitText", box, kit::kTop, {0, -kQuestionY}, kQuestionSize);
     auto& questionText = kit::Label(question, "", 76);
 
     auto& yes = kit::PictureButton("ExitYes", box, "ui/btn_yes.svg", kit::kBottom, {-kAnswerX, kExitAnswerY}, kExitAnswerSize,
@@ -177,7 +191,7 @@ GameObject& BuildConsent(GameObject& canvas, M& menu) {
 // The question before the privacy page opens in the browser.
 GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
     auto [ask, box] = kit::Panel("OpenLink", canvas, kQuestionBoxSize, true);
-    auto& question = kit::Ui("Question", box, kit::kTop, {0, -130}, kQuestionSize);
+    auto& question = kit::Ui("Question", box, kit::kTop, {0, -kQuestionY}, kQuestionSize);
     kit::Label(question, "Buka halaman kebijakan privasi?", 56);
     kit::PictureButton("yesLinkBtn", box, "ui/btn_yes.svg", kit::kBottom, {-kAnswerX, kLinkAnswerY}, kAnswerSize,
                        kit::Call(menu, &M::yesLinkBtn));
@@ -187,9 +201,10 @@ GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
     return ask;
 }
 
-// A line for the parent at the bottom of the menu while progress cannot be saved; it takes no taps.
+// A line for the parent along the top edge of the menu while progress cannot be saved, above the
+// logo and clear of every button; it takes no taps.
 void BuildSaveNotice(GameObject& canvas) {
-    auto& notice = kit::Ui("SaveNotice", canvas, kit::kBottom, {0, 44}, {1100, 66});
+    auto& notice = kit::Ui("SaveNotice", canvas, kit::kTop, {0, -34}, {1100, 60});
     kit::Picture(notice, "ui/panel.svg", engine::Color{1, 1, 1, 0.85f}).preserveAspect = false;
     auto& watch = canvas.AddComponent<SaveNotice>();
     watch.notice = notice;
@@ -197,7 +212,8 @@ void BuildSaveNotice(GameObject& canvas) {
     notice.SetActive(false);
 }
 
-// A balloon kept in the top-right corner of the world view whatever the screen's shape.
+// A balloon kept in the top-right corner of the world view whatever the screen's shape; it pops
+// when pressed and comes back.
 void BuildCornerBalloon() {
     auto* cameraObject = GameObject::Find("Main Camera");
     if (!cameraObject) return;
@@ -215,6 +231,7 @@ void BuildCornerBalloon() {
     auto& anchor = balloon.AddComponent<AnchorObject>();
     anchor.anchorType = AnchorObject::AnchorType::TopRight;
     anchor.anchorOffset = {-0.8f, -1.3f, 0};
+    balloon.AddComponent<CornerBalloon>();
 }
 
 }  // namespace
@@ -233,6 +250,8 @@ void BuildMenuScene(engine::Scene&) {
     menu.OptionsBox = options.box;
     menu.OptionsChangeFlag = options.flag;
     menu.OptionsChangeSpeaker = options.speaker;
+    menu.flagCaption = options.flagCaption;
+    menu.musicCaption = options.musicCaption;
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/back_layer.h"
 #include "core/scene_names.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -309,7 +310,13 @@ ResetBox BuildResetConfirmDialog(GameObject& layer, UIEvents& events) {
     c->AddTransition("Hidden", "Shown").When("On");
     c->AddTransition("Shown", "Hidden").When("Off");
     dialog.AddComponent<engine::Animator>().controller = c;
-    dialog.AddComponent<Dialog>();
+    auto& question = dialog.AddComponent<Dialog>();
+    // The back key answers the question "no" (the caption's parent is the button).
+    app::JoinBackKey(
+        dialog, [handler, noButton = engine::Ref<GameObject>(&no.gameObject().transform().parent()->gameObject())] {
+            if (handler && noButton) handler->ResetConfirmDialogEvent(noButton.get());
+        },
+        [seen = engine::Ref<Dialog>(question)] { return seen && seen->visible; });
     return {&yes, &no};
 }
 

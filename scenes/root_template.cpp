@@ -44,6 +44,12 @@ void BuildRoot(engine::GameObject& go) {
     root.pujianE3Clip = LoadClip("voice/pujianE3.wav");
     root.pujianE4Clip = LoadClip("voice/pujianE4.wav");
     root.korekClip = LoadClip("sfx/korek.wav");
+    root.menuEClip = LoadClip("voice/menu_en.wav");
+    root.pilihPermainanEClip = LoadClip("voice/pilih_permainan_en.wav");
+    root.pilihHurufEClip = LoadClip("voice/pilih_huruf_en.wav");
+    root.menjodohkanEClip = LoadClip("voice/menjodohkan_en.wav");
+    root.bayanganEClip = LoadClip("voice/bayangan_en.wav");
+    root.balonEClip = LoadClip("voice/balon_en.wav");
 
     root.bannerAdUnitId = app::Setting("ads.banner_unit_id");
     root.interstitialAdUnitId = app::Setting("ads.interstitial_unit_id");

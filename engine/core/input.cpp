@@ -95,6 +95,7 @@ Touch GetTouch(int i) {
     return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i)] : Touch{};
 }
 bool GetKeyDown(KeyCode key) { return state().keysDown[index(key)]; }
+void UseKeyDown(KeyCode key) { state().keysDown[index(key)] = false; }
 bool GetKeyUp(KeyCode key) { return state().keysUp[index(key)]; }
 bool GetKey(KeyCode key) { return state().keysHeld[index(key)]; }
 }  // namespace Input

@@ -65,6 +65,9 @@ const std::vector<Vector2>& pointerTrail();
 int touchCount();
 Touch GetTouch(int index);
 bool GetKeyDown(KeyCode key);
+// Takes this frame's press of the key: GetKeyDown answers false for the rest of the frame, so the
+// one who answered it is the only one.
+void UseKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 bool GetKey(KeyCode key);
 }  // namespace Input

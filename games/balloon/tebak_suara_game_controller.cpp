@@ -142,7 +142,7 @@ void TebakSuaraGameController::TombolSpeakerQuestion() {
 void TebakSuaraGameController::HelpPress() {
     if (Root* root = Root::instance()) {
         root->playSfx("button");
-        root->playSfx("help tebak suara");
+        root->playSfx(root->prompt("balon"));
     }
 }
 

@@ -48,8 +48,8 @@ engine::Routine PlayQuestionSound(bool& busy, QuestionSound sound, std::function
         if (!root || root->terpasang != 0) co_return;
     }
     busy = true;
-    // Both voice languages share the one recording; any other language only keeps the pauses.
-    if (root->noBahasa == Root::kIndonesian || root->noBahasa == Root::kEnglish) root->playSfx(sound.prompt);
+    // Each voice language has its recording; any other language only keeps the pauses.
+    if (root->noBahasa == Root::kIndonesian || root->noBahasa == Root::kEnglish) root->playSfx(root->prompt(sound.prompt));
     co_await engine::WaitForSeconds(sound.promptSeconds);
     if ((root = Root::instance())) root->playNamaHuruf(letter());
     co_await engine::WaitForSeconds(0.5f);

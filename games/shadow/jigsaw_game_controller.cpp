@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/back_layer.h"
 #include "core/root.h"
 #include "engine/core/debug.h"
-#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "games/quiz/quiz_flow.h"
@@ -42,8 +42,7 @@ void JigsawGameController::Start() {
     SetPictures(value);
 
     if (root->suaraSoal) {
-        if (root->noBahasa == Root::kIndonesian) root->playSfx("puzzle huruf");
-        if (root->noBahasa == Root::kEnglish) root->playSfx("puzzle huruf2");
+        // The opening instruction is the question's own prompt ("bayangan"), spoken just above.
         root->suaraSoal = false;
     }
 }
@@ -51,8 +50,9 @@ void JigsawGameController::Start() {
 void JigsawGameController::Update() {
     Root* root = Root::instance();
     if (!root) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Leave();
-    root->AndroidBackPress(Root::kBackToGameSelection);
+    if (!app::ScreenBackKeyDown()) return;
+    Leave();
+    root->GoBack(Root::kBackToGameSelection);
 }
 
 int JigsawGameController::QuestionValue(Root& root) {
@@ -149,7 +149,7 @@ void JigsawGameController::HelpPress() {
     Root* root = Root::instance();
     if (!root) return;
     root->playSfx("button");
-    root->playSfx("bayangan");
+    root->playSfx(root->prompt("bayangan"));
 }
 
 void JigsawGameController::EndBoxContinuePress() {

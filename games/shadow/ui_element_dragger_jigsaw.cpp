@@ -1,9 +1,13 @@
 // The shadow game's drag state machine and its UI ray tests.
 #include "games/shadow/ui_element_dragger_jigsaw.h"
 
+#include <algorithm>
+
 #include "core/root.h"
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "games/quiz/quiz_flow.h"
@@ -38,6 +42,9 @@ void UIElementDraggerJigsaw::Press() {
     if (!picked) return;
     PlaySfx("button");
     dragging = true;
+    const engine::Vector3 pointer = engine::Input::mousePosition();
+    pressedAt_ = {pointer.x, pointer.y};
+    farthest_ = 0;
     picked->localScale = kHeldScale;
     picked->SetAsLastSibling();
     const engine::Vector3 at = picked->position();
@@ -52,15 +59,57 @@ void UIElementDraggerJigsaw::Move() {
     engine::Camera* camera = engine::Camera::main();
     if (!objectToDrag || !camera) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
+    farthest_ = std::max(farthest_, (engine::Vector2{pointer.x, pointer.y} - pressedAt_).magnitude());
     const engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
     objectToDrag->SetPosition({world.x, world.y, kHeldDepth});
 }
 
 void UIElementDraggerJigsaw::Release() {
+    if (flying_) return;  // the picture in flight lands by itself
     if (objectToDrag) {
+        const engine::Vector3 pointer = engine::Input::mousePosition();
+        farthest_ = std::max(farthest_, (engine::Vector2{pointer.x, pointer.y} - pressedAt_).magnitude());
+        if (farthest_ <= kTapTravel * static_cast<float>(engine::Screen::height())) {
+            dragging = false;
+            StartCoroutine(FlyToShadow());
+            return;
+        }
         engine::Transform* target = GetDraggableTransformUnderMouse2();
         const std::string held = PictureName(dragObject.get());
-        const bool correct = target && !held.empty() && PictureName(dropObject.get()) == held;
+        Land(target, target && !held.empty() && PictureName(dropObject.get()) == held);
+    }
+    dragging = false;
+}
+
+engine::Routine UIElementDraggerJigsaw::FlyToShadow() {
+    engine::GameObject* shadow = engine::GameObject::FindWithTag(kDropTag);
+    if (!shadow || !objectToDrag) {
+        Land(nullptr, false);
+        co_return;
+    }
+    flying_ = true;
+    pickUpLocked_ = true;
+    const engine::Ref<engine::Transform> held = objectToDrag;
+    const engine::Ref<engine::GameObject> target(shadow);
+    const engine::Vector3 from = held->position();
+    for (float elapsed = 0; elapsed < kFlySeconds;) {
+        co_await engine::NextFrame{};
+        if (!held || !target) co_return;
+        elapsed += engine::Time::deltaTime();
+        const engine::Vector3 to = target->transform().position();
+        const float t = std::min(1.0f, elapsed / kFlySeconds);
+        held->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, kHeldDepth});
+    }
+    flying_ = false;
+    pickUpLocked_ = false;
+    dropObject = target;
+    const std::string name = PictureName(dragObject.get());
+    Land(&target->transform(), !name.empty() && PictureName(target.get()) == name);
+}
+
+void UIElementDraggerJigsaw::Land(engine::Transform* target, bool correct) {
+    if (!objectToDrag) return;
+    {
         Root* root = Root::instance();
         if (correct) {
             PlaySfx("terpasang");
@@ -86,7 +135,6 @@ void UIElementDraggerJigsaw::Release() {
         if (objectToDragImage) objectToDragImage->raycastTarget = true;
         objectToDrag = {};
     }
-    dragging = false;
 }
 
 engine::GameObject* UIElementDraggerJigsaw::FrontMostHit() {

@@ -1,5 +1,6 @@
 // Drag and drop of the shadow game's answer pictures: press on a picture picks it up, it follows
-// the pointer, and the release judges the drop by the UI ray test where the pointer lets go.
+// the pointer, and the release judges the drop by the UI ray test where the pointer lets go. A tap
+// (let go where it was pressed) sends the picture flying into the shadow, judged as a drop there.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     static constexpr engine::Vector3 kRestScale{45, 45, 80};
     static constexpr float kHeldDepth = -1;
     static constexpr float kRestDepth = 0;
+    // A press that never went further than this share of the screen's height from where it went
+    // down is a tap (a drag out and back to the start is still a drop there).
+    static constexpr float kTapTravel = 0.03f;
+    static constexpr float kFlySeconds = 0.35f;
 
     bool dragging = false;
     engine::Vector2 originalPosition;
@@ -38,8 +43,10 @@ public:
     engine::Transform* GetDraggableTransformUnderMouse();
     engine::Transform* GetDraggableTransformUnderMouse2();
 
-    // True from a correct drop until the scene reloads: a second pick-up could answer twice.
+    // True from a correct drop until the scene reloads (a second pick-up could answer twice), and
+    // while a tapped picture flies.
     bool pickUpLocked() const { return pickUpLocked_; }
+    bool flying() const { return flying_; }
 
 protected:
     void Update() override;
@@ -48,7 +55,13 @@ private:
     void Press();
     void Move();
     void Release();
+    // The end of a drop or a flight: on the shadow when right, else back to its place, counted.
+    void Land(engine::Transform* target, bool correct);
+    engine::Routine FlyToShadow();
     engine::GameObject* FrontMostHit();
 
     bool pickUpLocked_ = false;
+    bool flying_ = false;
+    engine::Vector2 pressedAt_;
+    float farthest_ = 0;  // how far the held pointer went from pressedAt_, in pixels
 };

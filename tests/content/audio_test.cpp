@@ -89,6 +89,12 @@ std::vector<Clip> allClips() {
       {"voice/menjodohkan.ogg", 1.0, 7.0},
       {"voice/bayangan.ogg", 1.0, 4.0},
       {"voice/balon.ogg", 0.5, 2.0},
+      {"voice/menu_en.ogg", 1.0, 8.0},
+      {"voice/pilih_permainan_en.ogg", 0.8, 6.0},
+      {"voice/pilih_huruf_en.ogg", 0.8, 6.0},
+      {"voice/menjodohkan_en.ogg", 1.0, 7.0},
+      {"voice/bayangan_en.ogg", 1.0, 4.0},
+      {"voice/balon_en.ogg", 0.5, 2.0},
   });
   // Praise sounds over a box that stays 1.3 s before the next question fades in.
   for (const char* p : {"pujian1", "pujian2", "pujian3", "pujian4", "pujianE1", "pujianE2",

@@ -23,7 +23,10 @@ TEST_F(RootSound, EachNamePlaysItsOwnChannelAndOnlyExactNamesPlay) {
                    Case{"pilih permainan", {"pilih_permainan"}}, Case{"balon", {"balon"}},
                    Case{"menjodohkan", {"menjodohkan"}}, Case{"bayangan", {"bayangan"}},
                    Case{"pilih huruf", {"pilih_huruf"}}, Case{"korek", {"korek"}}, Case{"Button", {}},
-                   Case{"button ", {}}, Case{"pilih permainan2", {}}, Case{"puzzle huruf", {}}, Case{"win", {}},
+                   Case{"button ", {}}, Case{"menu2", {"menu_en"}},
+                   Case{"pilih permainan2", {"pilih_permainan_en"}}, Case{"pilih huruf2", {"pilih_huruf_en"}},
+                   Case{"menjodohkan2", {"menjodohkan_en"}}, Case{"bayangan2", {"bayangan_en"}},
+                   Case{"balon2", {"balon_en"}}, Case{"korek2", {}}, Case{"puzzle huruf", {}}, Case{"win", {}},
                    Case{"", {}}}) {
         root.stopSfx();
         root.playSfx(c.name);

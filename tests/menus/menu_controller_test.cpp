@@ -74,8 +74,8 @@ struct MainMenu : MenusFixture, ::testing::Test {
 
 }  // namespace
 
-TEST_F(MainMenu, StartGreetsShowsTheMenuWritesTheExitTextsAndKeepsTheLanguage) {
-    EXPECT_TRUE(IsPlaying("voice/menu.wav"));
+TEST_F(MainMenu, StartShowsTheMenuWritesTheExitTextsAndKeepsTheLanguage) {
+    EXPECT_FALSE(IsPlaying("voice/menu.wav")) << "the greeting waits until the consent box is answered";
     EXPECT_TRUE(Shown("MenuBox"));
     EXPECT_FALSE(Shown("ExitBox"));
     EXPECT_EQ(menu().exitText->text, "Apakah Ingin Keluar?");
@@ -157,7 +157,8 @@ TEST_F(MainMenu, BackKeyAsksBeforeLeavingNoHidesYesQuits) {
     platform.Key(KeyCode::Escape);
     EXPECT_TRUE(Shown("ExitBox"));
     platform.Key(KeyCode::Escape);
-    EXPECT_TRUE(Shown("ExitBox")) << "a second back key changes nothing";
+    EXPECT_FALSE(Shown("ExitBox")) << "a second back key closes the question";
+    platform.Key(KeyCode::Escape);
     menu().ExitNo();
     EXPECT_FALSE(Shown("ExitBox"));
     EXPECT_FALSE(Application::quitRequested());

@@ -55,11 +55,22 @@ TEST_F(LogoScene, BringsTheObjectsThatLiveForTheWholeRun) {
     EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
 }
 
-TEST_F(LogoScene, WithTheShippedSettingsTheSchedulerOnlyReportsWhatIsNotSet) {
+// No identifiers are set. With ads off (as shipped) that needs no warning, only one info line;
+// with ads on, both components say what is missing. Nothing is ever shown.
+struct LogoAds : LogoScene, ::testing::WithParamInterface<bool> {};
+
+TEST_P(LogoAds, TheSchedulerReportsWhatIsNotSetOnlyWhileAdsAreOn) {
+    const bool on = GetParam();
+    ads::Sdk().SetMode(on ? ads::AdsMode::Demo : ads::AdsMode::Off);
     engine.Boot("Logo");
     platform.Seconds(4);
-    // No identifiers are set, so both components say so; nothing is ever shown.
-    EXPECT_EQ(log.Count("App ID is undefined"), 1);
-    EXPECT_EQ(log.Count("Banner AdUnit is not defined in AdMob component"), 1);
+    EXPECT_EQ(log.Count("App ID is undefined"), on ? 1 : 0);
+    EXPECT_EQ(log.Count("Banner AdUnit is not defined in AdMob component"), on ? 1 : 0);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), on ? 2 : 0);
+    int offNotes = 0;
+    for (const std::string& line : log.Texts()) offNotes += line.rfind("Ads are off", 0) == 0;
+    EXPECT_EQ(offNotes, on ? 0 : 1);
     EXPECT_EQ(ads::Sdk().liveAdCount(), 1);  // Root's full-screen request, failing quietly
 }
+
+INSTANTIATE_TEST_SUITE_P(AdsOffAndOn, LogoAds, ::testing::Bool());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ads/ads_manager2.h"
+#include "engine/platform/ads/ads_sdk.h"
 #include "engine/core/all.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "navigation/scene_startup2.h"
@@ -58,6 +59,7 @@ TEST_F(StartupFixture, SceneNamesMapToTheirEvents) {
 }
 
 TEST_F(StartupFixture, LeavingTheSceneHidesTheSchedulersBanner) {
+    ads::Sdk().SetMode(ads::AdsMode::Demo);  // with ads off, a missing unit is no warning
     (*manager->adPackages)[0].isEnabled = true;
     SceneManager::LoadScene("Main");
     platform.Frames(2);

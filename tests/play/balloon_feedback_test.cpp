@@ -68,17 +68,21 @@ TEST(BalloonQuestion, ShortFormWhenTerpasangIsSet) {
     EXPECT_EQ(f.audio().StartCount(letter), 1);
 }
 
-TEST(BalloonQuestion, HelpOnlyClicks) {
-    BalloonFixture f;
-    f.StartSeeded(8);
-    f.audio().Clear();
-    f.Tap("HelpPress");
-    EXPECT_EQ(f.audio().Started(), std::vector<std::string>{"button"});
+// Help says the instruction again, in the voice language.
+TEST(BalloonQuestion, HelpRepeatsTheInstruction) {
+    for (const auto& [language, prompt] : {std::pair{1, "balon"}, std::pair{2, "balon_en"}}) {
+        BalloonFixture f;
+        f.StartSeeded(8, language);
+        f.audio().Clear();
+        f.Tap("HelpPress");
+        EXPECT_EQ(f.audio().Started(), (std::vector<std::string>{"button", prompt}));
+    }
 }
 
 struct LanguageCase {
     int noBahasa;
-    int prompts;             // "balon" starts
+    const char* prompt;      // the prompt's clip, empty: none
+
     const char* praise;      // prefix of the praise clip, empty: none
 };
 
@@ -89,7 +93,8 @@ TEST_P(BalloonLanguage, PromptAndPraiseFollowTheLanguageWaitsDoNot) {
     StartSeeded(40, c.noBahasa);
     std::string letter = "huruf_" + ExpectedLetter();
     platform.Seconds(2.1f);
-    EXPECT_EQ(audio().StartCount("balon"), c.prompts);
+    for (const char* clip : {"balon", "balon_en"})
+        EXPECT_EQ(audio().StartCount(clip), std::string(c.prompt) == clip ? 1 : 0) << clip;
     EXPECT_EQ(audio().StartCount(letter), 1);  // the letter itself is spoken in every language
     platform.Seconds(0.5f);
 
@@ -109,8 +114,8 @@ TEST_P(BalloonLanguage, PromptAndPraiseFollowTheLanguageWaitsDoNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BalloonLanguage,
-                         testing::Values(LanguageCase{1, 1, "pujian"}, LanguageCase{2, 1, "pujianE"},
-                                         LanguageCase{3, 0, ""}, LanguageCase{0, 0, ""}));
+                         testing::Values(LanguageCase{1, "balon", "pujian"}, LanguageCase{2, "balon_en", "pujianE"},
+                                         LanguageCase{3, "", ""}, LanguageCase{0, "", ""}));
 
 TEST(BalloonAnswer, RightPopsThePressedBalloonOnly) {
     BalloonFixture f;

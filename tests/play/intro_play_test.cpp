@@ -157,3 +157,17 @@ TEST_F(IntroPlay, BackKeyGoesToTheGameSelectionWithTheMenuMusic) {
     ASSERT_TRUE(WaitFor("PilihPermainan"));
     EXPECT_TRUE(MusicIs("music/menu.wav"));
 }
+
+// What looks pressable speaks: the big letter and the picture say the letter and then the object,
+// as the speaker does.
+TEST_F(IntroPlay, TheBigLetterAndThePictureSpeakAsTheSpeakerDoes) {
+    ASSERT_TRUE(Tap("NextBtn"));
+    platform.Seconds(1.5f);
+    for (const char* pressed : {"SpeakerPress", "namaHuruf", "Picture"}) {
+        SCOPED_TRACE(pressed);
+        audio().Clear();
+        ASSERT_TRUE(Tap(pressed));
+        platform.Seconds(1);
+        EXPECT_EQ(Spoken(), (std::vector<std::string>{"huruf_B", "objek_B"}));
+    }
+}

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "menu_play_fixture.h"
 #include "games/balloon/tebak_suara_game_controller.h"
+#include "menu_play_fixture.h"
+#include "menus/corner_balloon.h"
 #include "menus/menu_controller.h"
 #include "navigation/logo.h"
 
@@ -204,4 +205,43 @@ TEST(MenuPlay, CreditsPagesTurnAndBackReturnsToTheMenu) {
     ASSERT_TRUE(f.WaitFor("Credits"));
     f.platform.Key(KeyCode::Escape);
     EXPECT_TRUE(f.WaitFor("Menu"));
+}
+
+// The corner balloon looks like something to press: it pops with a sound and comes back.
+TEST(MenuPlay, TheCornerBalloonPopsAndComesBack) {
+    MenuPlay f;
+    f.Open("Menu");
+    f.platform.Seconds(1);
+    auto& balloon = f.The<CornerBalloon>();
+    const Vector3 rest = balloon.transform().localScale;
+    f.audio().Clear();
+    ASSERT_TRUE(f.Tap("CornerBalloon"));
+    EXPECT_TRUE(balloon.popped());
+    EXPECT_EQ(f.audio().StartCount("korek"), 1);
+    EXPECT_EQ(balloon.transform().localScale.x, 0);
+    ASSERT_TRUE(f.Tap("CornerBalloon"));
+    EXPECT_EQ(f.audio().StartCount("korek"), 1) << "nothing to pop while it is gone";
+    f.platform.Seconds(balloon.backAfter + CornerBalloon::kGrowSeconds + 0.1f);
+    EXPECT_FALSE(balloon.popped());
+    EXPECT_FLOAT_EQ(balloon.transform().localScale.x, rest.x);
+    // A press beside it pops nothing.
+    f.platform.Tap({Screen::width() * 0.5f, Screen::height() * 0.5f});
+    EXPECT_FALSE(balloon.popped());
+}
+
+// The credits' page dots lie on a dark band of their own, so each dot, lit or not, stands out
+// whatever the picture behind them.
+TEST(MenuPlay, TheCreditsPageDotsStandOutOnTheirBand) {
+    MenuPlay f;
+    f.Open("Credits");
+    f.platform.Seconds(1);
+    auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    auto* band = f.Object("pageSelectionIcons").GetComponent<Image>();
+    ASSERT_TRUE(band);
+    EXPECT_GE(band->color.a, 0.75f);
+    for (int i = 0; i < 3; ++i) {
+        auto* dot = f.Object("Icon" + std::to_string(i)).GetComponent<Image>();
+        ASSERT_TRUE(dot);
+        EXPECT_GT(luminance(dot->color) - luminance(band->color), 0.5f) << "dot " << i;
+    }
 }

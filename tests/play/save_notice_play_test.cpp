@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "menu_play_fixture.h"
+#include "engine/ui/button.h"
 #include "menus/save_notice.h"
 
 using namespace engine;
@@ -55,6 +56,38 @@ TEST_F(NoticePlay, AFailedWriteShowsUntilASaveWorksAgain) {
     platform.Seconds(2);  // past the first back-off
     EXPECT_FALSE(Shown("SaveNotice"));
     EXPECT_EQ(Preferences(prefsPath()).GetInt("BestScoreBalonHuruf"), 80);
+}
+
+// The line never lies over a control of the menu, on any screen shape.
+TEST(SaveNoticePlace, TheNoticeCoversNoControlOnAnyShape) {
+    const fs::path folder = fs::temp_directory_path() / ("abjad-notice-place-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string prefsPath = (folder / "prefs").string();
+    const std::pair<int, int> shapes[] = {{2340, 1080}, {2048, 1536}, {2400, 1080}, {1280, 800}, {800, 480}};
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        MenuPlay f;
+        f.engine.SetScreenSize(width, height);
+        f.engine.SetPreferences(Preferences(prefsPath, Preferences::Access::ReadOnly));
+        f.Open("Menu");
+        f.platform.Seconds(1);
+        auto* notice = GameObject::Find("SaveNotice");
+        ASSERT_TRUE(notice);
+        // Made hittable for a moment, only to learn where it lies.
+        notice->GetComponent<Image>()->raycastTarget = true;
+        const auto line = SceneQuery::TouchAreaOf(*notice);
+        notice->GetComponent<Image>()->raycastTarget = false;
+        ASSERT_TRUE(line);
+        const Rect a = line->placed;
+        for (auto* button : FindObjectsOfType<Button>()) {
+            const auto area = SceneQuery::TouchAreaOf(button->gameObject());
+            if (!area) continue;
+            const Rect b = area->hit;
+            const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+            EXPECT_FALSE(overlap) << button->gameObject().name;
+        }
+    }
+    fs::remove_all(folder);
 }
 
 TEST(SaveNoticeWords, EveryProblemHasWordsInBothLanguages) {

@@ -18,8 +18,8 @@ done
 max_seconds() {
   case "$1" in
     huruf_*) echo 0.55 ;;
-    bayangan) echo 3.8 ;;
-    balon) echo 1.9 ;;
+    bayangan | bayangan_en) echo 3.8 ;;
+    balon | balon_en) echo 1.9 ;;
     *) echo "" ;;
   esac
 }

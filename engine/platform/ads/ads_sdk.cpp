@@ -84,6 +84,13 @@ void PushText(std::vector<DrawCommand>& out, const Camera& cam, const ScreenRect
 
 }  // namespace
 
+void AdsSdk::SetupNote(const std::string& text) {
+    if (mode_ != AdsMode::Off) return Debug::LogWarning(text);
+    if (notedOff_) return;
+    notedOff_ = true;
+    Debug::Log("Ads are off, so their set-up is not needed (" + text + ")");
+}
+
 AdsSdk::AdsSdk() {
     Engine& engine = Engine::current();
     const Settings& settings = engine.service<Settings>();

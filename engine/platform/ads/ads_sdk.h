@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/service.h"
@@ -42,6 +43,10 @@ public:
     // Advances loads; the engine calls it every frame.
     void Tick();
 
+    // A missing identifier or unit of the ads set-up: a warning while ads are on; with ads off
+    // (where none are needed) the first is one info line of the run and the rest say nothing.
+    void SetupNote(const std::string& text);
+
 private:
     void HandleInput();
     void Draw(std::vector<DrawCommand>& out) const;
@@ -49,6 +54,7 @@ private:
     AdsMode mode_ = AdsMode::Off;
     float loadDelay_ = 0.5f;
     bool initialized_ = false;
+    bool notedOff_ = false;
     std::vector<std::function<void(InitializationStatus)>> pendingInit_;
     std::vector<std::shared_ptr<AdState>> ads_;
 };

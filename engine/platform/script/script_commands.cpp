@@ -23,7 +23,7 @@ constexpr ScriptCommand kCommands[] = {
      1, 1, kWords, "takes one number", h::Wait},
     {"frames", "N", "run N frames",
      1, 1, kWords, "takes one number", h::Frames},
-    {"tap", "NAME", "press and release at the centre of the active object of that name",
+    {"tap", "NAME", "press and release at the centre of the active object of that name; an error when nothing takes the press",
      1, kAny, kObject, "needs a name", h::Tap},
     {"tap-sprite", "PICTURE", "the same on the active object that shows that picture",
      1, kAny, kWords, "needs a name", h::TapSprite},

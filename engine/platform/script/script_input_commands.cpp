@@ -9,6 +9,8 @@
 #include "engine/platform/script/script_handlers.h"
 #include "engine/platform/script/script_input.h"
 #include "engine/platform/script/script_words.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::script_handlers {
 
@@ -45,6 +47,22 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// A tap that answers whether anything took the press: a UI handler, or the aimed-at object itself
+// when it is the front-most thing there (a game that tests its own presses), or a world object with
+// no UI over it. A fade, a cover or bare background swallows it: the reply is an error naming it.
+std::string CheckedTap(ScriptCall& c, Vector2 screen, const GameObject* target, const std::string& where) {
+    c.input.Press(screen);
+    const PointerEventData& pointer = EventSystem::current().pointer();
+    const bool handled = pointer.pointerPress != nullptr;
+    const GameObject* front = pointer.rawPointerPress.get();
+    c.input.Release();
+    if (handled) return "ok";
+    if (target && front && (front == target || front->transform().IsChildOf(target->transform()))) return "ok";
+    if (target && !front && !dynamic_cast<const RectTransform*>(&target->transform())) return "ok";
+    if (front) return Error("the tap " + where + " was swallowed: " + Quoted(front->name) + " lies over it and takes no press");
+    return Error("the tap " + where + " was swallowed: nothing there takes a press");
+}
+
 std::string SecondsOutOfRange(const ScriptCall& c) {
     return Error(std::string(c.command.name) + " needs seconds from 0 to 3600");
 }
@@ -72,18 +90,20 @@ std::string Frames(ScriptCall& c) {
 }
 
 std::string Tap(ScriptCall& c) {
-    c.input.Tap(SceneQuery::ScreenCentre(*c.object));
-    return "ok";
+    return CheckedTap(c, SceneQuery::ScreenCentre(*c.object), c.object, "on " + Quoted(c.object->name));
 }
 
 std::string TapSprite(ScriptCall& c) {
     GameObject* go = SceneQuery::FindShowingSprite(c.rest);
     if (!go) return Error("no active object shows the picture " + Quoted(c.rest));
-    c.input.Tap(SceneQuery::ScreenCentre(*go));
-    return "ok";
+    return CheckedTap(c, SceneQuery::ScreenCentre(*go), go, "on " + Quoted(go->name));
 }
 
-std::string TapAt(ScriptCall& c) { return AtCanvasPoint(c, &ScriptInput::Tap); }
+std::string TapAt(ScriptCall& c) {
+    auto at = CanvasPoint(c.words, 0);
+    if (!at) return c.Wrong();
+    return CheckedTap(c, *at, nullptr, "at " + c.words[0] + " " + c.words[1]);
+}
 
 std::string Drag(ScriptCall& c) {
     auto seconds = Float(c.words[2]);

@@ -151,7 +151,7 @@ TEST_F(ScriptRunnerTest, TapsPressAtTheCentreOfTheNamedObjectOrPicture) {
 
     EXPECT_EQ(Run("tap-at 460 740"), "ok");
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(Run("tap-at 1800 100"), "ok");
+    EXPECT_EQ(Run("tap-at 1800 100"), "error: the tap at 1800 100 was swallowed: nothing there takes a press");
     EXPECT_EQ(clicks, 2);
 }
 
@@ -164,6 +164,32 @@ GameObject& Box(const std::string& name, GameObject& parent, Vector2 at, Vector2
     go.AddComponent<Image>();
     if (pressable) go.AddComponent<Button>();
     return go;
+}
+
+// A tap whose press nothing takes answers an error naming what lay over it, and the run counts it;
+// a press a button or the aimed-at picture itself takes is fine.
+TEST_F(ScriptRunnerTest, ATapThatNothingTakesAnswersAnError) {
+    auto& canvas = *GameObject::Find("Canvas");
+    Box("Picture", canvas, {400, 0}, {200, 200}, false);
+    auto& cover = Box("Cover", canvas, {-500, 200}, {300, 300}, false);  // over PlayPress
+    struct Case {
+        const char* line;
+        const char* reply;
+    };
+    const Case covered[] = {
+        {"tap PlayPress", "error: the tap on \"PlayPress\" was swallowed: \"Cover\" lies over it and takes no press"},
+        {"tap-at 460 740", "error: the tap at 460 740 was swallowed: \"Cover\" lies over it and takes no press"},
+        {"tap-at 1800 100", "error: the tap at 1800 100 was swallowed: nothing there takes a press"},
+        {"tap Picture", "ok"},          // a game may test its own presses on it
+        {"tap-sprite Alpukat", "ok"},   // a world picture with no UI over it
+    };
+    const int errorsBefore = runner.errorCount();
+    for (const Case& c : covered) EXPECT_EQ(Run(c.line), c.reply) << c.line;
+    EXPECT_EQ(runner.errorCount(), errorsBefore + 3);
+    EXPECT_EQ(clicks, 0);
+    cover.SetActive(false);
+    EXPECT_EQ(Run("tap PlayPress"), "ok");
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScriptRunnerTest, RectIsWhereAPressReachesTheObject) {

@@ -70,7 +70,21 @@ TEST_F(JigsawFixture, WrongDropsGoBackAsThumbnails) {
         if (where == Where::OtherPicture) to = At(Answer(other));
         if (where == Where::ShadowWithOtherPicture) to = At(Shadow());
         audio().Clear();
-        DragBetween(At(picture), to);
+        if (where == Where::StartPlace) {
+            // Out and back again: a drop at the start (a press that stays put is a tap instead).
+            const engine::Vector2 from = At(picture);
+            platform.PointerMove(from);
+            platform.PointerDown(from);
+            platform.Frames(1);
+            platform.PointerMove(from + engine::Vector2{0, 300});
+            platform.Frames(2);
+            platform.PointerMove(from);
+            platform.Frames(1);
+            platform.PointerUp(from);
+            platform.Frames(2);
+        } else {
+            DragBetween(At(picture), to);
+        }
 
         ExpectScale(picture, Dragger::kRestScale);
         const Vector3 now = picture.transform().position();
@@ -176,6 +190,44 @@ TEST_F(JigsawFixture, AFingerDragsAsTheMouseDoes) {
     platform.Frames(1);
     EXPECT_EQ(root().tingkat, 4);
     EXPECT_TRUE(game().AnimBox->activeSelf());
+}
+
+// A tap on a picture sends it flying into the shadow, where it is judged as a drop there: the same
+// outcome as dragging it to the shadow, right or wrong. No other picture is taken up meanwhile.
+TEST_F(JigsawFixture, ATappedPictureFliesIntoTheShadowAndCountsAsADropThere) {
+    for (const bool right : {true, false}) {
+        for (const bool tapped : {true, false}) {
+            SCOPED_TRACE(std::string(right ? "right" : "wrong") + (tapped ? ", tapped" : ", dragged"));
+            StartAsking(7, 3);
+            root().kesalahan = 0;
+            auto& picture = Answer(AnswerIndex(right));
+            const Vector3 start = picture.transform().position();
+            audio().Clear();
+            if (tapped) {
+                platform.Tap(At(picture));
+                EXPECT_TRUE(dragger().flying());
+                const float before = (At(picture) - At(Shadow())).magnitude();
+                platform.Frames(5);
+                EXPECT_LT((At(picture) - At(Shadow())).magnitude(), before) << "on its way";
+                platform.Tap(At(Answer(AnswerIndex(right) == 0 ? 1 : 0)));  // another picture, meanwhile
+                platform.Seconds(Dragger::kFlySeconds);
+                EXPECT_FALSE(dragger().flying());
+            } else {
+                DragBetween(At(picture), At(Shadow()));
+            }
+            EXPECT_EQ(audio().StartCount("terpasang"), right ? 1 : 0);
+            EXPECT_EQ(audio().StartCount("salah"), right ? 0 : 1);
+            EXPECT_EQ(audio().StartCount("button"), 1) << "only the one picture was taken up";
+            EXPECT_EQ(root().kesalahan, right ? 0 : 1);
+            EXPECT_EQ(root().tingkat, right ? 4 : 3);
+            EXPECT_EQ(dragger().pickUpLocked(), right);
+            const Vector3 now = picture.transform().position();
+            const Vector3 expected = right ? Shadow().transform().position() : start;
+            EXPECT_NEAR(now.x, expected.x, 1e-3f);
+            EXPECT_NEAR(now.y, expected.y, 1e-3f);
+            ExpectScale(picture, right ? Dragger::kHeldScale : Dragger::kRestScale);
+        }
+    }
 }
 
 }  // namespace
