@@ -62,6 +62,7 @@ void BuildPrivacyPage(GameObject& dialogs, M& menu) {
                                     {(column - 2) * kKeyPitch, kKeysTopY - row * kKeyRowPitch}, kKeySize,
                                     kit::Call(menu, &M::GateDigit, digit));
         kit::LabelIn(key.gameObject(), "Label", std::to_string(digit), 84, kit::kWhite);
+        gateSwitch.keys[static_cast<std::size_t>(digit)] = key.gameObject();
     }
     kit::PictureButton("GateCloseBtn", gateBox, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::GateCloseBtn));
