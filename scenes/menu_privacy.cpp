@@ -24,7 +24,8 @@ constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
 constexpr Vector2 kWeb{0, 150}, kWebSize{520, 170};
 // The gate: the question, the typed answer, and the keypad in two rows of five.
 constexpr Vector2 kGateSize{1300, 860};
-constexpr Vector2 kQuestion{0, -120}, kQuestionSize{860, 150};
+// Wide enough for the longest sum in words ("tiga puluh delapan tambah empat puluh delapan").
+constexpr Vector2 kQuestion{0, -120}, kQuestionSize{1200, 150};
 constexpr Vector2 kAnswer{0, -240}, kAnswerSize{400, 110};
 constexpr float kKeyPitch = 210, kKeysTopY = 0, kKeyRowPitch = 210;
 constexpr Vector2 kKeySize{180, 180};
