@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/app_settings.h"
 #include "engine/core/all.h"
@@ -32,6 +33,35 @@ struct LogSink {
     LogSink& operator=(const LogSink&) = delete;
     ~LogSink() {
         if (id) engine::Debug::RemoveSink(id);
+    }
+};
+
+// The log file, closed last.
+struct LogFile {
+    std::FILE* file = nullptr;
+    LogFile() = default;
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile() {
+        if (file) std::fclose(file);
+    }
+};
+
+// `prefix` + six random characters, made new by mkdtemp (so it is surely ours), or empty.
+std::string MakeFreshFolder(const std::string& prefix) {
+    std::string name = prefix + "XXXXXX";
+    return ::mkdtemp(name.data()) ? name : "";
+}
+
+// The tour's own data folder: removed at the end of the run, and only because the run made it.
+struct TourData {
+    std::string folder;
+    TourData() = default;
+    TourData(const TourData&) = delete;
+    TourData& operator=(const TourData&) = delete;
+    ~TourData() {
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
 };
 
@@ -67,19 +97,31 @@ int main(int argc, char** argv) {
 
     // The terminal gets warnings and errors; the whole log goes to --log, or to the terminal with --verbose.
     engine::Debug::SetEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
-    // Opened before the engine so that it outlives every line the engine writes.
-    std::ofstream logFile;
+    // Opened before the engine so that it outlives every line the engine writes. Only a plain file or
+    // a new one: a link, a FIFO or a folder there gets a warning and the log stays on the terminal.
+    LogFile logFile;
     LogSink logSink;
+    TourData tourData;  // goes after the engine, which saves into it to the end
     engine::Engine engine;
     if (!options.log.empty()) {
-        logFile.open(options.log);
-        if (!logFile) return BadArguments("cannot write the log file " + options.log);
-        logSink.id = engine::Debug::AddSink([&logFile](const engine::LogLine& line) {
-            const char* level = line.level == engine::LogLevel::Error     ? "error: "
-                                : line.level == engine::LogLevel::Warning ? "warning: "
-                                                                          : "";
-            logFile << level << line.text << std::endl;
-        });
+        std::string why;
+        const int fd = engine::OpenRegularFileToWrite(options.log, why);
+        logFile.file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+        if (fd >= 0 && !logFile.file) ::close(fd);
+        if (!logFile.file) {
+            engine::Debug::SetEchoLevel(engine::LogLevel::Info);
+            engine::Debug::LogWarning("Not writing the log to " + options.log + " (" +
+                                      (why.empty() ? std::string("cannot open it") : why) +
+                                      "); it goes to the terminal instead");
+        } else {
+            logSink.id = engine::Debug::AddSink([&logFile](const engine::LogLine& line) {
+                const char* level = line.level == engine::LogLevel::Error     ? "error: "
+                                    : line.level == engine::LogLevel::Warning ? "warning: "
+                                                                              : "";
+                std::fprintf(logFile.file, "%s%s\n", level, line.text.c_str());
+                std::fflush(logFile.file);
+            });
+        }
     }
 
     // The tour is a fixed walk, so it gets a fixed seed: the same pictures every time.
@@ -93,9 +135,12 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     if (!options.tour.empty() && options.dataDir.empty()) {
-        // The tour plays the games: it starts from a first run and never touches the child's progress.
-        dataDir = (std::filesystem::path(options.tour) / "data").string();
-        std::filesystem::remove_all(dataDir, ec);
+        // The tour plays the games: it starts from a first run in a folder of its own making, and
+        // never touches the child's progress nor anything already in DIR.
+        std::filesystem::create_directories(options.tour, ec);
+        tourData.folder = MakeFreshFolder((std::filesystem::path(options.tour) / "data.").string());
+        if (tourData.folder.empty()) return BadArguments("cannot make a data folder for the tour in " + options.tour);
+        dataDir = tourData.folder;
     }
     std::filesystem::create_directories(dataDir, ec);
     if (ec) engine::Debug::LogWarning("Cannot make the data folder " + dataDir + ": " + ec.message());

@@ -12,4 +12,9 @@ void LoadAppSettings(const std::string& userFile = "", const std::string& assetD
 // The value of a setting of the current run, trimmed; blank when unset.
 std::string Setting(const std::string& key);
 
+// Why `address` may not be handed to the browser, or empty when it may: only https: addresses (and
+// http: ones to this machine, for tests), at most 2,000 bytes of valid UTF-8 without control
+// characters. LoadAppSettings refuses a "privacy.url" that fails, with a warning.
+std::string WhyNotOpenable(const std::string& address);
+
 }  // namespace app

@@ -15,6 +15,9 @@ std::string SaveNotice::Words(Problem problem, int language) {
     case Problem::FolderGone:
         return english ? "Progress is no longer saved: its folder was removed. Restart the app."
                        : "Kemajuan tidak disimpan lagi: foldernya telah dihapus. Mulai ulang aplikasi.";
+    case Problem::ReadFailed:
+        return english ? "Saved progress cannot be read right now: it is kept, and read again at the next save."
+                       : "Kemajuan tersimpan tidak dapat dibaca saat ini: tetap disimpan, dan dibaca lagi nanti.";
     case Problem::NoLock:
     case Problem::WriteFailed:
         return english ? "Progress cannot be saved: the storage is full or cannot be written."

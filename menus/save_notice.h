@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 
 // Shows `notice` with words for the parent while the preference store cannot save (another copy
-// open, no lock, the data folder gone, a failed write), in the voice's language; hides it once
+// open, no lock, the data folder gone, a failed write, a file that cannot be read now), in the voice's language; hides it once
 // saving works again. It takes no taps: nothing for the child to dismiss.
 class SaveNotice : public engine::Behaviour {
 public:

@@ -43,8 +43,9 @@ std::vector<std::string> PictureKeys(const std::string& folder) {
     if (AssetLoader* loader = service<Assets>().loader()) keys = loader->List(folder);
     if (keys.empty()) {
         std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(std::string(ABJAD_ASSET_DIR) + "/" + folder, ec))
-            keys.push_back(folder + "/" + e.path().filename().string());
+        // Error codes only: a loop of links there ends the listing, never the app.
+        std::filesystem::directory_iterator it(std::string(ABJAD_ASSET_DIR) + "/" + folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) keys.push_back(folder + "/" + it->path().filename().string());
         std::sort(keys.begin(), keys.end());
     }
     std::erase_if(keys, [](const std::string& k) { return !IsPicture(k); });

@@ -27,7 +27,8 @@ constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
 constexpr Vector2 kWeb{0, 140}, kWebSize{520, 170};
 // The gate: the question, the typed answer, and the keypad in two rows of five.
 constexpr Vector2 kGateSize{1300, 860};
-constexpr Vector2 kQuestion{0, -120}, kQuestionSize{860, 150};
+// Wide enough for the longest sum in words ("tiga puluh delapan tambah empat puluh delapan").
+constexpr Vector2 kQuestion{0, -120}, kQuestionSize{1200, 150};
 constexpr Vector2 kAnswer{0, -240}, kAnswerSize{400, 110};
 constexpr float kKeyPitch = 210, kKeysTopY = 0, kKeyRowPitch = 210;
 constexpr Vector2 kKeySize{180, 180};
@@ -65,6 +66,7 @@ void BuildPrivacyPage(GameObject& dialogs, M& menu) {
                                     {(column - 2) * kKeyPitch, kKeysTopY - row * kKeyRowPitch}, kKeySize,
                                     kit::Call(menu, &M::GateDigit, digit));
         kit::LabelIn(key.gameObject(), "Label", std::to_string(digit), 84, kit::kWhite);
+        gateSwitch.keys[static_cast<std::size_t>(digit)] = key.gameObject();
     }
     kit::PictureButton("GateCloseBtn", gateBox, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
                        kit::Call(menu, &M::GateCloseBtn));

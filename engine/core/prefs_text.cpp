@@ -79,6 +79,8 @@ bool ParseLine(const std::string& line, std::string& key, Preferences::Value& va
     if (Checksum(fields[0] + '\t' + fields[1] + '\t' + fields[2]) != fields[3]) return false;
     std::string text;
     if (!Unescape(fields[1], key) || !Unescape(fields[2], text)) return false;
+    // Past the writer's limits: not a line of ours.
+    if (key.size() > Preferences::kLongestKey || text.size() > Preferences::kLongestValue) return false;
     try {
         std::size_t used = 0;
         switch (fields[0][0]) {
@@ -100,25 +102,38 @@ bool ParseLine(const std::string& line, std::string& key, Preferences::Value& va
 
 }  // namespace
 
+namespace {
+
+// One entry's line, its newline included.
+std::string EntryLine(const std::string& key, const Preferences::Value& value) {
+    std::string type, text;
+    if (auto* i = std::get_if<int>(&value)) {
+        type = "i";
+        text = std::to_string(*i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        type = "f";
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
+        text = buf;
+    } else {
+        type = "s";
+        text = std::get<std::string>(value);
+    }
+    std::string body = type + '\t' + Escape(key) + '\t' + Escape(text);
+    return body + '\t' + Checksum(body) + '\n';
+}
+
+}  // namespace
+
+std::size_t Preferences::EntrySize(const std::string& key, const Value& value) { return EntryLine(key, value).size(); }
+
+std::size_t Preferences::FrameSize(std::size_t count) {
+    return std::string(kHeader).size() + 1 + std::string(kEnd).size() + std::to_string(count).size() + 1;
+}
+
 std::string Preferences::Serialize(const std::map<std::string, Value>& values) {
     std::string out = std::string(kHeader) + "\n";
-    for (auto& [key, value] : values) {
-        std::string type, text;
-        if (auto* i = std::get_if<int>(&value)) {
-            type = "i";
-            text = std::to_string(*i);
-        } else if (auto* f = std::get_if<float>(&value)) {
-            type = "f";
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
-            text = buf;
-        } else {
-            type = "s";
-            text = std::get<std::string>(value);
-        }
-        std::string body = type + '\t' + Escape(key) + '\t' + Escape(text);
-        out += body + '\t' + Checksum(body) + '\n';
-    }
+    for (auto& [key, value] : values) out += EntryLine(key, value);
     out += kEnd + std::to_string(values.size()) + "\n";
     return out;
 }

@@ -24,15 +24,23 @@ struct FileRead {
     std::string why;         // for Unreadable: what went wrong
     std::uint64_t size = 0;  // the whole file's size when it was opened
     bool cut = false;        // larger than the limit: `bytes` holds only its start
+    // Unreadable because the system refused to open or read it (EIO, EMFILE, EACCES, ...), not for
+    // what the file is: the same file may well read tomorrow.
+    bool systemRefused = false;
     bool ok() const { return status == Status::Read; }
 };
+
+// The system calls of a read, in order; a probe sees each before it is made.
+enum class ReadStep { Open, Read };
+// Returns 0 to let that step run, or an errno to make it fail as the system would (EIO, EMFILE, ...).
+using ReadProbe = std::function<int(ReadStep)>;
 
 // A plain file open for reading, the descriptor closed when it goes. Opening never blocks (a FIFO
 // or a device in place of the file never hangs the app); a folder, FIFO, socket or device is
 // Unreadable with a reason, a missing file Absent.
 class OpenedFile {
 public:
-    static OpenedFile Open(const std::string& path);
+    static OpenedFile Open(const std::string& path, const ReadProbe& probe = {});
     OpenedFile(OpenedFile&& other) noexcept;
     OpenedFile& operator=(OpenedFile&&) = delete;
     ~OpenedFile();
@@ -45,6 +53,7 @@ public:
     FileRead::Status status = FileRead::Status::Absent;
     std::string why;         // for Unreadable
     std::uint64_t size = 0;  // when it was opened
+    bool systemRefused = false;  // as FileRead's
 
 private:
     OpenedFile() = default;
@@ -58,14 +67,16 @@ enum class OverLimit { Refuse, KeepStart };
 // a regular file: a folder, FIFO, socket or device is Unreadable with a reason. Reads at most
 // `readAtMost` bytes (the start of the file), for readers that want only a header.
 FileRead ReadRegularFile(const std::string& path, std::uint64_t limit, OverLimit over = OverLimit::Refuse,
-                         std::size_t readAtMost = std::numeric_limits<std::size_t>::max());
+                         std::size_t readAtMost = std::numeric_limits<std::size_t>::max(),
+                         const ReadProbe& probe = {});
 
 // The system calls of an atomic write, in order; a probe sees each before it is made.
 enum class WriteStep { CreateTemporary, Write, Sync, Close, Rename, SyncFolder };
 // Returns false to make that step fail as if the system had refused it (tests of every failure).
 using WriteProbe = std::function<bool(WriteStep)>;
 
-// Writes a temporary of this process's own beside `path`, syncs it, renames it over `path` and
+// Writes a temporary of this process's own beside `path` (a new name, made with O_EXCL and never
+// through a link, so nothing else is ever opened or truncated), syncs it, renames it over `path` and
 // syncs the folder. Never makes folders. A symlinked `path` is written through to its target; an
 // existing file keeps its permission bits. On failure `why` says what failed and no temporary is
 // left behind.
@@ -76,12 +87,23 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
 // (or nothing yet), else `path` itself.
 std::string WriteTargetOf(const std::string& path);
 
-// The temporary name WriteFileAtomically uses in this process.
+// A temporary name WriteFileAtomically may use in this process: `path.tmp.PID.N`, N counting the
+// writes of the process.
 std::string TemporaryNameFor(const std::string& path);
 
-// Removes temporaries of `path` and of files set aside beside it (`prefs.tmp.*`, `prefs.damaged.tmp.*`,
-// ...) that earlier runs left behind when killed while saving; the count removed.
+// Whether `entry` (a file name) is a temporary our writer makes for the file named `name` or for a
+// file set aside beside it: `name.tmp.PID[.N]`, `name.damaged[.K].tmp.PID[.N]`.
+bool IsOurTemporary(const std::string& entry, const std::string& name);
+
+// Removes the temporaries of `path` and of files set aside beside it that earlier runs left behind
+// when killed while saving; beside a symlink's target only names of our writer's own pattern go,
+// never anything else. The count removed.
 int RemoveStaleTemporaries(const std::string& path);
+
+// Opens `path` to be written from its start, only when it is a regular file or nothing yet: never
+// through a symlink, never a FIFO or device (opened without waiting, then looked at). The descriptor,
+// or -1 with `why`.
+int OpenRegularFileToWrite(const std::string& path, std::string& why);
 
 // A name beside `path` with this suffix that is not taken yet (`path + suffix`, then `.2`, `.3`, ...).
 std::string FreeNameBeside(const std::string& path, const std::string& suffix);

@@ -64,10 +64,14 @@ TEST_F(PrivacyPlay, TheWebPageOpensOnlyAfterTheGateIsAnsweredRight) {
     platform.Seconds(10);
     EXPECT_TRUE(opened.empty()) << "the gate opens nothing by itself";
 
-    // A wrong answer closes the gate; a single digit, or the close button, open nothing.
-    TypeAnswer(gate().expected() == 18 ? 17 : gate().expected() + 1);
-    EXPECT_FALSE(Shown("ParentalGate"));
-    ASSERT_TRUE(Tap("PrivacyWebBtn"));
+    // A wrong answer brings a new question after a pause; a single digit, or the close button, open nothing.
+    const int wrongFor = gate().expected();
+    TypeAnswer(wrongFor == 99 ? 98 : wrongFor + 1);
+    EXPECT_TRUE(Shown("ParentalGate"));
+    EXPECT_TRUE(gate().pausing());
+    platform.Seconds(ParentalGate::kWrongPause + 0.5f);
+    EXPECT_FALSE(gate().pausing());
+    EXPECT_EQ(TextOf("Answer"), "_ _");
     ASSERT_TRUE(Tap("GateDigit1"));
     ASSERT_TRUE(Tap("GateCloseBtn"));
     EXPECT_FALSE(Shown("ParentalGate"));

@@ -1,6 +1,7 @@
 // The main menu's notice for a parent when progress cannot be saved, on the real menu scene.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <unistd.h>
 
@@ -90,9 +91,35 @@ TEST(SaveNoticePlace, TheNoticeCoversNoControlOnAnyShape) {
     fs::remove_all(folder);
 }
 
+// A file the system cannot read now: the menu tells the parent, the child plays, and once a save
+// moment finds the file readable the child's progress is back and the line goes.
+TEST_F(NoticePlay, AnUnreadableFileIsToldUntilItReadsAgain) {
+    {
+        Preferences earlier(prefsPath());
+        earlier.SetInt("BestScoreBalonHuruf", 90);
+        ASSERT_TRUE(earlier.Save());
+    }
+    bool failing = true;
+    Preferences::ReadOptions reading;
+    reading.pauseSeconds = 0;
+    reading.probe = [&](ReadStep) { return failing ? EIO : 0; };
+    Debug::SetEcho(false);
+    engine.SetPreferences(Preferences(prefsPath(), Preferences::Access::ReadWrite, reading));
+    Open("Menu");
+    ASSERT_TRUE(Shown("SaveNotice"));
+    EXPECT_EQ(TextOf("SaveNotice"), SaveNotice::Words(Preferences::Problem::ReadFailed, Root::kIndonesian));
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreBalonHuruf"), 0);
+    failing = false;
+    PlayerPrefs::SetInt("BestScoreBalonHuruf", 40);  // a save moment
+    platform.Seconds(2);  // past the back-off of the reads that failed meanwhile
+    EXPECT_FALSE(Shown("SaveNotice"));
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScoreBalonHuruf"), 90);
+    EXPECT_EQ(Preferences(prefsPath()).GetInt("BestScoreBalonHuruf"), 90);
+}
+
 TEST(SaveNoticeWords, EveryProblemHasWordsInBothLanguages) {
     using P = Preferences::Problem;
-    for (P problem : {P::AnotherCopy, P::NoLock, P::FolderGone, P::WriteFailed}) {
+    for (P problem : {P::AnotherCopy, P::NoLock, P::FolderGone, P::WriteFailed, P::ReadFailed}) {
         const std::string id = SaveNotice::Words(problem, Root::kIndonesian);
         const std::string en = SaveNotice::Words(problem, Root::kEnglish);
         EXPECT_FALSE(id.empty());

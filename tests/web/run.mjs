@@ -121,12 +121,9 @@ async function playScreen(browser, url, screen) {
     await app.scene("Menu", mark);
     check(true, `${name}: Escape goes back to the menu`);
 
-    // An address the app opens comes up in a tab of its own; this page stays.
-    const privacy = "https://example.org/privacy";
-    const [tab] = await Promise.all([app.context.waitForEvent("page"), app.probeOk(`open-url ${privacy}`)]);
-    await tab.waitForURL(privacy);
-    check(tab !== page && page.url().startsWith(app.url), `${name}: the privacy address opens in a new tab`);
-    await tab.close();
+    // The probe opens no address: the only way to the web is the parental gate's right answer.
+    const refused = await app.probe("open-url https://example.org/privacy");
+    check(refused.startsWith("error:"), `${name}: the probe cannot open an address (${refused})`);
 
     // After a reload the consent is remembered: the menu comes without the consent box.
     await app.reload();

@@ -47,10 +47,8 @@ std::string SetPref(ScriptCall& c) {
     if (space == std::string::npos) return c.Wrong();
     std::string key = c.rest.substr(0, space), value = TrimText(c.rest.substr(space));
     Preferences& prefs = c.input.engine().prefs();
-    if (auto i = Int(value))
-        prefs.SetInt(key, *i);
-    else
-        prefs.SetString(key, value);
+    const bool stored = Int(value) ? prefs.SetInt(key, *Int(value)) : prefs.SetString(key, value);
+    if (!stored) return Error("not stored: the key or value is too long, or the preferences would pass 1 MB");
     return "ok";
 }
 

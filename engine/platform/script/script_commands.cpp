@@ -44,7 +44,7 @@ constexpr ScriptCommand kCommands[] = {
      4, 4, kWords, "needs NAME, FROM and TO from 0 to 1, and SECONDS", h::Trace},
     {"key", "KEY", "press and release escape (also `back`), left, right, up, down, space or return (also `enter`)",
      1, 1, kWords, "needs escape, left, right, up or down", h::Key},
-    {"text", "NAME", "`ok` and the text of that object, or of the first text inside it",
+    {"text", "NAME", "`ok` and the text of that object, or of the first text inside it, on one line (a new line as `\\n`)",
      1, kAny, kObject, "needs a name", h::Text, kOnlyReads},
     {"active", "NAME", "`ok true` or `ok false`: whether an active object has that name",
      1, kAny, kWords, "needs a name", h::Active, kOnlyReads},

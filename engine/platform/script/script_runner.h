@@ -21,7 +21,10 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(ScriptHost& host) : input_(host) {}
 
-    // The answer to one line (empty for blank and comment lines).
+    // The longest line taken; a longer one is answered with an error and skipped whole.
+    static constexpr std::size_t kLongestLine = 64 * 1024;
+
+    // The answer to one line (empty for blank and comment lines), always one line itself.
     std::string Execute(const std::string& line);
     // Runs lines until the end of the input, "quit", or the app quitting; answers go to `out`.
     void Run(std::istream& in, std::ostream& out);

@@ -47,4 +47,17 @@ std::string CanvasText(Vector2 screen) {
     return out.str();
 }
 
+std::string OneLine(const std::string& reply) {
+    if (reply.find_first_of("\\\n\r") == std::string::npos) return reply;
+    std::string out;
+    out.reserve(reply.size() + 8);
+    for (char c : reply) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace engine::script_words

@@ -26,5 +26,7 @@ std::string Quoted(const std::string& s);
 std::string Word(const std::string& name);
 // A screen position as canvas units "X Y", to a tenth, with "." whatever the locale.
 std::string CanvasText(Vector2 screen);
+// A reply made one line: a backslash, a new line and a carriage return become `\\`, `\n` and `\r`.
+std::string OneLine(const std::string& reply);
 
 }  // namespace engine::script_words

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/debug.h"
+#include "engine/core/safe_file.h"
 #include "engine/platform/settings.h"
 
 namespace engine {
@@ -48,16 +49,28 @@ std::vector<TourStep> ParseTour(const std::string& text) {
 std::vector<TourStep> LoadTourFolder(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    if (ec) Debug::LogWarning("No tour folder " + folder + ": " + ec.message());
+    // A loop of links or an entry that cannot be looked at is skipped with a warning.
+    fs::directory_iterator it(folder, ec), end;
+    if (ec) {
+        Debug::LogWarning("No tour folder " + folder + ": " + ec.message());
+        return {};
+    }
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".txt") continue;
+        std::error_code kind;
+        if (it->is_regular_file(kind)) files.push_back(it->path());
+        else if (kind) Debug::LogWarning("Skipping the tour file " + it->path().string() + " (" + kind.message() + ")");
+    }
+    if (ec) Debug::LogWarning("Cannot list the tour folder " + folder + " fully: " + ec.message());
     std::sort(files.begin(), files.end());
     std::vector<TourStep> steps;
     for (auto& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto part = ParseTour(text.str());
+        FileRead text = ReadRegularFile(file.string(), file_limits::kSettings);
+        if (!text.ok()) {
+            Debug::LogWarning("Cannot read the tour file " + file.string() + (text.why.empty() ? "" : " (" + text.why + ")"));
+            continue;
+        }
+        auto part = ParseTour(text.bytes);
         steps.insert(steps.end(), part.begin(), part.end());
     }
     return steps;

@@ -2,6 +2,8 @@
 #include "engine/platform/sdl/raster_cache.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,29 @@ namespace engine::sdl {
 namespace {
 
 constexpr RunMagic kMagic = {'A', 'B', 'R', '2'};
+constexpr const char* kTempMark = ".raster.tmp.";
+
+// `NAME.raster.tmp.PID`, the names Store writes under before the rename.
+bool IsTemporary(const std::string& name) {
+    const std::size_t at = name.find(kTempMark);
+    if (at == std::string::npos || at == 0) return false;
+    const std::size_t digits = at + std::strlen(kTempMark);
+    if (digits >= name.size()) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(digits), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool WriteAll(int fd, const void* data, std::size_t bytes) {
+    const char* p = static_cast<const char*>(data);
+    while (bytes > 0) {
+        const ssize_t n = ::write(fd, p, bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        bytes -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 std::uint64_t Fnv(const std::string& s) {
     std::uint64_t h = 1469598103934665603ull;
@@ -31,6 +57,10 @@ std::uint64_t Fnv(const std::string& s) {
 }
 
 }  // namespace
+
+RasterCache::RasterCache(std::string folder, std::size_t limit) : folder_(std::move(folder)), limit_(limit) {
+    Trim("");
+}
 
 std::string RasterCache::FileFor(const std::string& source, int w, int h) const {
     namespace fs = std::filesystem;
@@ -89,13 +119,19 @@ void RasterCache::Trim(const std::string& keep) const {
     std::vector<File> files;
     std::uintmax_t total = 0;
     std::error_code ec;
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleTemporarySeconds);
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code e;
-        if (!it->is_regular_file(e) || it->path().extension() != ".raster") continue;
+        if (it->is_symlink(e) || !it->is_regular_file(e)) continue;
+        const std::string name = it->path().filename().string();
+        const bool temporary = IsTemporary(name);
+        if (!temporary && it->path().extension() != ".raster") continue;
         File f{it->path(), it->last_write_time(e), it->file_size(e)};
         if (e) continue;
+        // A killed run's temporary goes; a young one may be another copy's write in progress, and counts.
+        if (temporary && f.used < stale && fs::remove(f.path, e)) continue;
         total += f.bytes;
-        if (f.path.string() != keep) files.push_back(std::move(f));
+        if (!temporary && f.path.string() != keep) files.push_back(std::move(f));
     }
     if (total <= limit_) return;
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.used < b.used; });
@@ -113,15 +149,15 @@ void RasterCache::Store(const std::string& source, const RunPicture& picture) co
     std::filesystem::create_directories(folder_, ec);
     const std::string tmp = file + ".tmp." + std::to_string(::getpid());
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        // A new file only, never through a link: whatever has the name already is left alone.
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return;
         const std::vector<std::uint32_t>& words = picture.words();
         const auto bytes = static_cast<std::uint32_t>(words.size() * 4);
         unsigned char header[kRunHeaderBytes];
         PutRunHeader(header, kMagic, picture.width(), picture.height(), bytes);
-        out.write(reinterpret_cast<const char*>(header), kRunHeaderBytes);
-        out.write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(bytes));
-        if (!out) {
-            out.close();
+        const bool written = WriteAll(fd, header, kRunHeaderBytes) && WriteAll(fd, words.data(), bytes);
+        if (::close(fd) != 0 || !written) {
             std::filesystem::remove(tmp, ec);
             return;
         }

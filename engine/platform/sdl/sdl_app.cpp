@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/audio/audio_service.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/debug.h"
 #include "engine/platform/script/script_runner.h"
 #include "engine/platform/script/tour_runner.h"
@@ -261,6 +262,9 @@ int RunApp(Engine& engine, const LaunchOptions& options, const std::string& firs
         audio = std::make_unique<AudioDevice>();
         Audio::SetBackend(audio->backend());
         audio->OpenInBackground();
+    } else {
+        // Without a device no sound is heard, and none is remembered: a long scripted run stays flat.
+        Audio::SetBackend(std::make_shared<SilentAudioBackend>());
     }
 
     engine.Boot(firstScene);

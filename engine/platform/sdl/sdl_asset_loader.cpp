@@ -55,9 +55,18 @@ std::optional<std::string> SdlAssetLoader::ReadText(const std::string& key) {
 
 std::vector<std::string> SdlAssetLoader::List(const std::string& folder) {
     std::vector<std::string> keys;
+    const fs::path where = fs::path(textures_.assetFolder()) / folder;
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(fs::path(textures_.assetFolder()) / folder, ec))
-        if (entry.is_regular_file()) keys.push_back(folder + "/" + entry.path().filename().string());
+    // Error codes throughout: a loop of links or an entry that cannot be looked at is skipped with a
+    // warning, never an exception out of a scene's start.
+    fs::directory_iterator it(where, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (it->is_regular_file(kind)) keys.push_back(folder + "/" + it->path().filename().string());
+        else if (kind) Debug::LogWarning("Skipping \"" + folder + "/" + it->path().filename().string() + "\" (" + kind.message() + ")");
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        Debug::LogWarning("Cannot list \"" + folder + "\" fully (" + ec.message() + ")");
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -235,18 +235,13 @@ struct BrowserApp {
             out << "ok " << EM_ASM_DOUBLE({ return HEAP8.length; }) << " " << info.uordblks;
             return out.str();
         }
-        // Opens an address as the app does (Application::OpenURL), to test the new tab.
-        if (command == "open-url") {
-            if (rest.empty()) return "error: open-url needs an address";
-            Application::OpenURL(rest);
-            return "ok";
-        }
         // Of the script commands, only those that read: the ones that run frames would stall the page.
         if (const ScriptCommand* reads = FindScriptCommand(command); reads && reads->onlyReads) {
             HeadlessScriptHost reader(engine);
             return ScriptRunner(reader).Execute(line);
         }
-        return "error: the page asks only where, where-sprite, path, hold, step, draws, frames, heap, open-url and the script "
+        // Nothing here opens an address: the only way to the web is the parental gate's right answer.
+        return "error: the page asks only where, where-sprite, path, hold, step, draws, frames, heap and the script "
                "commands that only read";
     }
 };

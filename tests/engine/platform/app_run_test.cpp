@@ -224,8 +224,28 @@ TEST_F(AppRun, TheTourWritesAPicturePerStepAndALog) {
     EXPECT_NE(log.find("tour done: "), std::string::npos);
     EXPECT_NE(log.find(" 0 errors"), std::string::npos) << log;
     EXPECT_EQ(o.exitCode, 0);
-    // The tour plays the games on its own data, never on the child's.
+    // The tour plays the games on its own data, never on the child's, and leaves a DIR/data it did
+    // not make as it was.
     EXPECT_FALSE(fs::exists(dir_ / "user" / "abjad" / "prefs"));
+    EXPECT_EQ(engine::Preferences((dir_ / "tour" / "data" / "prefs").string()).GetInt("GDPR"), 1);
+    for (auto& e : fs::directory_iterator(dir_ / "tour"))
+        EXPECT_NE(e.path().filename().string().rfind("data.", 0), 0u) << "its own folder goes at the end";
+}
+
+// A log path that is no plain file (a FIFO nobody reads, a link, a folder) is not opened: a warning,
+// the log on the terminal, the run goes on and ends, and a link's target is left as it was.
+TEST_F(AppRun, ALogPathThatIsNoPlainFileIsRefusedWithoutWaiting) {
+    std::ofstream(dir_ / "target.txt") << "someone's notes\n";
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+    fs::create_symlink(dir_ / "target.txt", dir_ / "link");
+    fs::create_directories(dir_ / "folder");
+    for (const char* path : {"fifo", "link", "folder"}) {
+        SCOPED_TRACE(path);
+        Outcome o = Shell(std::string("timeout 60 $APP --headless --data-dir $DIR/data --seconds 0.2 --log $DIR/") + path);
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(CountOf(o.err, "Not writing the log to"), 1) << o.err;
+    }
+    EXPECT_EQ(ReadFile(dir_ / "target.txt"), "someone's notes\n");
 }
 
 TEST_F(AppRun, UnderXvfbTheWindowOpensAndAnSdlQuitClosesItCleanly) {

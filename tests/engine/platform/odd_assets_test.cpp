@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/script/tour_runner.h"
 #include "engine/platform/sdl/svg_size.h"
 #include "engine/platform/sdl/wav_decoder.h"
 #include "sdl_fixture.h"
@@ -62,6 +63,33 @@ TEST_F(OddAssets, PicturesSoundsAndContentFilesWarnOnceAndNeverWait) {
             });
             EXPECT_EQ(outcome, support::Outcome::Passed);
         }
+    }
+}
+
+// A loop of links, a link to itself and a dangling link among the pictures or the tour's files are
+// skipped; every plain file is still found, and nothing throws.
+TEST_F(OddAssets, FolderWalksSkipLinkLoopsAndOddEntries) {
+    for (const char* sub : {"pictures", "tour"}) {
+        SCOPED_TRACE(sub);
+        const fs::path dir = folder_ / sub;
+        fs::create_directories(dir);
+        std::ofstream(dir / "a.txt") << "step one\nframes 1\n";
+        std::ofstream(dir / "b.svg") << "<svg width=\"2\" height=\"2\"/>";
+        fs::create_symlink("loop2.txt", dir / "loop1.txt");
+        fs::create_symlink("loop1.txt", dir / "loop2.txt");
+        fs::create_symlink("self.txt", dir / "self.txt");
+        fs::create_symlink("gone.txt", dir / "dangling.txt");
+        fs::create_symlink(".", dir / "here");
+        Debug::SetEcho(false);
+        LogRecorder log;
+        std::vector<std::string> keys;
+        std::vector<TourStep> steps;
+        EXPECT_NO_THROW(keys = Engine::current().service<Assets>().loader()->List(sub));
+        EXPECT_NO_THROW(steps = LoadTourFolder(dir.string()));
+        EXPECT_EQ(keys, (std::vector<std::string>{std::string(sub) + "/a.txt", std::string(sub) + "/b.svg"}));
+        ASSERT_EQ(steps.size(), 1u);
+        EXPECT_EQ(steps[0].name, "one");
+        EXPECT_GE(log.CountLevel(LogLevel::Warning), 1) << "the loops are named";
     }
 }
 

@@ -155,5 +155,49 @@ TEST_F(RasterCacheTest, TheFolderKeepsWithinItsLimitDroppingThePicturesUsedLonge
         }
 }
 
+// What 60 runs killed while storing leave: a temporary each. The next start removes those older than
+// a minute; younger ones (another copy drawing now) stay but count, so the folder keeps its limit.
+TEST_F(RasterCacheTest, TemporariesOfKilledRunsGoAtTheNextStartAndCountUntilThen) {
+    const RunPicture drawn = Pattern(32, 32);
+    const std::size_t picture = drawn.words().size() * 4 + 16;
+    const std::size_t kLimit = 4 * picture;
+    const fs::path folder = dir / "killed";
+    fs::create_directories(folder);
+    std::vector<fs::path> sources;
+    for (int i = 0; i < 6; ++i) {
+        sources.push_back(dir / ("pic" + std::to_string(i) + ".svg"));
+        std::ofstream(sources.back()) << "<svg width=\"32\" height=\"32\"/>" << i;
+    }
+    {
+        RasterCache first(folder.string(), kLimit);
+        for (int i = 0; i < 4; ++i) first.Store(sources[static_cast<std::size_t>(i)].string(), drawn);
+    }
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (int kill = 0; kill < 60; ++kill) {
+        const fs::path tmp = folder / ("00000000000000" + std::to_string(10 + kill) + ".raster.tmp." + std::to_string(1000 + kill));
+        std::ofstream(tmp, std::ios::binary) << std::string(picture / 2, 'x');
+        fs::last_write_time(tmp, longAgo);
+    }
+    std::ofstream(folder / "notes.tmp") << "not ours";
+    auto bytes = [&](bool temporaries) {
+        std::uintmax_t total = 0;
+        for (auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".raster" || (temporaries && e.path().string().find(".raster.tmp.") != std::string::npos))
+                total += fs::file_size(e.path());
+        return total;
+    };
+    RasterCache next(folder.string(), kLimit);
+    EXPECT_EQ(bytes(true), bytes(false)) << "no temporary left";
+    EXPECT_LE(bytes(true), kLimit);
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp"));
+
+    // Two young temporaries of a copy drawing now take their room from the pictures.
+    for (int i = 0; i < 2; ++i) std::ofstream(folder / ("young.raster.tmp." + std::to_string(i + 1)), std::ios::binary) << std::string(picture, 'y');
+    next.Store(sources[4].string(), drawn);
+    next.Store(sources[5].string(), drawn);
+    EXPECT_LE(bytes(true), kLimit);
+    EXPECT_TRUE(fs::exists(folder / "young.raster.tmp.1"));
+}
+
 }  // namespace
 }  // namespace engine::sdl

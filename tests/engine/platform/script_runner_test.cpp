@@ -264,6 +264,37 @@ TEST_F(ScriptRunnerTest, WhenTheAppQuitsByItselfTheRunSaysSoAndStops) {
     EXPECT_FALSE(runner.quitRequested()) << "the script did not ask for it";
 }
 
+// A line longer than 64 KB is refused and skipped whole, never held or answered in pieces; a text of
+// several lines is answered on one.
+TEST_F(ScriptRunnerTest, ALongLineIsSkippedAndEveryReplyIsOneLine) {
+    GameObject::Find("Caption")->GetComponent<Text>()->text = "Kesalahan\n3 \\ 4";
+    std::istringstream in("scene\n" + std::string(1 << 20, 'x') + "\ntext Caption\nset-pref Big " +
+                          std::string(ScriptRunner::kLongestLine, 'v') + "\nscene\n");
+    std::ostringstream out;
+    runner.Run(in, out);
+    EXPECT_EQ(out.str(), "ok Fixture\n"
+                         "error: line too long: 1048576 bytes, at most 65536; skipped\n"
+                         "ok Kesalahan\\n3 \\\\ 4\n"
+                         "error: line too long: 65549 bytes, at most 65536; skipped\n"
+                         "ok Fixture\n");
+    EXPECT_EQ(runner.errorCount(), 2);
+    EXPECT_EQ(runner.Execute(std::string(ScriptRunner::kLongestLine + 1, ' ')),
+              "error: line too long: 65537 bytes, at most 65536; skipped");
+}
+
+// The store keeps the reader's limits: a value the file could not hold is refused, the file unchanged.
+TEST_F(ScriptRunnerTest, APreferenceTooLargeToSaveIsRefused) {
+    Debug::SetEcho(false);
+    EXPECT_EQ(runner.Execute("set-pref Small 7"), "ok");
+    // Values of 63,000 bytes: the seventeenth would make the file pass 1 MB.
+    const std::string value(63000, 'v');
+    for (int i = 1; i <= 16; ++i) ASSERT_EQ(runner.Execute("set-pref Part" + std::to_string(i) + " " + value), "ok") << i;
+    EXPECT_EQ(runner.Execute("set-pref Part17 " + value),
+              "error: not stored: the key or value is too long, or the preferences would pass 1 MB");
+    EXPECT_EQ(runner.Execute("pref Part17"), "ok none");
+    EXPECT_EQ(runner.Execute("pref Small"), "ok 7");
+}
+
 TEST(Tour, StepsSplitTheScriptAndKeepTheirOrder) {
     auto steps = ParseTour("# opening\nframes 2\n\nstep menu\nframes 10\ntap IntroPress\nstep  intro page \nkey right\nstep\n");
     ASSERT_EQ(steps.size(), 4u);
