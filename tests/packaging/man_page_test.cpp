@@ -40,9 +40,12 @@ TEST(ManPage, ListsEverythingTheHelpShows) {
     EXPECT_EQ(options.size(), optionLines);
     for (const auto* table : {&options, &commands})
         for (const ManEntry& row : *table) {
-            std::string usageRoff, doesRoff;
-            for (char c : row.usage) usageRoff += c == '-' ? std::string("\\-") : std::string(1, c);
-            for (char c : row.does) doesRoff += c == '-' ? std::string("\\-") : std::string(1, c);
+            const auto roff = [](const std::string& text) {
+                std::string out;
+                for (char c : text) out += c == '-' ? std::string("\\-") : c == '\\' ? std::string("\\e") : std::string(1, c);
+                return out;
+            };
+            const std::string usageRoff = roff(row.usage), doesRoff = roff(row.does);
             EXPECT_NE(page.find(".TP\n.B " + usageRoff + "\n" + doesRoff + "\n"), std::string::npos) << row.usage;
         }
     EXPECT_NE(page.find(".B \\-\\-version\n"), std::string::npos);

@@ -102,10 +102,17 @@ TEST_F(BackKeyPlay, TheGateAndThePrivacyPageAreNeverBothUp) {
         for (char c : std::to_string(value)) ASSERT_TRUE(Tap("GateDigit" + std::string(1, c)));
     };
     ASSERT_TRUE(Tap("PrivacyBtn"));
-    // Each way the gate closes brings the page back: a wrong answer, its close button, the back
-    // key, and the right answer (after the web page opened).
+    // A wrong answer keeps the gate up with a new question, and the page stays aside.
+    step([&] { ASSERT_TRUE(Tap("PrivacyWebBtn")); });
+    step([&] { typeAnswer(menu.Gate->expected() == 99 ? 98 : menu.Gate->expected() + 1); });
+    platform.Seconds(2);
+    EXPECT_TRUE(Shown("ParentalGate"));
+    EXPECT_FALSE(Shown("PrivacyPage"));
+    step([&] { ASSERT_TRUE(Tap("GateCloseBtn")); });
+    EXPECT_TRUE(Shown("PrivacyPage"));
+    // Each way the gate closes brings the page back: its close button, the back key, and the right
+    // answer (after the web page opened).
     const std::vector<std::function<void()>> closes = {
-        [&] { typeAnswer(menu.Gate->expected() == 18 ? 17 : menu.Gate->expected() + 1); },
         [&] { ASSERT_TRUE(Tap("GateCloseBtn")); },
         [&] { platform.Key(KeyCode::Escape); },
         [&] { typeAnswer(menu.Gate->expected()); },

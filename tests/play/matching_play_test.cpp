@@ -251,7 +251,9 @@ TEST(MatchingPlayScreen, TapTapMakesTheSameMoveAsADrag) {
         }
         const auto lines = GameObject::FindGameObjectsWithTag("Line");
         ASSERT_EQ(lines.size(), c.partner ? 1u : 0u);
-        if (c.partner) EXPECT_EQ(lines[0]->name, "Line kiri1 => " + to);
+        if (c.partner) {
+            EXPECT_EQ(lines[0]->name, "Line kiri1 => " + to);
+        }
         auto& kiri = *f.Object("kiri1").GetComponent<Shape2>();
         auto& kanan = *f.Object(to).GetComponent<Shape2>();
         EXPECT_EQ(kiri.connected, c.partner);
