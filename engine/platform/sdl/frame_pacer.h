@@ -24,6 +24,17 @@ public:
     }
     int stillFrames() const { return still_; }
 
+    // Frames come one tick apart while nothing arrives; input that arrives between ticks is drawn
+    // at once, but no sooner than this after the last frame began, so a mouse reporting a thousand
+    // times a second does not run a thousand frames.
+    static constexpr double kShortestGap = 0.004;
+    // Seconds to wait before the next frame, given the time since the last one began and whether
+    // input is waiting to be read.
+    static double WaitBeforeNextFrame(double sinceLastFrame, double tick, bool inputWaiting) {
+        const double wait = (inputWaiting ? kShortestGap : tick) - sinceLastFrame;
+        return wait > 0 ? wait : 0;
+    }
+
 private:
     int still_ = 0;
 };

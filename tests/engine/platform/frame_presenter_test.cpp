@@ -193,5 +193,24 @@ TEST(FramePacer, SleepsOnlyAfterStillFramesAndOnlyUntilTheEngineHasWork) {
     EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), 0) << "the picture moved again";
 }
 
+TEST(FramePacer, InputBetweenTicksIsDrawnAtOnceButNotInABurst) {
+    constexpr double kTick = 1.0 / 60.0;
+    constexpr double kGap = sdl::FramePacer::kShortestGap;
+    struct Case {
+        double since;
+        bool input;
+        double wait;
+    } cases[] = {
+        {0.001, false, kTick - 0.001},  // nothing arrived: the next tick
+        {kTick + 0.002, false, 0},      // a late frame runs at once
+        {0.010, true, 0},               // a touch between ticks: now
+        {0.001, true, kGap - 0.001},    // just after a frame: a moment later, still before the tick
+        {0, true, kGap},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(sdl::FramePacer::WaitBeforeNextFrame(c.since, kTick, c.input), c.wait, 1e-12)
+            << c.since << (c.input ? " with input" : "");
+}
+
 }  // namespace
 }  // namespace engine::test
