@@ -111,9 +111,8 @@ private:
 
 }  // namespace
 
-void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
+void PlaceCanvas(Canvas& canvas, const Camera* camera) {
     GameObject& root = canvas.gameObject();
-    UiWalkState state;
     GameObject* p = root.parent();
     if (p && dynamic_cast<RectTransform*>(&p->transform())) {
         // A canvas that sorts on its own inside another UI tree keeps its place there.
@@ -121,6 +120,13 @@ void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
     } else {
         canvas.PlaceInWorld(camera);
     }
+}
+
+void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
+    GameObject& root = canvas.gameObject();
+    UiWalkState state;
+    GameObject* p = root.parent();
+    PlaceCanvas(canvas, camera);
     if (p) {
         state.alpha = CanvasGroup::AlphaAt(*p);
         state.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(*p);
