@@ -59,32 +59,16 @@ void EventSystem::Process() {
     else if (in.pointerDown || (hasLast_ && pos != lastPosition_))
         touchMode_ = false;
 
-    const bool still = hasLast_ && pos == lastPosition_ && !in.pointerDown && !in.pointerUp && touching == wasTouching_;
     data_.delta = hasLast_ ? pos - lastPosition_ : Vector2{};
     data_.position = pos;
     data_.worldPosition = Canvas::ScreenToWorld(pos);
     lastPosition_ = pos;
     hasLast_ = true;
-    wasTouching_ = touching;
 
-    // With no finger down and nothing pressed there is nothing to hit. A pointer that neither moved
-    // nor pressed keeps the last frame's hit (while it lives and shows), so a page gliding under a
-    // resting mouse costs no walk of the canvases; the hover catches up at the next move or press.
+    // With no finger down and nothing pressed there is nothing to hit.
     bool idleTouch = touchMode_ && !touching && !pressed_;
-    GameObject* hit = nullptr;
-    const bool lastHitStands = lastHitSomething_ ? lastHit_ && lastHit_->activeInHierarchy() : true;
-    if (!idleTouch && still && lastHitValid_ && lastHitStands) {
-        hit = lastHit_.get();
-        // The walk would have placed the canvases over the camera, which the layout after Update
-        // reads (a new screen size); that much is still done.
-        for (Canvas* canvas : Canvas::DrawOrder()) PlaceCanvas(*canvas, UiService::MainCamera());
-    } else if (!idleTouch) {
-        std::vector<GameObject*> hits = RaycastAll(pos);
-        hit = hits.empty() ? nullptr : hits.front();
-    }
-    lastHit_ = hit;
-    lastHitSomething_ = hit != nullptr;
-    lastHitValid_ = !idleTouch;
+    std::vector<GameObject*> hits = idleTouch ? std::vector<GameObject*>{} : RaycastAll(pos);
+    GameObject* hit = hits.empty() ? nullptr : hits.front();
     data_.pointerCurrentRaycast = hit;
     overUi_ = hit != nullptr;
 

@@ -44,10 +44,6 @@ private:
     bool hasLast_ = false;
     bool pressed_ = false;
     bool touchMode_ = false;
-    bool wasTouching_ = false;
-    Ref<GameObject> lastHit_;    // the last frame's hit, kept while the pointer rests
-    bool lastHitValid_ = false;      // whether it was looked for
-    bool lastHitSomething_ = false;  // whether something was hit (a hit that died since is looked for again)
     bool overUi_ = false;
 };
 

@@ -111,8 +111,9 @@ private:
 
 }  // namespace
 
-void PlaceCanvas(Canvas& canvas, const Camera* camera) {
+void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
     GameObject& root = canvas.gameObject();
+    UiWalkState state;
     GameObject* p = root.parent();
     if (p && dynamic_cast<RectTransform*>(&p->transform())) {
         // A canvas that sorts on its own inside another UI tree keeps its place there.
@@ -120,13 +121,6 @@ void PlaceCanvas(Canvas& canvas, const Camera* camera) {
     } else {
         canvas.PlaceInWorld(camera);
     }
-}
-
-void WalkCanvas(Canvas& canvas, const Camera* camera, const Visitor& visit) {
-    GameObject& root = canvas.gameObject();
-    UiWalkState state;
-    GameObject* p = root.parent();
-    PlaceCanvas(canvas, camera);
     if (p) {
         state.alpha = CanvasGroup::AlphaAt(*p);
         state.blocksRaycasts = CanvasGroup::BlocksRaycastsAt(*p);

@@ -39,9 +39,6 @@ struct UiNode {
     std::span<Graphic* const> graphics;
 };
 
-// Places a canvas: a root one over the camera's view, a nested one that sorts on its own in its parent.
-void PlaceCanvas(Canvas& canvas, const Camera* camera);
-
 // Visits a canvas's active objects in drawing order (parents before children, earlier siblings
 // first), placing each rectangle on the way. Canvases below that sort on their own are left out.
 void WalkCanvas(Canvas& canvas, const Camera* camera, const std::function<void(const UiNode&, const UiWalkState&)>& visit);

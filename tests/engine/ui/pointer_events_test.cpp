@@ -221,27 +221,4 @@ TEST_F(PointerEventsTest, DisabledHandlersAreSkippedForTheNextOneAbove) {
     EXPECT_EQ(Take(), (Names{"Card.down", "Card.up", "Card.click"}));
 }
 
-TEST_F(PointerEventsTest, ARestingPointerKeepsItsHitUntilItMovesOrPresses) {
-    Recorder& a = Recorded("A", canvasRect(), {0, 0});
-    Recorded("B", canvasRect(), {400, 0});
-    MoveTo({0, 0});
-    EXPECT_EQ(Take(), (Names{"A.enter"}));
-    // A slides away under the resting mouse: no walk of the canvases, the hover stands.
-    static_cast<RectTransform&>(a.transform()).anchoredPosition = {-400, 0};
-    platform.Frames(3);
-    EXPECT_EQ(Take(), Names{});
-    // A press looks again: it goes to what lies under the pointer now.
-    platform.Tap(ScreenAt({0, 0}));
-    EXPECT_EQ(Take(), (Names{"A.exit"}));
-    // B slides in; the pointer's next move finds it at once.
-    GameObject::Find("B")->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
-    MoveTo({1, 0});
-    EXPECT_EQ(Take(), (Names{"B.enter"}));
-    // A hit that is destroyed or hidden is looked for again though the pointer rests.
-    Recorded("C", canvasRect(), {0, 0});
-    GameObject::Find("B")->SetActive(false);
-    platform.Frames(1);
-    EXPECT_EQ(Take(), (Names{"C.enter"})) << "a hidden object hears no exit";
-}
-
 }  // namespace
