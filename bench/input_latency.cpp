@@ -3,11 +3,13 @@
 // and a frame counts as shown when the window's pixels on the pointer's rows change after the move.
 // The tracing screen (a finger down, going along the capital A's strokes) and the album (a finger
 // sliding its pages), 300 moves each at seeded pauses, so they fall anywhere in the programs' frame
-// clocks; median, p90 and max. The floor program (startup_floor --follow: a dot where the pointer is)
+// clocks; median, p90 and max, and each program's CPU while the moves were made (a finger tracing,
+// pages sliding under a finger). The floor program (startup_floor --follow: a dot where the pointer is)
 // makes the same moves in the same run, before the apps, which take their turns screen by screen.
 //   input_latency [APP...]   (default: the abjad beside this program)
 // The engine's header before the display's, whose macros (Status, None, Bool) would clash with it.
 #include "engine/core/player_prefs.h"
+#include "process_cpu.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -145,6 +147,7 @@ double MeasureMove(Display_& d, Window w, XID damage, Point windowAt, Point to) 
 struct Figures {
     std::vector<double> ms;
     int unseen = 0;
+    double cpu = -1;  // % of one core while the moves were made
 };
 
 void Print(const char* who, Figures f) {
@@ -156,7 +159,7 @@ void Print(const char* who, Figures f) {
     auto at = [&](double q) { return f.ms[std::min(f.ms.size() - 1, static_cast<size_t>(std::ceil(q * f.ms.size())) - 1)]; };
     std::printf("    %-28s median %6.2f ms  p90 %6.2f  max %6.2f  (%zu moves", who, at(0.5), at(0.9), f.ms.back(), f.ms.size());
     if (f.unseen) std::printf(", %d unseen", f.unseen);
-    std::printf(")\n");
+    std::printf("), CPU %.1f %% of a core\n", f.cpu);
 }
 
 pid_t Spawn(const std::vector<std::string>& args) {
@@ -189,6 +192,8 @@ Figures Run(Display_& d, const std::vector<std::string>& args, const std::vector
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> pause(0.0, 1000.0 / 60.0);
         auto wait = [](double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); };
+        const double cpuBefore = bench::ProcessCpuSeconds(pid);
+        const auto start = Clock::now();
         for (const Stroke& s : strokes) {
             XTestFakeMotionEvent(x, -1, windowAt.x + s.press.x, windowAt.y + s.press.y, 0);
             XFlush(x);
@@ -208,6 +213,8 @@ Figures Run(Display_& d, const std::vector<std::string>& args, const std::vector
             XFlush(x);
             wait(100);
         }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        f.cpu = 100.0 * (bench::ProcessCpuSeconds(pid) - cpuBefore) / wall;
     }
     kill(pid, SIGTERM);
     int status = 0;
