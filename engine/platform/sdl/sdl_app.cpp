@@ -120,7 +120,8 @@ public:
     void RunRealTime(std::optional<double> seconds, AudioDevice* audio = nullptr) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
-        Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        Uint64 last = start;
         double elapsed = 0;
         float dt = kStep;
         while (!engine_.quitRequested()) {
@@ -137,6 +138,7 @@ public:
                 continue;
             }
             if (engine_.quitRequested()) break;
+            pacer_.NoteFrameStart(since(start));
             engine_.Frame(dt);
             pacer_.Note(ShowIfChanged());
             elapsed += dt;
@@ -155,7 +157,7 @@ public:
                 dt = static_cast<float>(away - idle);
                 continue;
             }
-            WaitForTickOrInput([&] { return since(last); });
+            WaitForTickOrInput([&] { return since(start); });
             dt = static_cast<float>(since(last));
             last = SDL_GetPerformanceCounter();
         }
@@ -163,11 +165,11 @@ public:
 
     // Until the next tick, or until input arrives: a touch is read and drawn the moment it comes, not
     // a frame later. The frame it wakes runs with the real time since the last one.
-    template <typename Since>
-    static void WaitForTickOrInput(Since&& since) {
+    template <typename Now>
+    void WaitForTickOrInput(Now&& now) {
         for (;;) {
             const bool waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
-            const double wait = FramePacer::WaitBeforeNextFrame(since(), kStep, waiting);
+            const double wait = pacer_.WaitBeforeNextFrame(now(), kStep, waiting);
             if (wait <= 0) return;
             if (waiting) {
                 SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));

@@ -195,21 +195,21 @@ TEST(FramePacer, SleepsOnlyAfterStillFramesAndOnlyUntilTheEngineHasWork) {
 
 TEST(FramePacer, InputBetweenTicksIsDrawnAtOnceButNotInABurst) {
     constexpr double kTick = 1.0 / 60.0;
-    constexpr double kGap = sdl::FramePacer::kShortestGap;
-    struct Case {
-        double since;
-        bool input;
-        double wait;
-    } cases[] = {
-        {0.001, false, kTick - 0.001},  // nothing arrived: the next tick
-        {kTick + 0.002, false, 0},      // a late frame runs at once
-        {0.010, true, 0},               // a touch between ticks: now
-        {0.001, true, kGap - 0.001},    // just after a frame: a moment later, still before the tick
-        {0, true, kGap},
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(sdl::FramePacer::WaitBeforeNextFrame(c.since, kTick, c.input), c.wait, 1e-12)
-            << c.since << (c.input ? " with input" : "");
+    constexpr int kMost = sdl::FramePacer::kMostFramesPerTick;
+    sdl::FramePacer pacer;
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(0, kTick, false), 0) << "the first frame";
+    pacer.NoteFrameStart(1.0);
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(1.001, kTick, false), kTick - 0.001, 1e-9) << "nothing arrived: the next tick";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + kTick + 0.002, kTick, false), 0) << "a late frame runs at once";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.001, kTick, true), 0) << "a touch between ticks: now";
+    // A fast mouse: frames one after another until kMost began within a tick, then one a tick.
+    for (int i = 1; i < kMost; ++i) {
+        EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + 0.001 * i, kTick, true), 0) << i;
+        pacer.NoteFrameStart(1.0 + 0.001 * i);
+    }
+    const double now = 1.0 + 0.001 * kMost;
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(now, kTick, true), 1.0 + kTick - now, 1e-9) << "the burst is spent";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + kTick, kTick, true), 0) << "a tick after the burst began";
 }
 
 }  // namespace
