@@ -52,6 +52,8 @@ public:
           drawer_(target_->renderer(), textures_, text_),
           presenter_(*target_, drawer_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        // Off screen there is no sound device: a clip is read when the game first times it.
+        engine_.service<Assets>().OpenClipsWhenAsked(!target_->window());
         drawer_.DrawRunsOnto([this] { return target_->drawnSurface(); });
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         // A new screen: the last one's pictures make room, so screens after screens do not pile up.
