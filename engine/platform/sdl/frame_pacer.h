@@ -25,9 +25,9 @@ public:
     int stillFrames() const { return still_; }
 
     // Frames come one tick apart while nothing arrives; input that arrives between ticks is drawn
-    // at once, as long as fewer than this many frames began in the last tick, so a mouse reporting a
-    // thousand times a second does not run a thousand frames. A move can take two frames (events
-    // that come apart), so it is more than two.
+    // at once while fewer than this many frames began in the last tick, so a mouse reporting a
+    // thousand times a second does not run a thousand frames. A move's events may come apart and
+    // wake two frames, so the second must not wait either.
     static constexpr int kMostFramesPerTick = 4;
     // After each frame begins: when, in seconds on any steady clock.
     void NoteFrameStart(double now) {

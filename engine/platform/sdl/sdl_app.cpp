@@ -116,9 +116,10 @@ public:
         }
     }
 
-    // Real time, a frame a tick (about 60 a second), and one sooner when input arrives between ticks. A
-    // still screen runs no frames: the loop sleeps until input arrives or the engine's next timer or
-    // animation is due, and the time slept passes on the engine's clocks before the frame that wakes it.
+    // Real time, a frame a tick (about 60 a second), and one sooner when input arrives between
+    // ticks. A still screen runs no frames: the loop sleeps until input arrives or the engine's next
+    // timer or animation is due, and the time slept passes on the engine's clocks before the frame
+    // that wakes it.
     void RunRealTime(std::optional<double> seconds, AudioDevice* audio = nullptr) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
