@@ -69,7 +69,8 @@ struct Stroke {
     std::vector<Point> moves;
 };
 
-struct Display_ {
+// The display and the number of its damage event.
+struct Connection {
     Display* x = nullptr;
     int damageEvent = 0;
 };
@@ -114,7 +115,7 @@ std::vector<unsigned char> Band(Display* x, Window w, int y) {
 
 // Milliseconds from the move to the first frame after it that changes the rows around the pointer;
 // negative when none does within kGiveUpMs.
-double MeasureMove(Display_& d, Window w, XID damage, Point windowAt, Point to) {
+double MeasureMove(Connection& d, Window w, XID damage, Point windowAt, Point to) {
     Display* x = d.x;
     const std::vector<unsigned char> before = Band(x, w, to.y);
     // Damage from frames before the move is not this move's.
@@ -177,7 +178,7 @@ pid_t Spawn(const std::vector<std::string>& args) {
     return rc == 0 ? pid : -1;
 }
 
-Figures Run(Display_& d, const std::vector<std::string>& args, const std::vector<Stroke>& strokes, unsigned seed) {
+Figures Run(Connection& d, const std::vector<std::string>& args, const std::vector<Stroke>& strokes, unsigned seed) {
     Figures f;
     const pid_t pid = Spawn(args);
     if (pid < 0) return f;
@@ -288,7 +289,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) apps.push_back(argv[i]);
     if (apps.empty()) apps.push_back((here / "abjad").string());
     const char* display = std::getenv("DISPLAY");
-    Display_ d;
+    Connection d;
     if (!display || !*display || !(d.x = XOpenDisplay(nullptr))) {
         std::printf("input_latency skipped: no display (run under xvfb-run for a virtual one)\n");
         return 0;
