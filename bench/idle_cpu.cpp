@@ -20,26 +20,11 @@
 #include <vector>
 
 #include "engine/core/player_prefs.h"
+#include "process_cpu.h"
 
 extern char** environ;
 
 namespace {
-
-// User plus system time of the whole process, in seconds.
-double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    auto close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream rest(text.substr(close + 2));
-    std::string field;
-    unsigned long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stoull(field);
-        if (i == 15) stime = std::stoull(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 // -1 when the app would not stay up on that screen (not in this build, or it failed).
 double Measure(const std::string& app, const std::string& scene, const std::string& data, double seconds) {
@@ -56,10 +41,10 @@ double Measure(const std::string& app, const std::string& scene, const std::stri
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    double before = CpuSeconds(pid);
+    double before = bench::ProcessCpuSeconds(pid);
     auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    double after = CpuSeconds(pid);
+    double after = bench::ProcessCpuSeconds(pid);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int status = 0;
     const bool endedEarly = waitpid(pid, &status, WNOHANG) == pid;

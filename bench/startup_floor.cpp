@@ -1,6 +1,7 @@
 // The start-up floor the app is measured against: SDL2, SDL2_image and SDL2_ttf started, one text
 // drawn by the software renderer into a 1280 x 720 surface (or a window with --window), presented,
-// and "First frame presented" on standard error, as the app says it.
+// and "First frame presented" on standard error, as the app says it. With --follow (a window) it then
+// draws a dot where the pointer is at every move until closed: the floor of bench/input_latency.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,7 +11,8 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    const bool follow = argc > 1 && std::strcmp(argv[1], "--follow") == 0;
+    const bool window = follow || (argc > 1 && std::strcmp(argv[1], "--window") == 0);
     if (SDL_Init(window ? SDL_INIT_VIDEO : 0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "startup_floor: %s\n", SDL_GetError());
         return 1;
@@ -45,6 +47,17 @@ int main(int argc, char** argv) {
     }
     SDL_RenderPresent(renderer);
     std::fprintf(stderr, "First frame presented\n");
+    SDL_Event e;
+    while (follow && SDL_WaitEvent(&e) && e.type != SDL_QUIT) {
+        if (e.type != SDL_MOUSEMOTION) continue;
+        constexpr int kDot = 12;
+        SDL_RenderClear(renderer);
+        SDL_Rect dot{e.motion.x - kDot / 2, e.motion.y - kDot / 2, kDot, kDot};
+        SDL_SetRenderDrawColor(renderer, 40, 40, 120, 255);
+        SDL_RenderFillRect(renderer, &dot);
+        SDL_SetRenderDrawColor(renderer, 255, 248, 225, 255);
+        SDL_RenderPresent(renderer);
+    }
     if (texture) SDL_DestroyTexture(texture);
     if (text) SDL_FreeSurface(text);
     SDL_DestroyRenderer(renderer);

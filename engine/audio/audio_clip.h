@@ -9,20 +9,38 @@ namespace engine {
 
 struct AudioClip {
     std::string name;
-    int sampleRate = 22050;
+    // Of a clip not opened yet (Deferred), the rate and length hold once length() or
+    // EnsureDecoded() has opened it.
+    mutable int sampleRate = 22050;
     // Empty until EnsureDecoded() for a clip read lazily.
     mutable std::vector<float> samples;
     // A lazily read clip: its length in samples from the file's header, and what decodes it.
-    std::size_t declaredSamples = 0;
+    mutable std::size_t declaredSamples = 0;
     mutable std::function<std::vector<float>()> decoder;
+    // A clip not opened yet: what opens it.
+    mutable std::function<std::shared_ptr<const AudioClip>()> opener;
 
     float length() const {
+        EnsureOpened();
         const std::size_t n = decoder ? declaredSamples : samples.size();
         return sampleRate > 0 ? static_cast<float>(n) / sampleRate : 0.0f;
+    }
+    // Opens a deferred clip now (main thread only): what it cannot open is a second of silence.
+    void EnsureOpened() const {
+        if (!opener) return;
+        auto open = std::move(opener);
+        opener = nullptr;
+        std::shared_ptr<const AudioClip> opened = open();
+        if (opened) opened->EnsureOpened();
+        sampleRate = opened ? opened->sampleRate : 22050;
+        declaredSamples = opened ? opened->declaredSamples : 0;
+        decoder = opened ? opened->decoder : nullptr;
+        samples = opened ? opened->samples : std::vector<float>(static_cast<std::size_t>(sampleRate), 0.0f);
     }
     // Decodes a lazy clip now. Main thread only, and before the clip reaches an audio thread; a clip
     // whose data turns out broken stays silent.
     void EnsureDecoded() const {
+        EnsureOpened();
         if (!decoder) return;
         auto decode = std::move(decoder);
         decoder = nullptr;
@@ -41,6 +59,15 @@ struct AudioClip {
             std::shared_ptr<const AudioClip> decoded = decode();
             return decoded ? std::move(decoded->samples) : std::vector<float>{};
         };
+        return c;
+    }
+
+    // A clip opened by `open` only when its length or samples are first asked for: where nothing
+    // can be heard, a screen's sounds cost no reading until the game times one.
+    static std::shared_ptr<const AudioClip> Deferred(const std::string& name, std::function<std::shared_ptr<const AudioClip>()> open) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->opener = std::move(open);
         return c;
     }
 

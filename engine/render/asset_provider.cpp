@@ -36,7 +36,15 @@ void Assets::DefinePicture(const std::string& key, const std::string& svg) {
 AudioClipPtr Assets::Clip(const std::string& key) {
     auto it = clips_.find(key);
     if (it != clips_.end()) return it->second;
-    AudioClipPtr c = loader_ ? loader_->LoadClip(key) : nullptr;
+    AudioClipPtr c;
+    if (loader_ && openClipsWhenAsked_) {
+        c = AudioClip::Deferred(Stem(key), [loader = std::weak_ptr<AssetLoader>(loader_), key] {
+            auto l = loader.lock();
+            return l ? l->LoadClip(key) : nullptr;
+        });
+    } else {
+        c = loader_ ? loader_->LoadClip(key) : nullptr;
+    }
     if (!c) c = AudioClip::Silent(Stem(key), 1.0f);
     clips_[key] = c;
     return c;

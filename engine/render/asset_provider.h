@@ -42,12 +42,15 @@ public:
     // with the same text keeps what was loaded; with another text the picture is made anew.
     void DefinePicture(const std::string& key, const std::string& svg);
     AudioClipPtr Clip(const std::string& key);
+    // Where nothing can be heard: a clip is opened only when its length or samples are asked for.
+    void OpenClipsWhenAsked(bool later) { openClipsWhenAsked_ = later; }
 
 private:
     std::shared_ptr<AssetLoader> loader_;
     std::unordered_map<std::string, SpritePtr> sprites_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
     std::unordered_map<std::string, std::string> defined_;
+    bool openClipsWhenAsked_ = false;
 };
 
 // Shorthands on the current engine.

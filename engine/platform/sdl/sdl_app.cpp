@@ -53,6 +53,8 @@ public:
           drawer_(target_->renderer(), textures_, text_),
           presenter_(*target_, drawer_) {
         engine_.service<Assets>().SetLoader(std::make_shared<SdlAssetLoader>(textures_));
+        // Off screen there is no sound device: a clip is read when the game first times it.
+        engine_.service<Assets>().OpenClipsWhenAsked(!target_->window());
         drawer_.DrawRunsOnto([this] { return target_->drawnSurface(); });
         if (!engine_.appHooks().cachePath.empty()) textures_.SetRasterCache(engine_.appHooks().cachePath + "/pictures");
         // A new screen: the last one's pictures make room, so screens after screens do not pile up.
@@ -115,13 +117,15 @@ public:
         }
     }
 
-    // Real time, as fast as the display shows frames (at most about 60 a second). A still screen runs
-    // no frames: the loop sleeps until input arrives or the engine's next timer or animation is due,
-    // and the time slept passes on the engine's clocks before the frame that wakes it.
+    // Real time, a frame a tick (about 60 a second), and one sooner when input arrives between
+    // ticks. A still screen runs no frames: the loop sleeps until input arrives or the engine's next
+    // timer or animation is due, and the time slept passes on the engine's clocks before the frame
+    // that wakes it.
     void RunRealTime(std::optional<double> seconds, AudioDevice* audio = nullptr) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
-        Uint64 last = SDL_GetPerformanceCounter();
+        const Uint64 start = SDL_GetPerformanceCounter();
+        Uint64 last = start;
         double elapsed = 0;
         float dt = kStep;
         while (!engine_.quitRequested()) {
@@ -138,6 +142,7 @@ public:
                 continue;
             }
             if (engine_.quitRequested()) break;
+            pacer_.NoteFrameStart(since(start));
             engine_.Frame(dt);
             pacer_.Note(ShowIfChanged());
             elapsed += dt;
@@ -156,9 +161,26 @@ public:
                 dt = static_cast<float>(away - idle);
                 continue;
             }
-            if (since(last) < kStep) SDL_Delay(static_cast<Uint32>((kStep - since(last)) * 1000.0));
+            WaitForTickOrInput([&] { return since(start); });
             dt = static_cast<float>(since(last));
             last = SDL_GetPerformanceCounter();
+        }
+    }
+
+    // Until the next tick, or until input arrives: a touch is read and drawn the moment it comes, not
+    // a frame later. The frame it wakes runs with the real time since the last one.
+    template <typename Now>
+    void WaitForTickOrInput(Now&& now) {
+        for (;;) {
+            const bool waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+            const double wait = pacer_.WaitBeforeNextFrame(now(), kStep, waiting);
+            if (wait <= 0) return;
+            if (waiting) {
+                SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+                return;
+            }
+            // Whole milliseconds, rounded down: the tick is not overslept by more than one.
+            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(wait * 1000.0)));
         }
     }
 

@@ -193,5 +193,24 @@ TEST(FramePacer, SleepsOnlyAfterStillFramesAndOnlyUntilTheEngineHasWork) {
     EXPECT_EQ(pacer.SleepFor(due(Engine::kNothingDue)), 0) << "the picture moved again";
 }
 
+TEST(FramePacer, InputBetweenTicksIsDrawnAtOnceButNotInABurst) {
+    constexpr double kTick = 1.0 / 60.0;
+    constexpr int kMost = sdl::FramePacer::kMostFramesPerTick;
+    sdl::FramePacer pacer;
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(0, kTick, false), 0) << "the first frame";
+    pacer.NoteFrameStart(1.0);
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(1.001, kTick, false), kTick - 0.001, 1e-9) << "nothing arrived: the next tick";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + kTick + 0.002, kTick, false), 0) << "a late frame runs at once";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.001, kTick, true), 0) << "a touch between ticks: now";
+    // A fast mouse: frames one after another until kMost began within a tick, then one a tick.
+    for (int i = 1; i < kMost; ++i) {
+        EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + 0.001 * i, kTick, true), 0) << i;
+        pacer.NoteFrameStart(1.0 + 0.001 * i);
+    }
+    const double now = 1.0 + 0.001 * kMost;
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(now, kTick, true), 1.0 + kTick - now, 1e-9) << "the burst is spent";
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(1.0 + kTick, kTick, true), 0) << "a tick after the burst began";
+}
+
 }  // namespace
 }  // namespace engine::test
