@@ -58,6 +58,11 @@ public:
     // Play state.
     int noBahasa = kIndonesian;
     bool soundOn = true;
+    // The parent's switches (kept per child): effects and voices may be silenced apart from the music,
+    // and every letter may be open from the start.
+    bool effectsOn = true;
+    bool voiceOn = true;
+    bool allLettersOpen = false;
     int tingkat = 1;
     int kesalahan = 0;
     int kebenaran = 0;

@@ -31,6 +31,7 @@ engine::AudioSource* Root::EffectChannel(const std::string& nama) const {
 }
 
 void Root::playSfx(const std::string& nama) {
+    if (!effectsOn) return;
     if (auto* channel = EffectChannel(nama)) channel->Play();
 }
 
@@ -50,14 +51,18 @@ void PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioC
 }
 }  // namespace
 
-void Root::playNamaHuruf(const std::string& nama) { PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama)); }
+void Root::playNamaHuruf(const std::string& nama) {
+    if (voiceOn) PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama));
+}
 
-void Root::playNamaObjek(const std::string& nama) { PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama)); }
+void Root::playNamaObjek(const std::string& nama) {
+    if (voiceOn) PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama));
+}
 
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
-    if (no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
+    if (!voiceOn || no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
     if (auto* channel = praise[no - kFirstPraise]->get()) channel->Play();
 }
 

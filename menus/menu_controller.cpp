@@ -1,6 +1,8 @@
 // MenuController: the main menu's buttons, boxes and first-start questions.
 #include "menus/menu_controller.h"
 
+#include "core/child_profiles.h"
+#include "core/child_settings.h"
 #include "core/root.h"
 #include "core/scene_names.h"
 #include "core/view_check.h"
@@ -8,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
+#include "engine/render/asset_provider.h"
 #include "menus/privacy_policy.h"
 #include "menus/screen_actions.h"
 
@@ -42,6 +45,9 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
+    // The parent's kept settings of the active child go over the play state's start values.
+    app::ApplyKeptSettings();
+    if (activeAnimal) activeAnimal->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(app::ActiveChild())));
     if (privacyCaption) privacyCaption->text = menus::PrivacyButtonCaption(root->noBahasa);
     // The voice language is left as chosen: it holds for the whole run, across every reload of
     // the menu (a fresh start of the app begins in Indonesian).
@@ -51,7 +57,23 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Show(ExitBox, true);
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (CloseTopmost()) return;
+    Show(ExitBox, true);
+}
+
+// The back key closes what lies on top before it asks about leaving: the parents' corner, then the
+// profile box.
+bool MenuController::CloseTopmost() {
+    if (ParentCornerBox && ParentCornerBox->activeSelf() && !(Gate && Gate->gameObject().activeSelf())) {
+        if (closeCorner) closeCorner();
+        return true;
+    }
+    if (ProfileBox && ProfileBox->activeSelf()) {
+        Show(ProfileBox, false);
+        return true;
+    }
+    return false;
 }
 
 void MenuController::Click() {
@@ -96,6 +118,12 @@ void MenuController::FlagPress() {
     if (!root) return;
     root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
+    SaveOptions();
+}
+
+// A change in the options box is the parent's setting too, kept for the active child.
+void MenuController::SaveOptions() {
+    if (Root* root = Root::instance()) app::SaveChildSettings(app::SettingsFromRoot(*root));
 }
 
 void MenuController::MusicButton() {
@@ -105,6 +133,7 @@ void MenuController::MusicButton() {
     root->soundOn = !root->soundOn;
     root->PlayMusic(root->soundOn);
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
+    SaveOptions();
 }
 
 void MenuController::CloseButton() {
@@ -187,6 +216,42 @@ void MenuController::GateDigit(int digit) {
 void MenuController::GateCloseBtn() {
     Click();
     if (Gate) Gate->Close();
+}
+
+void MenuController::ParentPress() {
+    Click();
+    if (!Gate || !openCorner) {
+        engine::Debug::LogWarning("MenuController: the scene set no gate or parents' corner; nothing opened");
+        return;
+    }
+    const engine::Ref<MenuController> self(this);
+    Gate->Ask([self] {
+        if (self && self->openCorner) self->openCorner();
+    });
+}
+
+// No gate: children switch between themselves.
+void MenuController::ProfilePress() {
+    Click();
+    for (int child = 0; child < static_cast<int>(profileChoices.size()); ++child) {
+        const engine::Ref<engine::GameObject>& choice = profileChoices[child];
+        Show(choice, app::ChildExists(child));
+        if (auto* picture = choice ? choice->GetComponent<engine::Image>() : nullptr)
+            picture->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(child)));
+    }
+    Show(ProfileBox, true);
+}
+
+void MenuController::ProfileChoose(int child) {
+    Click();
+    if (!app::SetActiveChild(child)) return;
+    // The whole menu again, with the child's settings, animal and (later) albums.
+    menus::ChangeScene(scenes::kMenu);
+}
+
+void MenuController::ProfileCloseBtn() {
+    Click();
+    Show(ProfileBox, false);
 }
 
 // The policy is the app's own and needs no network; the web page is only a way on from it.

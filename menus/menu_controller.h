@@ -1,10 +1,13 @@
 // MenuController: the main menu.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
@@ -34,6 +37,13 @@ public:
     engine::Ref<engine::Text> privacyCaption;  // the label of the button that opens the page
     engine::Ref<engine::GameObject> PrivacyWebButton;
     engine::Ref<ParentalGate> Gate;
+    // The parents' corner (opened only through the gate) and the children's animals: the active
+    // one on the menu, the four to choose from in the profile box.
+    engine::Ref<engine::GameObject> ParentCornerBox;
+    std::function<void()> openCorner, closeCorner;
+    engine::Ref<engine::GameObject> ProfileBox;
+    engine::Ref<engine::Image> activeAnimal;
+    std::vector<engine::Ref<engine::GameObject>> profileChoices;
 
     void FirstFlagPress(int no);
     void IntroPress();
@@ -56,6 +66,10 @@ public:
     void PrivacyWebBtn();
     void GateDigit(int digit);
     void GateCloseBtn();
+    void ParentPress();
+    void ProfilePress();
+    void ProfileChoose(int child);
+    void ProfileCloseBtn();
 
 protected:
     void Start() override;
@@ -65,4 +79,6 @@ private:
     void Click();
     void ShowPrivacyPage();
     void OpenPrivacyWebPage();
+    bool CloseTopmost();
+    void SaveOptions();
 };

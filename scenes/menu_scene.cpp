@@ -14,6 +14,7 @@
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/menu_privacy.h"
+#include "scenes/parent_corner_scene.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -74,6 +75,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::CreditsPress));
     menu_privacy::BuildPrivacyButton(box, menu);
+    parent_corner_scene::BuildMenuButtons(box, menu);
     box.SetActive(false);
     return box;
 }
@@ -236,6 +238,9 @@ void BuildMenuScene(engine::Scene&) {
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);
+    parent_corner_scene::BuildProfileBox(dialogs, menu);
+    // Under the privacy page and the gate, which open over it.
+    parent_corner_scene::BuildParentCorner(dialogs, menu);
     menu_privacy::BuildPrivacyPage(dialogs, menu);
     const ExitView exit = BuildExitBox(dialogs, menu);
     menu.ExitBox = exit.box;

@@ -1,0 +1,290 @@
+// ParentCorner: the pages, the switches, the profiles, the backup and the reset.
+#include "parents/parent_corner.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/child_profiles.h"
+#include "core/child_settings.h"
+#include "core/root.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/profile_keys.h"
+#include "engine/core/safe_file.h"
+#include "engine/render/asset_provider.h"
+#include "parents/backup.h"
+#include "parents/progress.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void SetPicture(const engine::Ref<engine::Image>& image, const std::string& key) {
+    if (image) image->sprite = engine::LoadSprite(key);
+}
+
+const char* Switch(bool on) { return on ? "ui/music_on.svg" : "ui/music_off.svg"; }
+const char* Star(bool on) { return on ? "ui/star_on.svg" : "ui/star_off.svg"; }
+
+void ClickSound() {
+    if (Root* root = Root::instance()) root->playSfx("button");
+}
+
+}  // namespace
+
+ParentCorner::ParentCorner() {
+    Expose("Open", [this] { Open(); });
+    Expose("Close", [this] { Close(); });
+}
+
+bool ParentCorner::isOpen() const { return gameObject().activeSelf(); }
+
+bool ParentCorner::English() const {
+    return Root::instance() && Root::instance()->noBahasa == Root::kEnglish;
+}
+
+void ParentCorner::Open() {
+    gameObject().SetActive(true);
+    pending_ = Pending::None;
+    Show(ConfirmBox, false);
+    if (message) message->text = "";
+    ShowPage(0);
+}
+
+void ParentCorner::Close() {
+    Show(ConfirmBox, false);
+    gameObject().SetActive(false);
+    if (onClosed) onClosed();
+}
+
+void ParentCorner::ProgressTab() {
+    ClickSound();
+    ShowPage(0);
+}
+void ParentCorner::ProfilesTab() {
+    ClickSound();
+    ShowPage(1);
+}
+void ParentCorner::SettingsTab() {
+    ClickSound();
+    ShowPage(2);
+}
+
+void ParentCorner::ShowPage(int page) {
+    Show(ProgressPage, page == 0);
+    Show(ProfilesPage, page == 1);
+    Show(SettingsPage, page == 2);
+    Refresh();
+}
+
+void ParentCorner::Refresh() {
+    const int child = app::ActiveChild();
+    SetPicture(childAnimal, app::AnimalPicture(app::ChildAnimal(child)));
+    if (childName) childName->text = app::ChildName(child);
+    for (auto& w : words)
+        if (w.label) w.label->text = English() ? w.english : w.indonesian;
+    RefreshProgress();
+    RefreshProfiles();
+    RefreshSettings();
+}
+
+void ParentCorner::RefreshProgress() {
+    const parents::Progress p = parents::ReadProgress(parents::LocalDay());
+    for (std::size_t i = 0; i < p.letters.size(); ++i) {
+        for (int s = 0; s < 3; ++s) {
+            const std::size_t at = i * 3 + s;
+            if (at < letterStars.size()) SetPicture(letterStars[at], Star(s < p.letters[i].stars));
+        }
+        if (i < memoryStars.size() && memoryStars[i]) {
+            memoryStars[i]->gameObject().SetActive(p.letters[i].memoryStars >= 0);
+            memoryStars[i]->color = p.letters[i].memoryStars > 0 ? engine::Color{0.6f, 0.4f, 1, 1} : engine::Color{1, 1, 1, 0.5f};
+        }
+    }
+    if (scores) {
+        std::string text;
+        for (const auto& [game, best] : p.bestScores) text += game + "  " + std::to_string(best) + "\n";
+        if (p.syllableStep) text += (English() ? "Syllables step " : "Langkah suku kata ") + std::to_string(*p.syllableStep);
+        scores->text = text;
+    }
+    const int most = std::max(60, *std::max_element(p.lastWeek.begin(), p.lastWeek.end()));
+    for (std::size_t d = 0; d < dayBars.size() && d < p.lastWeek.size(); ++d)
+        if (dayBars[d]) dayBars[d]->set_fillAmount(static_cast<float>(p.lastWeek[d]) / static_cast<float>(most));
+    if (today) today->text = std::to_string(p.secondsToday / 60) + (English() ? " min today" : " menit hari ini");
+    for (std::size_t i = 0; i < retryLetters.size(); ++i)
+        if (retryLetters[i]) retryLetters[i]->text = i < p.mostRetries.size() ? std::string(1, p.mostRetries[i]) : "";
+}
+
+void ParentCorner::RefreshProfiles() {
+    const int active = app::ActiveChild();
+    for (int child = 0; child < app::kChildCount; ++child) {
+        const bool exists = app::ChildExists(child);
+        if (static_cast<std::size_t>(child) < profileAnimals.size() && profileAnimals[child]) {
+            SetPicture(profileAnimals[child], app::AnimalPicture(app::ChildAnimal(child)));
+            profileAnimals[child]->color = exists ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0.35f};
+        }
+        if (static_cast<std::size_t>(child) < profileRings.size()) Show(profileRings[child], child == active);
+        if (static_cast<std::size_t>(child) < profileNames.size() && profileNames[child])
+            profileNames[child]->text = app::ChildName(child);
+    }
+}
+
+void ParentCorner::RefreshSettings() {
+    const app::ChildSettings s = app::LoadChildSettings();
+    SetPicture(musicPicture, Switch(s.music));
+    SetPicture(effectsPicture, Switch(s.effects));
+    SetPicture(voicePicture, Switch(s.voice));
+    SetPicture(languagePicture, s.language == Root::kEnglish ? "ui/flag_en.svg" : "ui/flag_id.svg");
+    SetPicture(lettersPicture, s.allLetters ? "ui/star_on.svg" : "ui/lock.svg");
+    if (limitText) limitText->text = s.dailyMinutes == 0 ? "-" : std::to_string(s.dailyMinutes);
+}
+
+void ParentCorner::ChooseChild(int child) {
+    ClickSound();
+    if (!app::ChildExists(child)) app::SetChildAnimal(child, app::ChildAnimal(child));
+    app::SetActiveChild(child);
+    app::ApplyKeptSettings();
+    if (Root* root = Root::instance()) root->PlayMusic(root->soundOn);
+    Refresh();
+}
+
+void ParentCorner::NextAnimal(int child) {
+    ClickSound();
+    app::SetChildAnimal(child, (app::ChildAnimal(child) + 1) % app::kAnimalCount);
+    Refresh();
+}
+
+namespace {
+// Changes one of the active child's settings, saves them all and puts them into effect at once.
+template <typename F>
+void ChangeSetting(F change) {
+    app::ChildSettings s = app::LoadChildSettings();
+    change(s);
+    app::SaveChildSettings(s);
+    if (Root* root = Root::instance()) {
+        app::ApplyChildSettings(s, *root);
+        root->PlayMusic(root->soundOn);
+    }
+}
+}  // namespace
+
+void ParentCorner::SettingMusic() {
+    ChangeSetting([](app::ChildSettings& s) { s.music = !s.music; });
+    ClickSound();
+    RefreshSettings();
+}
+void ParentCorner::SettingEffects() {
+    ChangeSetting([](app::ChildSettings& s) { s.effects = !s.effects; });
+    ClickSound();
+    RefreshSettings();
+}
+void ParentCorner::SettingVoice() {
+    ClickSound();
+    ChangeSetting([](app::ChildSettings& s) { s.voice = !s.voice; });
+    RefreshSettings();
+}
+void ParentCorner::SettingLanguage() {
+    ClickSound();
+    ChangeSetting([](app::ChildSettings& s) { s.language = s.language == Root::kEnglish ? Root::kIndonesian : Root::kEnglish; });
+    Refresh();
+}
+void ParentCorner::SettingAllLetters() {
+    ClickSound();
+    ChangeSetting([](app::ChildSettings& s) { s.allLetters = !s.allLetters; });
+    RefreshSettings();
+}
+void ParentCorner::SettingLimit() {
+    ClickSound();
+    ChangeSetting([](app::ChildSettings& s) {
+        const auto* at = std::find(std::begin(app::kDailyLimits), std::end(app::kDailyLimits), s.dailyMinutes);
+        const auto next = (at - std::begin(app::kDailyLimits) + 1) % std::size(app::kDailyLimits);
+        s.dailyMinutes = app::kDailyLimits[next];
+    });
+    RefreshSettings();
+}
+
+void ParentCorner::Say(const std::string& indonesian, const std::string& english) {
+    if (message) message->text = English() ? english : indonesian;
+}
+
+void ParentCorner::Ask(Pending what, const std::string& indonesian, const std::string& english) {
+    pending_ = what;
+    if (confirmText) confirmText->text = English() ? english : indonesian;
+    Show(ConfirmBox, true);
+}
+
+void ParentCorner::ExportBtn() {
+    ClickSound();
+    std::string why;
+    if (backupPath.empty() ||
+        !engine::WriteFileAtomically(backupPath, parents::ExportBackup(engine::Engine::current().prefs()), why)) {
+        engine::Debug::LogWarning("ParentCorner: no backup written to " + backupPath + ": " + why);
+        Say("Cadangan gagal disimpan", "The backup could not be saved");
+        return;
+    }
+    engine::Debug::Log("ParentCorner: backup written to " + backupPath);
+    Say("Cadangan disimpan: " + backupPath, "Backup saved: " + backupPath);
+}
+
+void ParentCorner::ImportBtn() {
+    ClickSound();
+    const engine::FileRead read = engine::ReadRegularFile(backupPath, parents::kBackupLimit);
+    if (!read.ok()) {
+        Say("Tidak ada cadangan di " + backupPath, "No backup found at " + backupPath);
+        return;
+    }
+    const parents::BackupCheck check = parents::ReadBackup(read.bytes);
+    if (!check.ok) {
+        engine::Debug::LogWarning("ParentCorner: backup refused: " + check.error);
+        Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed: " + check.error);
+        return;
+    }
+    importText_ = read.bytes;
+    Ask(Pending::Import, "Ganti semua kemajuan dengan cadangan?", "Replace all progress with the backup?");
+}
+
+void ParentCorner::ResetBtn() {
+    ClickSound();
+    const parents::Progress p = parents::ReadProgress(parents::LocalDay());
+    int stars = 0;
+    for (const auto& mark : p.letters) stars += mark.stars;
+    const std::string count = std::to_string(stars);
+    const std::string games = std::to_string(p.bestScores.size());
+    Ask(Pending::Reset, "Hapus kemajuan anak ini?\n" + count + " bintang, " + games + " skor terbaik, warna dan huruf terbuka",
+        "Remove this child's progress?\n" + count + " stars, " + games + " best scores, colours and open letters");
+}
+
+void ParentCorner::ConfirmYes() {
+    ClickSound();
+    Show(ConfirmBox, false);
+    const Pending what = pending_;
+    pending_ = Pending::None;
+    if (what == Pending::Reset) {
+        // The settings are the parent's and stay; everything the child earned goes.
+        const app::ChildSettings kept = app::LoadChildSettings();
+        engine::PlayerPrefs::DeleteAll();
+        app::SaveChildSettings(kept);
+        Say("Kemajuan dihapus", "Progress removed");
+    } else if (what == Pending::Import) {
+        // Checked again: the file may have changed while the question was open.
+        const parents::BackupCheck check = parents::ReadBackup(importText_);
+        importText_.clear();
+        if (check.ok) {
+            parents::ApplyBackup(engine::Engine::current().prefs(), check.entries);
+            app::ApplyKeptSettings();
+            Say("Cadangan dipulihkan", "Backup restored");
+        } else {
+            Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
+        }
+    }
+    Refresh();
+}
+
+void ParentCorner::ConfirmNo() {
+    ClickSound();
+    pending_ = Pending::None;
+    importText_.clear();
+    Show(ConfirmBox, false);
+}
