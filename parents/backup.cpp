@@ -1,10 +1,13 @@
 // The backup text: what a key may hold, writing it out and checking a file line by line.
 #include "parents/backup.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
+#include "core/child_settings.h"
 #include "engine/core/debug.h"
 #include "engine/core/profile_keys.h"
 
@@ -12,7 +15,8 @@ namespace parents {
 
 namespace {
 
-enum class Kind { Number, Colour, Name };
+// Limit: one of the daily limits a parent can choose.
+enum class Kind { Number, Limit, Colour, Name };
 struct Rule {
     Kind kind = Kind::Number;
     long long low = 0, high = 0;
@@ -56,7 +60,7 @@ std::optional<Rule> ChildRule(const std::string& key) {
     if (key == "Setting-Music" || key == "Setting-Effects" || key == "Setting-Voice" || key == "Setting-AllLetters")
         return Rule{Kind::Number, 0, 1};
     if (key == "Setting-Language") return Rule{Kind::Number, 1, 2};
-    if (key == "Setting-DailyMinutes") return Rule{Kind::Number, 0, 60};
+    if (key == "Setting-DailyMinutes") return Rule{Kind::Limit, 0, 60};
     if (StartsWith(key, "Played-") && AllDigits(key.substr(7)) && key.size() == 15) return Rule{Kind::Number, 0, 86400};
     if (key == "PlayedLastDay") return Rule{Kind::Number, 0, 99991231};
     if (StartsWith(key, "Retries-") && AllDigits(key.substr(8))) return Rule{Kind::Number, 0, kBig};
@@ -76,6 +80,10 @@ std::optional<Rule> RuleFor(const std::string& storedKey) {
     }
     auto owner = engine::profiles::Owner(storedKey);
     return owner ? ChildRule(owner->second) : std::nullopt;
+}
+
+bool OfferedLimit(long long minutes) {
+    return std::find(std::begin(app::kDailyLimits), std::end(app::kDailyLimits), minutes) != std::end(app::kDailyLimits);
 }
 
 bool ColourText(const std::string& v) {
@@ -169,9 +177,11 @@ BackupCheck ReadBackup(const std::string& text) {
         if (seen[key]) return refuse(where + "the key " + key + " comes twice");
         seen[key] = true;
         switch (rule->kind) {
-        case Kind::Number: {
+        case Kind::Number:
+        case Kind::Limit: {
             auto n = Number(value);
-            if (!n || *n < rule->low || *n > rule->high) return refuse(where + "the number of " + key + " is out of range");
+            if (!n || *n < rule->low || *n > rule->high || (rule->kind == Kind::Limit && !OfferedLimit(*n)))
+                return refuse(where + "the number of " + key + " is out of range");
             check.entries.emplace_back(key, static_cast<int>(*n));
             break;
         }
