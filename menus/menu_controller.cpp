@@ -45,8 +45,6 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
-    // The parent's kept settings of the active child go over the play state's start values.
-    app::ApplyKeptSettings();
     if (activeAnimal) activeAnimal->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(app::ActiveChild())));
     if (privacyCaption) privacyCaption->text = menus::PrivacyButtonCaption(root->noBahasa);
     // The voice language is left as chosen: it holds for the whole run, across every reload of
@@ -84,6 +82,7 @@ void MenuController::FirstFlagPress(int no) {
     Click();
     Root* root = Root::instance();
     if (root) root->noBahasa = no;
+    SaveOptions();
     menus::ChangeScene(scenes::kMenu);
     if (root) root->PlayMusic(root->soundOn);
 }
@@ -245,6 +244,7 @@ void MenuController::ProfilePress() {
 void MenuController::ProfileChoose(int child) {
     Click();
     if (!app::SetActiveChild(child)) return;
+    app::ApplyKeptSettings();
     // The whole menu again, with the child's settings, animal and (later) albums.
     menus::ChangeScene(scenes::kMenu);
 }

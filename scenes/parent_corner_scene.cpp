@@ -26,7 +26,7 @@ constexpr Vector2 kMenuButtonSize{180, 180};
 // The corner: tabs along the top, the page under them, a line for messages at the bottom.
 constexpr Vector2 kTabSize{360, 170};
 constexpr float kTabY = -110, kFirstTabX = -420, kTabPitch = 380;
-constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
+constexpr Vector2 kClose{-110, -110}, kCloseSize{180, 180};
 constexpr Vector2 kChild{110, -110}, kChildSize{150, 150};
 constexpr Vector2 kPage{0, -70}, kPageSize{1740, 760};
 constexpr Vector2 kMessage{0, 40}, kMessageSize{1600, 60};
@@ -37,8 +37,8 @@ constexpr float kStar = 24;
 constexpr float kBarPitch = 90, kBarsLeft = 290, kBarsBottom = 40;
 constexpr Vector2 kBarSize{60, 290};
 // Profiles: four slots in a row, the backup and reset buttons under them.
-constexpr float kSlotPitch = 420, kSlotY = 200;
-constexpr Vector2 kSlotSize{290, 290};
+constexpr float kSlotPitch = 420, kSlotY = 210, kNameY = 45, kNextY = -70;
+constexpr Vector2 kSlotSize{260, 260};
 constexpr float kActionPitch = 400, kActionY = -300;
 constexpr Vector2 kActionSize{360, 170};
 // Settings: two rows of three switches, each with its caption under it.
@@ -128,8 +128,8 @@ void BuildProfilesPage(GameObject& panel, C& corner, M& menu) {
         auto& slot = kit::PictureButton("ProfileSlot" + std::to_string(child), page, app::AnimalPicture(child), kit::kCentre,
                                         {x, kSlotY}, kSlotSize, kit::Call(corner, &C::ChooseChild, child));
         corner.profileAnimals.push_back(*slot.gameObject().GetComponent<engine::Image>());
-        corner.profileNames.push_back(kit::Label(kit::Ui("Name" + std::to_string(child), page, kit::kCentre, {x, 20}, {380, 60}), "", 40));
-        kit::PictureButton("AnimalNext" + std::to_string(child), page, "ui/btn_next.svg", kit::kCentre, {x, -120}, {170, 170},
+        corner.profileNames.push_back(kit::Label(kit::Ui("Name" + std::to_string(child), page, kit::kCentre, {x, kNameY}, {380, 60}), "", 40));
+        kit::PictureButton("AnimalNext" + std::to_string(child), page, "ui/btn_next.svg", kit::kCentre, {x, kNextY}, {170, 170},
                            kit::Call(corner, &C::NextAnimal, child));
     }
     struct Action {
@@ -196,6 +196,9 @@ void BuildParentCorner(GameObject& dialogs, M& menu) {
     BuildProgressPage(panel, corner);
     BuildProfilesPage(panel, corner, menu);
     BuildSettingsPage(panel, corner);
+    // One page at a time, the progress first.
+    corner.ProfilesPage->SetActive(false);
+    corner.SettingsPage->SetActive(false);
     corner.message = kit::Label(kit::Ui("Message", panel, kit::kBottom, kMessage, kMessageSize), "", 34, kit::kBlue);
     BuildConfirm(root, corner);
     root.SetActive(false);
