@@ -22,6 +22,8 @@ using M = MenuController;
 
 // The menu: the active child's animal top left, the parent button top right, far from play.
 constexpr float kCornerInset = 130;
+// Left of the corner balloon, which would hide it.
+constexpr float kParentInsetX = 340;
 constexpr Vector2 kMenuButtonSize{180, 180};
 // The corner: tabs along the top, the page under them, a line for messages at the bottom.
 constexpr Vector2 kTabSize{360, 170};
@@ -218,7 +220,7 @@ void BuildMenuButtons(GameObject& menuBox, M& menu) {
     auto& profile = kit::PictureButton("ProfilePress", menuBox, app::AnimalPicture(0), kit::kTopLeft, {kCornerInset, -kCornerInset},
                                        kMenuButtonSize, kit::Call(menu, &M::ProfilePress));
     menu.activeAnimal = *profile.gameObject().GetComponent<engine::Image>();
-    kit::PictureButton("ParentPress", menuBox, "ui/parent.svg", kit::kTopRight, {-kCornerInset, -kCornerInset}, kMenuButtonSize,
+    kit::PictureButton("ParentPress", menuBox, "ui/parent.svg", kit::kTopRight, {-kParentInsetX, -kCornerInset}, kMenuButtonSize,
                        kit::Call(menu, &M::ParentPress));
 }
 
