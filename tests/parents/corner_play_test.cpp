@@ -8,6 +8,7 @@
 #include "menus/parental_gate.h"
 #include "parents/parent_corner.h"
 #include "play/menu_play_fixture.h"
+#include "tracing/data_manager.h"
 
 using namespace engine;
 
@@ -68,6 +69,7 @@ TEST_F(CornerPlay, KeptSettingsAreAppliedAfterTheMenusStartAndTheOptionsBoxSaves
     EXPECT_FALSE(root().effectsOn);
     EXPECT_FALSE(root().voiceOn);
     EXPECT_TRUE(root().allLettersOpen);
+    EXPECT_FALSE(DataManager::IsShapeLocked(5)) << "every letter opens from the start";
     EXPECT_FALSE(music().isPlaying());
 
     ASSERT_TRUE(SwitchInOptions("FlagPress"));
