@@ -63,6 +63,10 @@ public:
     bool effectsOn = true;
     bool voiceOn = true;
     bool allLettersOpen = false;
+    // Letters traced and questions answered right so far this run: the daily limit lets the one in
+    // hand finish and watches this count for it.
+    int finished = 0;
+    void MarkFinished() { ++finished; }
     int tingkat = 1;
     int kesalahan = 0;
     int kebenaran = 0;

@@ -62,6 +62,8 @@ void Root::playNamaObjek(const std::string& nama) {
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
+    // Praise follows a right answer: the question is done.
+    MarkFinished();
     if (!voiceOn || no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
     if (auto* channel = praise[no - kFirstPraise]->get()) channel->Play();
 }

@@ -62,7 +62,7 @@ std::optional<Rule> ChildRule(const std::string& key) {
     if (key == "Setting-Language") return Rule{Kind::Number, 1, 2};
     if (key == "Setting-DailyMinutes") return Rule{Kind::Limit, 0, 60};
     if (StartsWith(key, "Played-") && AllDigits(key.substr(7)) && key.size() == 15) return Rule{Kind::Number, 0, 86400};
-    if (key == "PlayedLastDay") return Rule{Kind::Number, 0, 99991231};
+    if (key == "PlayedLastDay" || key == "RestLiftedDay") return Rule{Kind::Number, 0, 99991231};
     if (StartsWith(key, "Retries-") && AllDigits(key.substr(8))) return Rule{Kind::Number, 0, kBig};
     return std::nullopt;
 }

@@ -8,7 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/asset_provider.h"
+#include "parents/daily_limit.h"
 #include "scenes/fader_template.h"
+#include "scenes/rest_screen_scene.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ void BuildRoot(engine::GameObject& go) {
     root.pujianE3Clip = LoadClip("voice/pujianE3.wav");
     root.pujianE4Clip = LoadClip("voice/pujianE4.wav");
     root.korekClip = LoadClip("sfx/korek.wav");
+
+    // The daily limit counts with the application object and lives as long.
+    go.AddComponent<DailyLimit>().buildRestScreen = rest_screen_scene::BuildRestScreen;
 
     root.bannerAdUnitId = app::Setting("ads.banner_unit_id");
     root.interstitialAdUnitId = app::Setting("ads.interstitial_unit_id");
