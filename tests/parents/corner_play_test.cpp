@@ -8,6 +8,7 @@
 #include "menus/parental_gate.h"
 #include "parents/parent_corner.h"
 #include "play/menu_play_fixture.h"
+#include "games/quiz/quiz_rules.h"
 #include "tracing/data_manager.h"
 
 using namespace engine;
@@ -112,6 +113,32 @@ TEST_F(CornerPlay, SwitchingChildShowsThatChildsProgressAndSettings) {
     EXPECT_EQ(PlayerPrefs::GetInt("Shape-huruf0-Stars", 0), 0);
     ASSERT_TRUE(OpenCorner());
     EXPECT_EQ(ThirdStar(0), "off");
+}
+
+TEST_F(CornerPlay, TheAlbumAndTheGamesOfOneChildLeaveTheOtherAlone) {
+    engine.prefs().SetInt("Shape-huruf0-Stars", 3);
+    engine.prefs().SetInt("Shape-huruf1-isLocked", 0);
+    engine.prefs().SetInt("BestScoreBalonHuruf", 5);
+    engine.prefs().SetInt("Profile1-Animal", 2);
+    Open("PilihHurufBesar");
+    EXPECT_EQ(TextOf("collectedStarsText"), "3/78");
+    const auto firstChild = engine.prefs().values();
+
+    engine.prefs().SetInt("ActiveProfile", 1);
+    Open("PilihHurufBesar");
+    EXPECT_EQ(TextOf("collectedStarsText"), "0/78") << "the second child's album is its own";
+    EXPECT_EQ(quiz::RecordBestScore("BestScoreBalonHuruf", 2), 2);
+    DataManager::SaveShapeLockedStatus(1, false);
+    for (const auto& [key, value] : firstChild)
+        if (key != "ActiveProfile") {
+            EXPECT_EQ(engine.prefs().values().at(key), value) << key;
+        }
+    EXPECT_EQ(engine.prefs().GetInt("Child2.BestScoreBalonHuruf"), 2);
+
+    engine.prefs().SetInt("ActiveProfile", 0);
+    Open("PilihHurufBesar");
+    EXPECT_EQ(TextOf("collectedStarsText"), "3/78");
+    EXPECT_EQ(quiz::RecordBestScore("BestScoreBalonHuruf", 1), 5);
 }
 
 TEST_F(CornerPlay, ResetRemovesOneChildsProgressOnlyAfterTheConfirmation) {
