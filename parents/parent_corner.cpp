@@ -215,8 +215,21 @@ void ParentCorner::Ask(Pending what, const std::string& indonesian, const std::s
     Show(ConfirmBox, true);
 }
 
+void ParentCorner::Update() {
+    if (!uploaded_) return;
+    const std::string bytes = std::move(*uploaded_);
+    uploaded_.reset();
+    CheckImport(bytes);
+}
+
 void ParentCorner::ExportBtn() {
     ClickSound();
+    const auto& hooks = engine::Engine::current().appHooks();
+    if (hooks.offerFile) {
+        hooks.offerFile("abjad-backup.txt", parents::ExportBackup(engine::Engine::current().prefs()));
+        Say("Cadangan diunduh", "Backup downloaded");
+        return;
+    }
     std::string why;
     if (backupPath.empty() ||
         !engine::WriteFileAtomically(backupPath, parents::ExportBackup(engine::Engine::current().prefs()), why)) {
@@ -230,18 +243,30 @@ void ParentCorner::ExportBtn() {
 
 void ParentCorner::ImportBtn() {
     ClickSound();
+    const auto& hooks = engine::Engine::current().appHooks();
+    if (hooks.pickFile) {
+        const engine::Ref<ParentCorner> self(this);
+        hooks.pickFile([self](const std::string& bytes) {
+            if (self) self->uploaded_ = bytes;
+        });
+        return;
+    }
     const engine::FileRead read = engine::ReadRegularFile(backupPath, parents::kBackupLimit);
     if (!read.ok()) {
         Say("Tidak ada cadangan di " + backupPath, "No backup found at " + backupPath);
         return;
     }
-    const parents::BackupCheck check = parents::ReadBackup(read.bytes);
+    CheckImport(read.bytes);
+}
+
+void ParentCorner::CheckImport(const std::string& bytes) {
+    const parents::BackupCheck check = parents::ReadBackup(bytes);
     if (!check.ok) {
         engine::Debug::LogWarning("ParentCorner: backup refused: " + check.error);
         Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed: " + check.error);
         return;
     }
-    importText_ = read.bytes;
+    importText_ = bytes;
     Ask(Pending::Import, "Ganti semua kemajuan dengan cadangan?", "Replace all progress with the backup?");
 }
 

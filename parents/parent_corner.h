@@ -1,6 +1,7 @@
 // ParentCorner: the parents' corner behind the gate, with its progress, profiles and settings pages.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
 
     bool isOpen() const;
 
+protected:
+    void Update() override;
+
 private:
     enum class Pending { None, Reset, Import };
     void ShowPage(int page);
@@ -75,8 +79,11 @@ private:
     void RefreshSettings();
     void Say(const std::string& indonesian, const std::string& english);
     void Ask(Pending what, const std::string& indonesian, const std::string& english);
+    void CheckImport(const std::string& bytes);
     bool English() const;
 
     Pending pending_ = Pending::None;
     std::string importText_;
+    // A file the platform's picker handed over between frames, read in the next one.
+    std::optional<std::string> uploaded_;
 };

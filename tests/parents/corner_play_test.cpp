@@ -1,6 +1,7 @@
 // The parents' corner and the children's profiles on the real main menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/profile_keys.h"
@@ -139,6 +140,48 @@ TEST_F(CornerPlay, TheAlbumAndTheGamesOfOneChildLeaveTheOtherAlone) {
     Open("PilihHurufBesar");
     EXPECT_EQ(TextOf("collectedStarsText"), "3/78");
     EXPECT_EQ(quiz::RecordBestScore("BestScoreBalonHuruf", 1), 5);
+}
+
+TEST_F(CornerPlay, TheBackupGoesOutAndComesBackThroughThePlatformsFiles) {
+    std::string offered, name;
+    std::function<void(const std::string&)> picked;
+    engine.appHooks().offerFile = [&](const std::string& file, const std::string& bytes) {
+        name = file;
+        offered = bytes;
+    };
+    engine.appHooks().pickFile = [&](std::function<void(const std::string&)> done) { picked = std::move(done); };
+    engine.prefs().SetInt("Shape-huruf0-Stars", 3);
+    engine.prefs().SetInt("Child2.BestScoreMenjodohkan", 4);
+    Open("Menu");
+    ASSERT_TRUE(OpenCorner());
+    ASSERT_TRUE(Tap("ProfilesTab"));
+    ASSERT_TRUE(Tap("ExportBtn"));
+    EXPECT_EQ(name, "abjad-backup.txt");
+    const auto saved = engine.prefs().values();
+
+    engine.prefs().SetInt("Shape-huruf0-Stars", 1);
+    engine.prefs().SetInt("Child3.Shape-huruf4-Stars", 2);
+    const auto changed = engine.prefs().values();
+    // A damaged file: refused with no question, nothing changed.
+    ASSERT_TRUE(Tap("ImportBtn"));
+    ASSERT_TRUE(picked);
+    picked(offered.substr(0, offered.size() / 2));
+    platform.Frames(2);
+    EXPECT_FALSE(Shown("ConfirmBox"));
+    EXPECT_EQ(engine.prefs().values(), changed);
+
+    // The whole file, and a "no": still nothing changed; a "yes" restores the backup.
+    ASSERT_TRUE(Tap("ImportBtn"));
+    picked(offered);
+    platform.Frames(2);
+    ASSERT_TRUE(Shown("ConfirmBox"));
+    ASSERT_TRUE(Tap("ConfirmNo"));
+    EXPECT_EQ(engine.prefs().values(), changed);
+    ASSERT_TRUE(Tap("ImportBtn"));
+    picked(offered);
+    platform.Frames(2);
+    ASSERT_TRUE(Tap("ConfirmYes"));
+    EXPECT_EQ(engine.prefs().values(), saved);
 }
 
 TEST_F(CornerPlay, ResetRemovesOneChildsProgressOnlyAfterTheConfirmation) {

@@ -475,6 +475,7 @@ try {
   if (want("matching")) await matchingAndShadow(browser, server.url);
   if (want("hidden")) await hiddenIsSilent(browser, server.url);
   if (want("new-build")) await newBuild(browser, site);
+  if (want("parents")) await (await import("./parents.mjs")).parentsCorner(browser, server.url, check, shots);
   await browser.close();
   // A browser without WebGL: SDL falls back to its software renderer.
   if (want("phone-without-webgl")) {
