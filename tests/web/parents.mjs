@@ -47,7 +47,9 @@ export async function parentsCorner(browser, url, check, shots) {
     await app.signal("saved", null, saved);
     check((await app.probeOk("pref Profile1-Animal")) === chosen, `${name}: the uploaded backup restores the animal`);
 
-    // A damaged file changes nothing.
+    // A damaged file changes nothing; its warning is the one this step expects.
+    const endLine = backup.trimEnd().split("\n").length;
+    app.expected.add(`warning: ParentCorner: backup refused: line ${endLine}: the entry count does not match`);
     const [again] = await Promise.all([page.waitForEvent("filechooser"), app.tap("ImportBtn")]);
     await again.setFiles({ name: "bad.txt", mimeType: "text/plain", buffer: Buffer.from(backup.replace("end=", "end=9")) });
     await app.frames(10);
