@@ -34,6 +34,17 @@ void SetChildAnimal(int child, int animal) {
     engine::PlayerPrefs::SaveBatch({{AnimalKey(child), animal}});
 }
 
+int FreeAnimal(int child, int from) {
+    for (int step = 0; step < kAnimalCount; ++step) {
+        const int animal = ((from + step) % kAnimalCount + kAnimalCount) % kAnimalCount;
+        bool taken = false;
+        for (int other = 0; other < kChildCount; ++other)
+            if (other != child && ChildExists(other) && ChildAnimal(other) == animal) taken = true;
+        if (!taken) return animal;
+    }
+    return from;
+}
+
 std::string ChildName(int child) {
     if (!ValidChild(child)) return "";
     std::string name = engine::PlayerPrefs::GetString(NameKey(child));

@@ -17,6 +17,9 @@ bool ChildExists(int child);
 // A child's animal, 0-7; a child without one gets its own number's animal.
 int ChildAnimal(int child);
 void SetChildAnimal(int child, int animal);
+// The first animal from `from` on (round the eight) that no other existing child has, so each child
+// keeps a picture of its own; `from` itself when all are taken.
+int FreeAnimal(int child, int from);
 // The first name a parent typed, or empty.
 std::string ChildName(int child);
 // Keeps at most 12 letters (and spaces or hyphens between them); false, and nothing saved, for anything else.

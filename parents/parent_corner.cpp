@@ -122,7 +122,9 @@ void ParentCorner::RefreshProfiles() {
     for (int child = 0; child < app::kChildCount; ++child) {
         const bool exists = app::ChildExists(child);
         if (static_cast<std::size_t>(child) < profileAnimals.size() && profileAnimals[child]) {
-            SetPicture(profileAnimals[child], app::AnimalPicture(app::ChildAnimal(child)));
+            // A child not made yet shows the animal it would get.
+            const int animal = exists ? app::ChildAnimal(child) : app::FreeAnimal(child, app::ChildAnimal(child));
+            SetPicture(profileAnimals[child], app::AnimalPicture(animal));
             profileAnimals[child]->color = exists ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0.35f};
         }
         if (static_cast<std::size_t>(child) < profileRings.size()) Show(profileRings[child], child == active);
@@ -143,7 +145,7 @@ void ParentCorner::RefreshSettings() {
 
 void ParentCorner::ChooseChild(int child) {
     ClickSound();
-    if (!app::ChildExists(child)) app::SetChildAnimal(child, app::ChildAnimal(child));
+    if (!app::ChildExists(child)) app::SetChildAnimal(child, app::FreeAnimal(child, app::ChildAnimal(child)));
     app::SetActiveChild(child);
     app::ApplyKeptSettings();
     if (Root* root = Root::instance()) root->PlayMusic(root->soundOn);
@@ -152,7 +154,7 @@ void ParentCorner::ChooseChild(int child) {
 
 void ParentCorner::NextAnimal(int child) {
     ClickSound();
-    app::SetChildAnimal(child, (app::ChildAnimal(child) + 1) % app::kAnimalCount);
+    app::SetChildAnimal(child, app::FreeAnimal(child, app::ChildAnimal(child) + 1));
     Refresh();
 }
 
