@@ -50,6 +50,7 @@ void ParentCorner::Open() {
     gameObject().SetActive(true);
     pending_ = Pending::None;
     Show(ConfirmBox, false);
+    Show(NameBox, false);
     if (message) message->text = "";
     ShowPage(0);
 }
@@ -306,6 +307,49 @@ void ParentCorner::ConfirmYes() {
             Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
         }
     }
+    Refresh();
+}
+
+void ParentCorner::NameBtn(int child) {
+    ClickSound();
+    if (child < 0 || child >= app::kChildCount) return;
+    namingChild_ = child;
+    typedName_ = app::ChildName(child);
+    if (nameTyped) nameTyped->text = typedName_;
+    Show(NameBox, true);
+}
+
+void ParentCorner::NameKey(int key) {
+    ClickSound();
+    if (key < 0 || key > 26) return;
+    // A name starts with a capital and goes on in small letters; a space makes the next a capital.
+    const bool first = typedName_.empty() || typedName_.back() == ' ';
+    const char c = key == 26 ? ' ' : static_cast<char>((first ? 'A' : 'a') + key);
+    // Only what could still become a good name: no space first, none twice, at most 12 letters.
+    if (c == ' ' && first) return;
+    std::string next = typedName_ + c;
+    if (!app::ValidChildName(next) && !(c == ' ' && app::ValidChildName(typedName_))) return;
+    typedName_ = std::move(next);
+    if (nameTyped) nameTyped->text = typedName_;
+}
+
+void ParentCorner::NameDelete() {
+    ClickSound();
+    if (!typedName_.empty()) typedName_.pop_back();
+    if (nameTyped) nameTyped->text = typedName_;
+}
+
+void ParentCorner::NameDone() {
+    ClickSound();
+    std::string name = typedName_;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (namingChild_ >= 0) {
+        if (!app::ChildExists(namingChild_))
+            app::SetChildAnimal(namingChild_, app::FreeAnimal(namingChild_, app::ChildAnimal(namingChild_)));
+        app::SetChildName(namingChild_, name);
+    }
+    namingChild_ = -1;
+    Show(NameBox, false);
     Refresh();
 }
 

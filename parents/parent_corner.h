@@ -18,6 +18,9 @@ class ParentCorner : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> ProgressPage, ProfilesPage, SettingsPage;
     engine::Ref<engine::GameObject> ConfirmBox;
+    // The keypad for a child's first name, and the name as typed so far.
+    engine::Ref<engine::GameObject> NameBox;
+    engine::Ref<engine::Text> nameTyped;
     engine::Ref<engine::Text> confirmText, message, childName;
     engine::Ref<engine::Image> childAnimal;
     // Progress: three stars a letter (52 letters, capitals first), a memory star a letter, the scores,
@@ -64,6 +67,11 @@ public:
     void ResetBtn();
     void ConfirmYes();
     void ConfirmNo();
+    // Opens the keypad for a child's first name; keys 0-25 are the letters, 26 a space.
+    void NameBtn(int child);
+    void NameKey(int key);
+    void NameDelete();
+    void NameDone();
 
     bool isOpen() const;
 
@@ -84,6 +92,8 @@ private:
 
     Pending pending_ = Pending::None;
     std::string importText_;
+    int namingChild_ = -1;
+    std::string typedName_;
     // A file the platform's picker handed over between frames, read in the next one.
     std::optional<std::string> uploaded_;
 };

@@ -47,6 +47,9 @@ constexpr Vector2 kActionSize{360, 170};
 constexpr float kSwitchPitch = 520, kSwitchRow = 170;
 constexpr Vector2 kSwitchSize{360, 250};
 constexpr Vector2 kConfirmSize{1300, 660};
+// The name keypad: 27 keys a little apart in rows of ten.
+constexpr Vector2 kNameBoxSize{1900, 900};
+constexpr float kKey = 165, kKeyPitch = 188, kKeysTop = 120;
 
 void Say(C& corner, engine::Text& label, const char* indonesian, const char* english) {
     corner.words.push_back({engine::Ref<engine::Text>(label), indonesian, english});
@@ -131,7 +134,9 @@ void BuildProfilesPage(GameObject& panel, C& corner, M& menu) {
                                         {x, kSlotY}, kSlotSize, kit::Call(corner, &C::ChooseChild, child));
         corner.profileAnimals.push_back(*slot.gameObject().GetComponent<engine::Image>());
         corner.profileNames.push_back(kit::Label(kit::Ui("Name" + std::to_string(child), page, kit::kCentre, {x, kNameY}, {380, 60}), "", 40));
-        kit::PictureButton("AnimalNext" + std::to_string(child), page, "ui/btn_next.svg", kit::kCentre, {x, kNextY}, {170, 170},
+        kit::PictureButton("NameBtn" + std::to_string(child), page, "ui/pencil_blue.svg", kit::kCentre, {x + 105, kNextY}, {170, 170},
+                           kit::Call(corner, &C::NameBtn, child));
+        kit::PictureButton("AnimalNext" + std::to_string(child), page, "ui/btn_next.svg", kit::kCentre, {x - 95, kNextY}, {170, 170},
                            kit::Call(corner, &C::NextAnimal, child));
     }
     struct Action {
@@ -179,6 +184,26 @@ void BuildSettingsPage(GameObject& panel, C& corner) {
     }
 }
 
+// Three rows of letter keys (the last with a space, a delete and the done key) under the name.
+void BuildNameBox(GameObject& root, C& corner) {
+    auto [box, panel] = kit::Panel("NameBox", root, kNameBoxSize, true);
+    corner.nameTyped = kit::Label(kit::Ui("NameTyped", panel, kit::kTop, {0, -110}, {1200, 120}), "", 84, kit::kBlue);
+    for (int key = 0; key < 27; ++key) {
+        const int row = key / 10, column = key % 10;
+        auto& button = kit::TileButton(key == 26 ? std::string("NameSpace") : "NameKey" + std::string(1, static_cast<char>('A' + key)),
+                                       panel, kit::kSky, kit::kCentre,
+                                       {(column - 4.5f) * kKeyPitch, kKeysTop - row * kKeyPitch}, {kKey, kKey},
+                                       kit::Call(corner, &C::NameKey, key));
+        kit::LabelIn(button.gameObject(), "Label", key == 26 ? "_" : std::string(1, static_cast<char>('A' + key)), 80);
+    }
+    kit::PictureButton("NameDelete", panel, "ui/btn_back.svg", kit::kCentre, {2.5f * kKeyPitch, kKeysTop - 2 * kKeyPitch},
+                       {kKey, kKey}, kit::Call(corner, &C::NameDelete));
+    kit::PictureButton("NameDone", panel, "ui/btn_yes.svg", kit::kCentre, {4.5f * kKeyPitch, kKeysTop - 2 * kKeyPitch},
+                       {kKey, kKey}, kit::Call(corner, &C::NameDone));
+    corner.NameBox = box;
+    box.SetActive(false);
+}
+
 void BuildConfirm(GameObject& root, C& corner) {
     auto [confirm, box] = kit::Panel("ConfirmBox", root, kConfirmSize, true);
     corner.confirmText = kit::Label(kit::Ui("ConfirmText", box, kit::kTop, {0, -170}, {1200, 260}), "", 48);
@@ -202,6 +227,7 @@ void BuildParentCorner(GameObject& dialogs, M& menu) {
     corner.ProfilesPage->SetActive(false);
     corner.SettingsPage->SetActive(false);
     corner.message = kit::Label(kit::Ui("Message", panel, kit::kBottom, kMessage, kMessageSize), "", 34, kit::kBlue);
+    BuildNameBox(root, corner);
     BuildConfirm(root, corner);
     root.SetActive(false);
 

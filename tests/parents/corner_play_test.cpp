@@ -184,6 +184,26 @@ TEST_F(CornerPlay, TheBackupGoesOutAndComesBackThroughThePlatformsFiles) {
     EXPECT_EQ(engine.prefs().values(), saved);
 }
 
+TEST_F(CornerPlay, AParentTypesAFirstNameOfAtMostTwelveLetters) {
+    Open("Menu");
+    ASSERT_TRUE(OpenCorner());
+    ASSERT_TRUE(Tap("ProfilesTab"));
+    ASSERT_TRUE(Tap("NameBtn1"));
+    ASSERT_TRUE(Shown("NameBox"));
+    for (const char* key : {"NameSpace", "NameKeyS", "NameKeyA", "NameKeyR", "NameKeyI", "NameSpace", "NameSpace", "NameKeyA"})
+        ASSERT_TRUE(Tap(key)) << key;
+    EXPECT_EQ(TextOf("NameTyped"), "Sari A") << "no space first or twice, a capital after a space";
+    ASSERT_TRUE(Tap("NameDelete"));
+    ASSERT_TRUE(Tap("NameDelete"));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Tap("NameKeyN"));
+    EXPECT_EQ(TextOf("NameTyped"), "Sarinnnnnnnn") << "twelve letters at most";
+    ASSERT_TRUE(Tap("NameDone"));
+    EXPECT_FALSE(Shown("NameBox"));
+    EXPECT_EQ(engine.prefs().GetString("Profile1-Name"), "Sarinnnnnnnn");
+    EXPECT_TRUE(engine.prefs().HasKey("Profile1-Animal")) << "naming a child makes it";
+    EXPECT_EQ(TextOf("Name1"), "Sarinnnnnnnn");
+}
+
 TEST_F(CornerPlay, ResetRemovesOneChildsProgressOnlyAfterTheConfirmation) {
     engine.prefs().SetInt("Shape-huruf0-Stars", 3);
     engine.prefs().SetInt("BestScoreMenjodohkan", 9);
