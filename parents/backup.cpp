@@ -209,4 +209,19 @@ bool ApplyBackup(engine::Preferences& prefs, const engine::Preferences::Batch& e
     return prefs.SaveBatch(entries);
 }
 
+bool ApplyBackupChild(engine::Preferences& prefs, const engine::Preferences::Batch& entries, int child) {
+    auto mine = [child](const std::string& key) {
+        auto owner = engine::profiles::Owner(key);
+        return owner && owner->first == child;
+    };
+    std::vector<std::string> replaced;
+    for (const auto& [key, value] : prefs.values())
+        if (KnownKey(key) && mine(key)) replaced.push_back(key);
+    for (const auto& key : replaced) prefs.DeleteKey(key);
+    engine::Preferences::Batch batch;
+    for (const auto& entry : entries)
+        if (mine(entry.first)) batch.push_back(entry);
+    return prefs.SaveBatch(batch);
+}
+
 }  // namespace parents

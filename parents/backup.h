@@ -28,6 +28,10 @@ BackupCheck ReadBackup(const std::string& text);
 // Replaces every child's keys and the profiles with the backup's, written with one save.
 bool ApplyBackup(engine::Preferences& prefs, const engine::Preferences::Batch& entries);
 
+// Replaces one child's keys with that child's keys in the backup; the other children and the shared
+// keys stay as they are. One save.
+bool ApplyBackupChild(engine::Preferences& prefs, const engine::Preferences::Batch& entries, int child);
+
 // True when the key (as stored) is one a backup carries.
 bool KnownKey(const std::string& storedKey);
 

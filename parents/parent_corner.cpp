@@ -118,13 +118,28 @@ void ParentCorner::RefreshProgress() {
         if (retryLetters[i]) retryLetters[i]->text = i < p.mostRetries.size() ? std::string(1, p.mostRetries[i]) : "";
 }
 
+// The animal a child not made yet is shown with, and gets when made: one no made child has, and
+// none that a slot before it shows.
+int ParentCorner::NewAnimal(int child) const {
+    bool shown[app::kAnimalCount] = {};
+    for (int other = 0; other < app::kChildCount; ++other)
+        if (app::ChildExists(other)) shown[app::ChildAnimal(other)] = true;
+    int animal = 0;
+    for (int slot = 0; slot <= child; ++slot) {
+        if (app::ChildExists(slot)) continue;
+        animal = app::ChildAnimal(slot);
+        for (int step = 0; step < app::kAnimalCount && shown[animal]; ++step) animal = (animal + 1) % app::kAnimalCount;
+        shown[animal] = true;
+    }
+    return animal;
+}
+
 void ParentCorner::RefreshProfiles() {
     const int active = app::ActiveChild();
     for (int child = 0; child < app::kChildCount; ++child) {
         const bool exists = app::ChildExists(child);
         if (static_cast<std::size_t>(child) < profileAnimals.size() && profileAnimals[child]) {
-            // A child not made yet shows the animal it would get.
-            const int animal = exists ? app::ChildAnimal(child) : app::FreeAnimal(child, app::ChildAnimal(child));
+            const int animal = exists ? app::ChildAnimal(child) : NewAnimal(child);
             SetPicture(profileAnimals[child], app::AnimalPicture(animal));
             profileAnimals[child]->color = exists ? engine::Color{1, 1, 1, 1} : engine::Color{1, 1, 1, 0.35f};
         }
@@ -146,7 +161,7 @@ void ParentCorner::RefreshSettings() {
 
 void ParentCorner::ChooseChild(int child) {
     ClickSound();
-    if (!app::ChildExists(child)) app::SetChildAnimal(child, app::FreeAnimal(child, app::ChildAnimal(child)));
+    if (!app::ChildExists(child)) app::SetChildAnimal(child, NewAnimal(child));
     app::SetActiveChild(child);
     app::ApplyKeptSettings();
     if (Root* root = Root::instance()) root->PlayMusic(root->soundOn);
@@ -216,6 +231,10 @@ void ParentCorner::Ask(Pending what, const std::string& indonesian, const std::s
     pending_ = what;
     if (confirmText) confirmText->text = English() ? english : indonesian;
     Show(ConfirmBox, true);
+    Show(confirmChildButton, what == Pending::Import);
+    if (confirmChildButton)
+        if (auto* picture = confirmChildButton->GetComponent<engine::Image>())
+            picture->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(app::ActiveChild())));
 }
 
 void ParentCorner::Update() {
@@ -270,7 +289,8 @@ void ParentCorner::CheckImport(const std::string& bytes) {
         return;
     }
     importText_ = bytes;
-    Ask(Pending::Import, "Ganti semua kemajuan dengan cadangan?", "Replace all progress with the backup?");
+    Ask(Pending::Import, "Ganti semua kemajuan dengan cadangan?\n(atau hanya anak ini: tekan hewannya)",
+        "Replace all progress with the backup?\n(or only this child: press its animal)");
 }
 
 void ParentCorner::ResetBtn() {
@@ -344,12 +364,29 @@ void ParentCorner::NameDone() {
     std::string name = typedName_;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (namingChild_ >= 0) {
-        if (!app::ChildExists(namingChild_))
-            app::SetChildAnimal(namingChild_, app::FreeAnimal(namingChild_, app::ChildAnimal(namingChild_)));
+        if (!app::ChildExists(namingChild_)) app::SetChildAnimal(namingChild_, NewAnimal(namingChild_));
         app::SetChildName(namingChild_, name);
     }
     namingChild_ = -1;
     Show(NameBox, false);
+    Refresh();
+}
+
+void ParentCorner::ConfirmChild() {
+    ClickSound();
+    Show(ConfirmBox, false);
+    const bool importing = pending_ == Pending::Import;
+    pending_ = Pending::None;
+    if (!importing) return;
+    const parents::BackupCheck check = parents::ReadBackup(importText_);
+    importText_.clear();
+    if (!check.ok) {
+        Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
+        return;
+    }
+    parents::ApplyBackupChild(engine::Engine::current().prefs(), check.entries, app::ActiveChild());
+    app::ApplyKeptSettings();
+    Say("Kemajuan anak ini dipulihkan", "This child's progress restored");
     Refresh();
 }
 

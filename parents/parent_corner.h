@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::GameObject> NameBox;
     engine::Ref<engine::Text> nameTyped;
     engine::Ref<engine::Text> confirmText, message, childName;
+    engine::Ref<engine::GameObject> confirmChildButton;
     engine::Ref<engine::Image> childAnimal;
     // Progress: three stars a letter (52 letters, capitals first), a memory star a letter, the scores,
     // the 7 bars of the week, the minutes of today and the five letters with the most retries.
@@ -66,6 +67,8 @@ public:
     void ImportBtn();
     void ResetBtn();
     void ConfirmYes();
+    // After an import's question: only the child the corner shows, from its own keys in the file.
+    void ConfirmChild();
     void ConfirmNo();
     // Opens the keypad for a child's first name; keys 0-25 are the letters, 26 a space.
     void NameBtn(int child);
@@ -88,6 +91,7 @@ private:
     void Say(const std::string& indonesian, const std::string& english);
     void Ask(Pending what, const std::string& indonesian, const std::string& english);
     void CheckImport(const std::string& bytes);
+    int NewAnimal(int child) const;
     bool English() const;
 
     Pending pending_ = Pending::None;

@@ -209,6 +209,9 @@ void BuildConfirm(GameObject& root, C& corner) {
     corner.confirmText = kit::Label(kit::Ui("ConfirmText", box, kit::kTop, {0, -170}, {1200, 260}), "", 48);
     kit::PictureButton("ConfirmYes", box, "ui/btn_yes.svg", kit::kBottom, {-220, 150}, {180, 180}, kit::Call(corner, &C::ConfirmYes));
     kit::PictureButton("ConfirmNo", box, "ui/btn_no.svg", kit::kBottom, {220, 150}, {180, 180}, kit::Call(corner, &C::ConfirmNo));
+    auto& onlyThis = kit::PictureButton("ConfirmChild", box, "ui/animal_cat.svg", kit::kBottomRight, {-150, 150}, {180, 180},
+                                        kit::Call(corner, &C::ConfirmChild));
+    corner.confirmChildButton = onlyThis.gameObject();
     corner.ConfirmBox = confirm;
     confirm.SetActive(false);
 }

@@ -46,6 +46,22 @@ TEST(Backup, ExportThenImportGivesTheSameKeysAndValues) {
     EXPECT_EQ(target.values(), source.values());
 }
 
+TEST(Backup, OneChildCanBeTakenFromTheBackupAlone) {
+    const parents::BackupCheck check = parents::ReadBackup(parents::ExportBackup(Played()));
+    ASSERT_TRUE(check.ok) << check.error;
+    Preferences target;
+    target.SetInt("Shape-huruf9-Stars", 2);
+    target.SetInt("Child2.Shape-huruf9-Stars", 1);
+    target.SetInt("Profile1-Animal", 3);
+    parents::ApplyBackupChild(target, check.entries, 1);
+    EXPECT_EQ(target.GetInt("Shape-huruf9-Stars"), 2) << "the first child stays";
+    EXPECT_FALSE(target.HasKey("Child2.Shape-huruf9-Stars")) << "the second child is the backup's";
+    EXPECT_EQ(target.GetInt("Child2.SukuKataStep"), 3);
+    EXPECT_EQ(target.GetInt("Child2.Setting-DailyMinutes"), 20);
+    EXPECT_EQ(target.GetInt("Profile1-Animal"), 3) << "the profiles are the device's";
+    EXPECT_FALSE(target.HasKey("BestScoreBalonHuruf"));
+}
+
 TEST(Backup, ADamagedOrForeignFileIsRefusedWhole) {
     const std::string good = parents::ExportBackup(Played());
     auto replace = [&good](const std::string& from, const std::string& to) {
