@@ -2,7 +2,6 @@
 #include "core/root.h"
 
 #include "core/child_settings.h"
-
 #include "core/instance_slot.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/destroy.h"

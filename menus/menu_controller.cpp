@@ -47,8 +47,8 @@ void MenuController::Start() {
     if (!root) return;
     if (activeAnimal) activeAnimal->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(app::ActiveChild())));
     if (privacyCaption) privacyCaption->text = menus::PrivacyButtonCaption(root->noBahasa);
-    // The voice language is left as chosen: it holds for the whole run, across every reload of
-    // the menu (a fresh start of the app begins in Indonesian).
+    // The voice language and the music are Root's: the active child's kept settings, put on Root as
+    // it woke and changed since only by a parent or the options box (a first run speaks Indonesian).
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
