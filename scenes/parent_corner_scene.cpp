@@ -34,8 +34,8 @@ constexpr Vector2 kPage{0, -70}, kPageSize{1740, 760};
 constexpr Vector2 kMessage{0, 40}, kMessageSize{1600, 60};
 // Progress: 13 letters a row, capitals in the first two rows; the week's bars on the right.
 constexpr int kColumns = 13;
-constexpr float kCellW = 75, kCellH = 135, kGridLeft = -850, kGridTop = 330;
-constexpr float kStar = 24;
+constexpr float kCellW = 80, kCellH = 135, kGridLeft = -850, kGridTop = 330;
+constexpr float kStar = 22;
 constexpr float kBarPitch = 90, kBarsLeft = 290, kBarsBottom = 40;
 constexpr Vector2 kBarSize{60, 290};
 // Profiles: four slots in a row, the backup and reset buttons under them.
