@@ -2,6 +2,7 @@
 // screen after the letter in hand, the next day, a clock set back, and the gate.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/scene_names.h"
@@ -18,28 +19,29 @@ struct LimitPlay : MenuPlay, ::testing::Test {
     DailyLimit& limit() { return The<DailyLimit>(); }
     void Boot(const std::string& scene) {
         Open(scene);
-        limit().today = [this] { return day; };
+        // Shared, not the fixture's own: the clock is read once more as the engine goes down.
+        limit().today = [clock = day] { return *clock; };
     }
     int Played(int on) { return engine.prefs().GetInt("Played-" + std::to_string(on), 0); }
-    int day = 20270105;
+    std::shared_ptr<int> day = std::make_shared<int>(20270105);
 };
 
 TEST_F(LimitPlay, OnlyGameAndTracingScreensCount) {
     Boot(scenes::kMenu);
     platform.Seconds(120);
-    EXPECT_EQ(Played(day), 0) << "the menu is not play time";
+    EXPECT_EQ(Played(*day), 0) << "the menu is not play time";
     EXPECT_FALSE(limit().resting());
     Boot(scenes::kMenulisHurufBesar);
     platform.Seconds(120);
     Boot(scenes::kMenu);
-    EXPECT_NEAR(Played(day), 120, 1);
+    EXPECT_NEAR(Played(*day), 120, 1);
     // A game that stopped its time counts nothing.
     Boot(scenes::kMenulisHurufBesar);
     Time::setTimeScale(0);
     platform.Seconds(60);
     Time::setTimeScale(1);
     Boot(scenes::kMenu);
-    EXPECT_NEAR(Played(day), 120, 1);
+    EXPECT_NEAR(Played(*day), 120, 1);
     EXPECT_FALSE(limit().resting());
 }
 
@@ -68,11 +70,11 @@ TEST_F(LimitPlay, TheRestComesAfterTheLetterInHandAndGoesAtMidnight) {
     EXPECT_EQ(SceneManager::activeSceneName(), scenes::kMenu) << "the rest screen takes the taps";
 
     // A clock set back to yesterday gives no time again.
-    day = 20270104;
+    *day = 20270104;
     platform.Seconds(5);
     EXPECT_TRUE(limit().resting());
     // The next day the child plays again.
-    day = 20270106;
+    *day = 20270106;
     platform.Frames(2);
     EXPECT_FALSE(limit().resting());
     EXPECT_FALSE(Shown("RestScreen"));
