@@ -104,9 +104,31 @@ void ParentCorner::RefreshProgress() {
             memoryStars[i]->color = p.letters[i].memoryStars > 0 ? engine::Color{0.6f, 0.4f, 1, 1} : engine::Color{1, 1, 1, 0.5f};
         }
     }
+    // The games' pictures; a game added later without one shows its name.
+    auto pictureOf = [](const std::string& game) -> const char* {
+        if (game == "BalonHuruf") return "ui/balloon_red.svg";
+        if (game == "BayanganHuruf") return "pictures/Ikan.svg";
+        if (game == "Menjodohkan") return "ui/card_frame.svg";
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < scoreValues.size(); ++i) {
+        const bool has = i < p.bestScores.size();
+        const char* picture = has ? pictureOf(p.bestScores[i].first) : nullptr;
+        if (i < scoreIcons.size() && scoreIcons[i]) {
+            scoreIcons[i]->gameObject().SetActive(picture != nullptr);
+            if (picture) SetPicture(scoreIcons[i], picture);
+            // The shadow game is its picture's shadow.
+            const bool shadow = has && p.bestScores[i].first == "BayanganHuruf";
+            scoreIcons[i]->color = shadow ? engine::Color{0.15f, 0.12f, 0.25f, 0.85f} : engine::Color{1, 1, 1, 1};
+        }
+        if (scoreValues[i])
+            scoreValues[i]->text = !has ? "" : (picture ? "" : p.bestScores[i].first + " ") + std::to_string(p.bestScores[i].second);
+    }
     if (scores) {
         std::string text;
-        for (const auto& [game, best] : p.bestScores) text += game + "  " + std::to_string(best) + "\n";
+        // Games beyond the pictured row are listed by name.
+        for (std::size_t i = scoreValues.size(); i < p.bestScores.size(); ++i)
+            text += p.bestScores[i].first + "  " + std::to_string(p.bestScores[i].second) + "   ";
         if (p.syllableStep) text += (English() ? "Syllables step " : "Langkah suku kata ") + std::to_string(*p.syllableStep);
         scores->text = text;
     }

@@ -29,6 +29,9 @@ public:
     std::vector<engine::Ref<engine::Image>> letterStars;
     std::vector<engine::Ref<engine::Image>> memoryStars;
     engine::Ref<engine::Text> scores, today;
+    // The best scores as a picture of each game and its number; a game without a picture is named.
+    std::vector<engine::Ref<engine::Image>> scoreIcons;
+    std::vector<engine::Ref<engine::Text>> scoreValues;
     std::vector<engine::Ref<engine::Image>> dayBars;
     std::vector<engine::Ref<engine::Text>> retryLetters;
     // Profiles: each child's animal and the ring round the one the corner shows.

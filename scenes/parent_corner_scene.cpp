@@ -102,8 +102,14 @@ void BuildProgressPage(GameObject& panel, C& corner) {
                 kit::Picture(kit::Ui("Star" + std::to_string(s), cell, kit::kTop, {(s - 1) * kStar, -80}, {kStar, kStar}), "ui/star_off.svg"));
         corner.memoryStars.push_back(kit::Picture(kit::Ui("Memory", cell, kit::kTop, {0, -110}, {kStar, kStar}), "ui/star_on.svg"));
     }
-    auto& scores = kit::Ui("Scores", page, kit::kCentre, {-360, -290}, {980, 170});
-    corner.scores = kit::Label(scores, "", 34, kit::kInk, engine::TextAnchor::UpperLeft);
+    for (int g = 0; g < 4; ++g) {
+        const float x = kGridLeft + 60 + g * 270;
+        corner.scoreIcons.push_back(kit::Picture(kit::Ui("ScoreIcon" + std::to_string(g), page, kit::kCentre, {x, -250}, {100, 100}), ""));
+        corner.scoreValues.push_back(kit::Label(kit::Ui("Score" + std::to_string(g), page, kit::kCentre, {x + 120, -250}, {150, 90}),
+                                                "", 52, kit::kInk, engine::TextAnchor::MiddleLeft));
+    }
+    auto& scores = kit::Ui("Scores", page, kit::kCentre, {-360, -340}, {980, 60});
+    corner.scores = kit::Label(scores, "", 34, kit::kInk, engine::TextAnchor::MiddleLeft);
     for (int d = 0; d < 7; ++d) {
         auto& back = kit::Ui("Day" + std::to_string(d), page, kit::kCentre,
                              {kBarsLeft + d * kBarPitch, kBarsBottom + kBarSize.y / 2}, kBarSize);
