@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "engine/core/debug.h"
 #include "engine/core/destroy.h"
+#include "engine/core/engine.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -53,6 +54,18 @@ constexpr double kLongestStep = 30;
 }  // namespace
 
 DailyLimit::DailyLimit() : today(parents::LocalDay) {}
+
+void DailyLimit::OnEnable() {
+    const engine::Ref<DailyLimit> self(this);
+    dueSource_ = engine::Engine::current().AddDueSource([self] {
+        return self && self->dueIn_ >= 0 ? self->dueIn_ : engine::Engine::kNothingDue;
+    });
+}
+
+void DailyLimit::OnDisable() {
+    engine::Engine::current().RemoveSystem(dueSource_);
+    dueSource_ = 0;
+}
 
 void DailyLimit::Flush(int day) {
     const int whole = static_cast<int>(unsaved_);
@@ -125,6 +138,17 @@ void DailyLimit::Update() {
         if (!restScreen_ && buildRestScreen) restScreen_ = buildRestScreen(*this);
         break;
     }
+    // A screen standing still still meets the limit on time, and the rest sees the day turn.
+    constexpr double kLookAtTheClock = 60;
+    if (state_ == State::Resting)
+        dueIn_ = kLookAtTheClock;
+    else if (state_ == State::Finishing)
+        dueIn_ = finishWait_ >= 0 ? finishWait_ : -1;
+    else if (onGame && settings.dailyMinutes > 0 && !lifted)
+        // At most a frame's longest step apart, so that a still screen's time is all counted.
+        dueIn_ = std::clamp(settings.dailyMinutes * 60.0 - used, 0.0, kLongestStep);
+    else
+        dueIn_ = -1;
 }
 
 void DailyLimit::Rest() {

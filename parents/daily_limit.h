@@ -1,5 +1,6 @@
 // DailyLimit: the play time of the active child, counted on game screens, and the rest it leads to.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     void Lift();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -54,4 +57,8 @@ private:
     double finishWait_ = -1;   // the praise's time after the last one finished
     std::string sceneAtLimit_;
     engine::Ref<engine::GameObject> restScreen_;
+    // When a still screen next needs a frame from this: the limit coming, the praise played out, or
+    // a look at the clock while resting. Seconds from the last frame.
+    double dueIn_ = -1;
+    std::uint64_t dueSource_ = 0;
 };
