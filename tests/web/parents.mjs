@@ -60,7 +60,8 @@ export async function parentsCorner(browser, url, check, shots) {
     const mark = await app.mark();
     await app.tapStart({ mouse: true });
     await app.scene("Menu", mark);
-    const picture = await app.probeOk("sprite ProfilePress");
+    // The menu shows its box a frame after the scene loads.
+    const picture = (await app.until("sprite ProfilePress", "answer.startsWith('ok')")).slice(3);
     check(picture.includes("animal_bear"), `${name}: after a reload the menu shows the active child's animal (${picture})`);
   } catch (e) {
     check(false, `${name}: ${e.message.split("\n")[0]}`);
