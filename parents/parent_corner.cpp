@@ -10,7 +10,6 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/player_prefs.h"
-#include "engine/core/profile_keys.h"
 #include "engine/core/safe_file.h"
 #include "engine/render/asset_provider.h"
 #include "parents/backup.h"
@@ -34,13 +33,6 @@ void ClickSound() {
 }
 
 }  // namespace
-
-ParentCorner::ParentCorner() {
-    Expose("Open", [this] { Open(); });
-    Expose("Close", [this] { Close(); });
-}
-
-bool ParentCorner::isOpen() const { return gameObject().activeSelf(); }
 
 bool ParentCorner::English() const {
     return Root::instance() && Root::instance()->noBahasa == Root::kEnglish;

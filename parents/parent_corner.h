@@ -52,7 +52,6 @@ public:
     // Runs after the corner closed (the menu reloads to show the active child).
     std::function<void()> onClosed;
 
-    ParentCorner();
     void Open();
     void Close();
     void ProgressTab();
@@ -78,8 +77,6 @@ public:
     void NameKey(int key);
     void NameDelete();
     void NameDone();
-
-    bool isOpen() const;
 
 protected:
     void Update() override;
