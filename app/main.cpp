@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/asset_folder.h"
 #include "engine/platform/sdl/launch_options.h"
 #include "engine/platform/sdl/sdl_app.h"
+#include "parents/backup.h"
 #include "scenes/all_scenes.h"
 
 namespace {
@@ -77,6 +78,39 @@ std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/abjad";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/abjad";
     return ".abjad";
+}
+
+// --export and --import: the backup from the command line, where the one typing is the parent.
+int RunBackup(const engine::LaunchOptions& options, engine::Preferences& prefs) {
+    if (!options.exportBackup.empty()) {
+        std::string why;
+        if (!engine::WriteFileAtomically(options.exportBackup, parents::ExportBackup(prefs), why)) {
+            std::cerr << "abjad: cannot write the backup " << options.exportBackup << ": " << why << "\n";
+            return 2;
+        }
+        return 0;
+    }
+    const engine::FileRead read = engine::ReadRegularFile(options.importBackup, parents::kBackupLimit);
+    if (!read.ok()) {
+        std::cerr << "abjad: cannot read the backup " << options.importBackup << ": "
+                  << (read.why.empty() ? "no such file" : read.why) << "\n";
+        return 2;
+    }
+    const parents::BackupCheck check = parents::ReadBackup(read.bytes);
+    if (!check.ok) {
+        std::cerr << "abjad: backup refused, nothing changed: " << check.error << "\n";
+        return 2;
+    }
+    if (!prefs.saving()) {
+        std::cerr << "abjad: another copy of the app is using the data folder; nothing changed\n";
+        return 2;
+    }
+    parents::ApplyBackup(prefs, check.entries);
+    if (!prefs.Flush()) {
+        std::cerr << "abjad: the imported progress could not be saved\n";
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -148,6 +182,7 @@ int main(int argc, char** argv) {
     engine.appHooks().cachePath = DefaultCacheDir();
     // A second copy on the same folder would undo the first one's saves: it plays without saving.
     engine.SetPreferences(engine::Preferences::OpenInFolder(dataDir));
+    if (!options.exportBackup.empty() || !options.importBackup.empty()) return RunBackup(options, engine.prefs());
 
     std::string assetFolder = engine::sdl::FindAssetFolder();
     if (!options.settings.empty() && !std::filesystem::is_regular_file(options.settings, ec))

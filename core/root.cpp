@@ -1,6 +1,7 @@
 // Root: the single instance, its channels, the play-state reset and the first-run keys.
 #include "core/root.h"
 
+#include "core/child_settings.h"
 #include "core/instance_slot.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/destroy.h"
@@ -21,6 +22,8 @@ void Root::Awake() {
     // A copy on its way out still sets up its own channels; they go away with its object.
     musicSource = GetComponent<engine::AudioSource>();
     CreateChannels();
+    // The parent's kept settings of the active child, over the play state's start values.
+    if (!duplicate_) app::ApplyChildSettings(app::LoadChildSettings(), *this);
 }
 
 void Root::MakeSingleton() {

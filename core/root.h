@@ -60,6 +60,15 @@ public:
     // Play state.
     int noBahasa = kIndonesian;
     bool soundOn = true;
+    // The parent's switches (kept per child): effects and voices may be silenced apart from the music,
+    // and every letter may be open from the start.
+    bool effectsOn = true;
+    bool voiceOn = true;
+    bool allLettersOpen = false;
+    // Letters traced and questions answered right so far this run: the daily limit lets the one in
+    // hand finish and watches this count for it.
+    int finished = 0;
+    void MarkFinished() { ++finished; }
     int tingkat = 1;
     int kesalahan = 0;
     int kebenaran = 0;

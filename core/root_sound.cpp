@@ -55,6 +55,8 @@ const Root::EffectRow* Root::Effect(const std::string& nama) const {
 void Root::playSfx(const std::string& nama) {
     const EffectRow* row = Effect(nama);
     if (!row) return;
+    // Spoken prompts follow the voice switch, clicks and jingles the effects switch.
+    if (!(row->voice ? voiceOn : effectsOn)) return;
     engine::AudioSource* channel = (this->*row->channel).get();
     if (!channel) return;
     channel->clip = this->*row->clip;
@@ -82,17 +84,19 @@ bool PlayNameClip(engine::AudioSource* channel, const std::vector<engine::AudioC
 }  // namespace
 
 void Root::playNamaHuruf(const std::string& nama) {
-    if (PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama))) duckTarget_ = kDuckDb;
+    if (voiceOn && PlayNameClip(namaHurufFx.get(), namaHurufClip, app::LetterIndex(nama))) duckTarget_ = kDuckDb;
 }
 
 void Root::playNamaObjek(const std::string& nama) {
-    if (PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama))) duckTarget_ = kDuckDb;
+    if (voiceOn && PlayNameClip(namaObjekFx.get(), namaObjekClip, app::ObjectIndex(nama))) duckTarget_ = kDuckDb;
 }
 
 void Root::pujianSfx(int no) {
     const engine::Ref<engine::AudioSource>* praise[] = {&pujian1Fx,  &pujian2Fx,  &pujian3Fx,  &pujian4Fx,
                                                         &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx};
-    if (no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
+    // Praise follows a right answer: the question is done.
+    MarkFinished();
+    if (!voiceOn || no < kFirstPraise || no >= kFirstPraise + 2 * kPraisePerLanguage) return;
     if (auto* channel = praise[no - kFirstPraise]->get()) {
         channel->Play();
         duckTarget_ = kDuckDb;

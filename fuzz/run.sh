@@ -1,13 +1,13 @@
 #!/bin/sh
 # Builds the fuzz harnesses with clang (address, undefined-behaviour and float-cast sanitizers) and
-# runs them side by side.   fuzz/run.sh [SECONDS] [HARNESS...]   (default: 60 s, all four)
+# runs them side by side.   fuzz/run.sh [SECONDS] [HARNESS...]   (default: 60 s, all five)
 # New inputs found go to build/fuzz/corpus/NAME; the committed seeds in fuzz/corpus/NAME stay as
 # they are. Crashes are written as build/fuzz/crash-NAME-* and make the script exit non-zero.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-harnesses=${*:-prefs settings letters script}
+harnesses=${*:-prefs settings letters script backup}
 build="$root/build/fuzz"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

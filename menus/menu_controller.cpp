@@ -2,12 +2,15 @@
 #include "menus/menu_controller.h"
 
 #include "core/back_layer.h"
+#include "core/child_profiles.h"
+#include "core/child_settings.h"
 #include "core/root.h"
 #include "core/scene_names.h"
 #include "core/view_check.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/player_prefs.h"
+#include "engine/render/asset_provider.h"
 #include "menus/privacy_policy.h"
 #include "menus/screen_actions.h"
 
@@ -45,9 +48,10 @@ void MenuController::Start() {
     SetText(yesText, "Ya");
     SetText(noText, "Tidak");
     if (!root) return;
+    if (activeAnimal) activeAnimal->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(app::ActiveChild())));
     if (privacyCaption) privacyCaption->text = menus::PrivacyButtonCaption(root->noBahasa);
-    // The voice language is left as chosen: it holds for the whole run, across every reload of
-    // the menu (a fresh start of the app begins in Indonesian).
+    // The voice language and the music are Root's: the active child's kept settings, put on Root as
+    // it woke and changed since only by a parent or the options box (a first run speaks Indonesian).
     root->PlayMusic(root->soundOn);
     menus::DestroyShapeManager(*root);
     root->hideBannerAd();
@@ -72,7 +76,14 @@ void MenuController::JoinBackKey() {
     join(OpenLink, &MenuController::noLinkBtnQuiet);
     join(PrivacyPage, &MenuController::ClosePrivacyPage);
     if (Gate) join(engine::Ref<engine::GameObject>(&Gate->gameObject()), &MenuController::CloseGate);
+    join(ProfileBox, &MenuController::CloseProfileBox);
+    if (ParentCornerBox && !ParentCornerBox->GetComponent<BackLayer>())
+        app::JoinBackKey(*ParentCornerBox, [self] {
+            if (self && self->closeCorner) self->closeCorner();
+        });
 }
+
+void MenuController::CloseProfileBox() { Show(ProfileBox, false); }
 
 void MenuController::CloseOptions() {
     Show(OptionsBox, false);
@@ -118,6 +129,7 @@ void MenuController::FirstFlagPress(int no) {
     Click();
     Root* root = Root::instance();
     if (root) root->noBahasa = no;
+    SaveOptions();
     menus::ChangeScene(scenes::kMenu);
     if (root) root->PlayMusic(root->soundOn);
 }
@@ -165,6 +177,12 @@ void MenuController::FlagPress() {
     root->noBahasa = root->noBahasa == Root::kIndonesian ? Root::kEnglish : Root::kIndonesian;
     if (OptionsChangeFlag) OptionsChangeFlag->ubahGambar();
     ShowOptionCaptions();
+    SaveOptions();
+}
+
+// A change in the options box is the parent's setting too, kept for the active child.
+void MenuController::SaveOptions() {
+    if (Root* root = Root::instance()) app::SaveChildSettings(app::SettingsFromRoot(*root));
 }
 
 void MenuController::MusicButton() {
@@ -175,6 +193,7 @@ void MenuController::MusicButton() {
     root->PlayMusic(root->soundOn);
     if (OptionsChangeSpeaker) OptionsChangeSpeaker->ubahGambar();
     ShowOptionCaptions();
+    SaveOptions();
 }
 
 void MenuController::CloseButton() {
@@ -262,6 +281,43 @@ void MenuController::GateDigit(int digit) {
 void MenuController::GateCloseBtn() {
     Click();
     CloseGate();
+}
+
+void MenuController::ParentPress() {
+    Click();
+    if (!Gate || !openCorner) {
+        engine::Debug::LogWarning("MenuController: the scene set no gate or parents' corner; nothing opened");
+        return;
+    }
+    const engine::Ref<MenuController> self(this);
+    Gate->Ask([self] {
+        if (self && self->openCorner) self->openCorner();
+    });
+}
+
+// No gate: children switch between themselves.
+void MenuController::ProfilePress() {
+    Click();
+    for (int child = 0; child < static_cast<int>(profileChoices.size()); ++child) {
+        const engine::Ref<engine::GameObject>& choice = profileChoices[child];
+        Show(choice, app::ChildExists(child));
+        if (auto* picture = choice ? choice->GetComponent<engine::Image>() : nullptr)
+            picture->sprite = engine::LoadSprite(app::AnimalPicture(app::ChildAnimal(child)));
+    }
+    Show(ProfileBox, true);
+}
+
+void MenuController::ProfileChoose(int child) {
+    Click();
+    if (!app::SetActiveChild(child)) return;
+    app::ApplyKeptSettings();
+    // The whole menu again, with the child's settings, animal and (later) albums.
+    menus::ChangeScene(scenes::kMenu);
+}
+
+void MenuController::ProfileCloseBtn() {
+    Click();
+    Show(ProfileBox, false);
 }
 
 // The policy is the app's own and needs no network; the web page is only a way on from it.

@@ -1,10 +1,13 @@
 // MenuController: the main menu.
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menus/change_speaker.h"
 #include "menus/change_sprite.h"
@@ -37,6 +40,13 @@ public:
     // Small words under the options' two switches for the parent: what each one is set to.
     engine::Ref<engine::Text> flagCaption;
     engine::Ref<engine::Text> musicCaption;
+    // The parents' corner (opened only through the gate) and the children's animals: the active
+    // one on the menu, the four to choose from in the profile box.
+    engine::Ref<engine::GameObject> ParentCornerBox;
+    std::function<void()> openCorner, closeCorner;
+    engine::Ref<engine::GameObject> ProfileBox;
+    engine::Ref<engine::Image> activeAnimal;
+    std::vector<engine::Ref<engine::GameObject>> profileChoices;
 
     void FirstFlagPress(int no);
     void IntroPress();
@@ -59,6 +69,10 @@ public:
     void PrivacyWebBtn();
     void GateDigit(int digit);
     void GateCloseBtn();
+    void ParentPress();
+    void ProfilePress();
+    void ProfileChoose(int child);
+    void ProfileCloseBtn();
 
 protected:
     void Start() override;
@@ -77,9 +91,11 @@ private:
     void AskExitOverConsent();
     void ClosePrivacyPage();
     void CloseGate();
+    void CloseProfileBox();
     // The privacy page steps aside while the gate is up and comes back when it is gone.
     void ReturnFromGate();
 
     bool consentWaiting_ = false;
     bool pageUnderGate_ = false;
+    void SaveOptions();
 };

@@ -15,6 +15,7 @@
 #include "scenes/all_scenes.h"
 #include "scenes/kit.h"
 #include "scenes/menu_privacy.h"
+#include "scenes/parent_corner_scene.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -79,6 +80,7 @@ GameObject& BuildMenuBox(GameObject& canvas, M& menu) {
     kit::PictureButton("CreditsPress", box, "ui/star_on.svg", kit::kBottomRight, {-kCornerInset, kCornerInset}, kCornerButtonSize,
                        kit::Call(menu, &M::CreditsPress));
     menu_privacy::BuildPrivacyButton(box, menu);
+    parent_corner_scene::BuildMenuButtons(box, menu);
     box.SetActive(false);
     return box;
 }
@@ -204,7 +206,7 @@ GameObject& BuildOpenLink(GameObject& canvas, M& menu) {
 // A line for the parent along the top edge of the menu while progress cannot be saved, above the
 // logo and clear of every button; it takes no taps.
 void BuildSaveNotice(GameObject& canvas) {
-    auto& notice = kit::Ui("SaveNotice", canvas, kit::kTop, {0, -34}, {1100, 60});
+    auto& notice = kit::Ui("SaveNotice", canvas, kit::kTop, {0, -34}, {1040, 60});
     kit::Picture(notice, "ui/panel.svg", engine::Color{1, 1, 1, 0.85f}).preserveAspect = false;
     auto& watch = canvas.AddComponent<SaveNotice>();
     watch.notice = notice;
@@ -255,6 +257,9 @@ void BuildMenuScene(engine::Scene&) {
     menu.FirstBox = BuildFirstBox(dialogs, menu);
     menu.GDPR = BuildConsent(dialogs, menu);
     menu.OpenLink = BuildOpenLink(dialogs, menu);
+    parent_corner_scene::BuildProfileBox(dialogs, menu);
+    // Under the privacy page and the gate, which open over it.
+    parent_corner_scene::BuildParentCorner(dialogs, menu);
     menu_privacy::BuildPrivacyPage(dialogs, menu);
     const ExitView exit = BuildExitBox(dialogs, menu);
     menu.ExitBox = exit.box;

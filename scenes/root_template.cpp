@@ -8,7 +8,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/asset_provider.h"
+#include "parents/daily_limit.h"
 #include "scenes/fader_template.h"
+#include "scenes/rest_screen_scene.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ void BuildRoot(engine::GameObject& go) {
     root.menjodohkanEClip = LoadClip("voice/menjodohkan_en.wav");
     root.bayanganEClip = LoadClip("voice/bayangan_en.wav");
     root.balonEClip = LoadClip("voice/balon_en.wav");
+
+    // The daily limit counts with the application object and lives as long.
+    go.AddComponent<DailyLimit>().buildRestScreen = rest_screen_scene::BuildRestScreen;
 
     root.bannerAdUnitId = app::Setting("ads.banner_unit_id");
     root.interstitialAdUnitId = app::Setting("ads.interstitial_unit_id");

@@ -7,6 +7,7 @@
 #include <locale>
 #include <sstream>
 
+#include "core/root.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -60,6 +61,8 @@ int CommonUtil::CompareSceneObjects(const engine::GameObject* first, const engin
 engine::AudioSource* CommonUtil::PlayOneShotClipAt(const engine::AudioClipPtr& audioClip, engine::Vector3 postion,
                                                    float volume) {
     if (volume == 0 || !audioClip) return nullptr;
+    // The parent's effects switch silences the tracing screen's sounds too.
+    if (const Root* root = Root::instance(); root && !root->effectsOn) return nullptr;
     auto& go = engine::GameObject::Create("one shot audio");
     go.transform().SetPosition(postion);
     auto& source = go.AddComponent<engine::AudioSource>();

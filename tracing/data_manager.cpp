@@ -57,6 +57,8 @@ engine::Color DataManager::GetShapePathColor(int ID, int from, int to) {
 }
 
 bool DataManager::IsShapeLocked(int ID) {
+    // A parent may open every letter from the start; the saved locks stay for when it is switched off.
+    if (Root* root = Root::instance(); root && root->allLettersOpen) return false;
     std::string key = GetLockedStrKey(ID);
     if (!engine::PlayerPrefs::HasKey(key)) return true;
     return CommonUtil::ZeroOneToTrueFalseBool(engine::PlayerPrefs::GetInt(key));

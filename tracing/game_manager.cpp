@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/instance_slot.h"
+#include "core/play_record.h"
 #include "core/root.h"
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
@@ -256,6 +257,7 @@ void GameManager::FillAt(engine::Vector3 world) {
         }
     } else {
         PlayOneShot(wrongSFX);
+        CountRetryHere();
         ResetPath();
     }
 }
@@ -482,6 +484,14 @@ void GameManager::OnShapeComplete() {
     SetNextButtonSelect(true, true);
     SetWinEffectActive(true);
     PlayOneShot(completedSFX);
+    if (Root* root = Root::instance()) root->MarkFinished();
+}
+
+// A slip off the stroke, for the parents' page: small letters count after the 26 capitals.
+void GameManager::CountRetryHere() const {
+    const Root* root = Root::instance();
+    const bool small = root && root->jenisMenulis == "angka";
+    app::CountRetry(SelectedID() + (small ? 26 : 0));
 }
 
 void GameManager::NextShape() {

@@ -118,6 +118,7 @@ private:
     // off the stroke being traced onto a neighbour that touches it.
     bool OnCurrentStroke(const std::vector<engine::Collider2D*>& under) const;
     void PlayOneShot(const engine::AudioClipPtr& clip) const;
+    void CountRetryHere() const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
     void SetWinEffectActive(bool active) const;
 

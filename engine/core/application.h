@@ -26,6 +26,10 @@ struct ApplicationHooks {
     std::string dataPath;
     // Where the platform may keep files it can always make again (pictures drawn at a size); empty: nowhere.
     std::string cachePath;
+    // A platform that hands files to the user its own way (a browser: a download, and a file chosen
+    // for upload, whose bytes come back later). Without them the app uses files on disk.
+    std::function<void(const std::string& name, const std::string& bytes)> offerFile;
+    std::function<void(std::function<void(const std::string& bytes)>)> pickFile;
 };
 
 }  // namespace engine

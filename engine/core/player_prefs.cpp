@@ -12,6 +12,7 @@
 #include "engine/core/data_folder_lock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/profile_keys.h"
 #include "engine/core/safe_file.h"
 
 namespace engine {
@@ -338,18 +339,26 @@ bool Preferences::Flush() {
 namespace PlayerPrefs {
 namespace {
 Preferences& prefs() { return Engine::current().prefs(); }
+// Every key goes through the profile layer: the active child's own name for it.
+std::string Mine(const std::string& key) { return profiles::StoredKey(key, profiles::Active(prefs())); }
 }  // namespace
-bool HasKey(const std::string& key) { return prefs().HasKey(key); }
-int GetInt(const std::string& key, int fallback) { return prefs().GetInt(key, fallback); }
-float GetFloat(const std::string& key, float fallback) { return prefs().GetFloat(key, fallback); }
-std::string GetString(const std::string& key, const std::string& fallback) { return prefs().GetString(key, fallback); }
-bool SetInt(const std::string& key, int value) { return prefs().SetInt(key, value); }
-bool SetFloat(const std::string& key, float value) { return prefs().SetFloat(key, value); }
-bool SetString(const std::string& key, const std::string& value) { return prefs().SetString(key, value); }
-void DeleteKey(const std::string& key) { prefs().DeleteKey(key); }
-void DeleteAll() { prefs().DeleteAll(); }
+bool HasKey(const std::string& key) { return prefs().HasKey(Mine(key)); }
+int GetInt(const std::string& key, int fallback) { return prefs().GetInt(Mine(key), fallback); }
+float GetFloat(const std::string& key, float fallback) { return prefs().GetFloat(Mine(key), fallback); }
+std::string GetString(const std::string& key, const std::string& fallback) { return prefs().GetString(Mine(key), fallback); }
+bool SetInt(const std::string& key, int value) { return prefs().SetInt(Mine(key), value); }
+bool SetFloat(const std::string& key, float value) { return prefs().SetFloat(Mine(key), value); }
+bool SetString(const std::string& key, const std::string& value) { return prefs().SetString(Mine(key), value); }
+void DeleteKey(const std::string& key) { prefs().DeleteKey(Mine(key)); }
+// Only the active child's keys: a reset in one child leaves the others and the shared keys alone.
+void DeleteAll() { profiles::DeleteChild(prefs(), profiles::Active(prefs())); }
 void Save() { prefs().Save(); }
-void SaveBatch(const Preferences::Batch& batch) { prefs().SaveBatch(batch); }
+void SaveBatch(const Preferences::Batch& batch) {
+    Preferences::Batch mine;
+    mine.reserve(batch.size());
+    for (const auto& [key, value] : batch) mine.emplace_back(Mine(key), value);
+    prefs().SaveBatch(mine);
+}
 Preferences::Problem SaveProblem() { return prefs().problem(); }
 }  // namespace PlayerPrefs
 

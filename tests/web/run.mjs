@@ -474,6 +474,7 @@ try {
   if (want("hidden")) await hiddenIsSilent(browser, server.url);
   if (want("suku-kata")) await sukuKata(browser, server.url, { check, trying, noProblems });
   if (want("new-build")) await newBuild(browser, site);
+  if (want("parents")) await (await import("./parents.mjs")).parentsCorner(browser, server.url, check, shots);
   await browser.close();
   // A browser without WebGL: SDL falls back to its software renderer.
   if (want("phone-without-webgl")) {

@@ -3,6 +3,7 @@
 // (never mixed), that nothing once saved is lost, and that the restart leaves no temporary behind.
 //
 //   kill_save [--kills N] [--folders N] [--seed N] [--dir DIR] [--max-delay-us N] [--moment letter|game|both]
+//             [--profiles N]   (moments spread over N children, 1-4)
 //
 // The child opens its data folder as the app does (the folder's lock), then saves one moment a frame:
 // a finished letter (its stars, the next letter's unlock and its four stroke colours) or a game's
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/all.h"
+#include "engine/core/profile_keys.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +35,8 @@ constexpr int kLetters = 5;  // letters 0..4, each unlocking the next
 constexpr int kStrokes = 4;
 const char* const kGames[] = {"BalonHuruf", "BayanganHuruf", "Menjodohkan"};
 constexpr int kGameCount = 3;
+// A confirmed moment's index is child * kPerChild + the letter or game.
+constexpr int kPerChild = 100;
 
 enum class Moments { Letter, Game, Both };
 
@@ -48,6 +53,11 @@ engine::Preferences::Batch LetterBatch(int id, int n) {
 engine::Preferences::Batch GameBatch(int game, int n) {
     return {{std::string("BestScore") + kGames[game], n}, {std::string("GamesPlayed") + kGames[game], n}};
 }
+// The keys of a batch as one child's are stored.
+engine::Preferences::Batch OfChild(engine::Preferences::Batch batch, int child) {
+    for (auto& entry : batch) entry.first = engine::profiles::StoredKey(entry.first, child);
+    return batch;
+}
 
 // The number each key of a batch holds on disk (-1 absent).
 std::vector<int> Numbers(const engine::Preferences& prefs, const engine::Preferences::Batch& keys) {
@@ -61,15 +71,20 @@ std::vector<int> Numbers(const engine::Preferences& prefs, const engine::Prefere
 }
 
 // Never returns: saves for ever, one moment a frame, each confirmed on `out` as "kind index number".
-[[noreturn]] void Saver(const std::string& folder, int out, std::uint32_t seed, Moments moments) {
+[[noreturn]] void Saver(const std::string& folder, int out, std::uint32_t seed, Moments moments, int children) {
     engine::Debug::SetEcho(false);
     engine::Engine engine;
     engine.SetPreferences(engine::Preferences::OpenInFolder(folder));
     engine::Preferences& prefs = engine.prefs();
     if (!prefs.saving()) _exit(3);
     std::mt19937 gen(seed);
-    int n = prefs.GetInt("Moments") + 1;
-    for (;; ++n) {
+    int n = 0;
+    for (int child = 0; child < children; ++child)
+        n = std::max(n, prefs.GetInt(engine::profiles::StoredKey("Moments", child)));
+    for (++n;; ++n) {
+        // Each moment is one child's, through the profile layer as the app writes it.
+        const int child = static_cast<int>(gen() % static_cast<unsigned>(children));
+        prefs.SetInt(engine::profiles::kActiveKey, child);
         const bool letter = moments == Moments::Letter || (moments == Moments::Both && gen() % 2 == 0);
         const int index = static_cast<int>(gen() % (letter ? kLetters : kGameCount));
         engine::Preferences::Batch batch = letter ? LetterBatch(index, n) : GameBatch(index, n);
@@ -79,7 +94,7 @@ std::vector<int> Numbers(const engine::Preferences& prefs, const engine::Prefere
         engine::PlayerPrefs::SaveBatch(batch);
         if (prefs.dirty()) _exit(4);  // the save failed
         char line[64];
-        int len = std::snprintf(line, sizeof line, "%c %d %d\n", letter ? 'L' : 'G', index, n);
+        int len = std::snprintf(line, sizeof line, "%c %d %d\n", letter ? 'L' : 'G', child * kPerChild + index, n);
         if (write(out, line, static_cast<std::size_t>(len)) != len) _exit(5);
         engine.Frame(1.0f / 60.0f);
     }
@@ -105,7 +120,7 @@ struct Confirmed {
 
 // One kill in `folder`; `confirmed` is what the folder is known to hold, updated here.
 void KillOnce(const fs::path& folder, Confirmed& confirmed, std::mt19937& gen, int maxDelayUs, Moments moments,
-              Totals& t) {
+              int children, Totals& t) {
     int fds[2];
     if (pipe(fds) != 0) std::exit(1);
     const std::uint32_t childSeed = static_cast<std::uint32_t>(gen());
@@ -113,7 +128,7 @@ void KillOnce(const fs::path& folder, Confirmed& confirmed, std::mt19937& gen, i
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        Saver(folder.string(), fds[1], childSeed, moments);
+        Saver(folder.string(), fds[1], childSeed, moments, children);
     }
     close(fds[1]);
     usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, maxDelayUs)(gen)));
@@ -156,10 +171,18 @@ void KillOnce(const fs::path& folder, Confirmed& confirmed, std::mt19937& gen, i
             }
     };
     // Only letter `id`'s completion writes its keys and the next letter's unlock.
-    for (int id = 0; id < kLetters; ++id)
-        check(LetterBatch(id, 0), confirmed.letters.count(id) ? confirmed.letters[id] : -1, "letter " + std::to_string(id));
-    for (int g = 0; g < kGameCount; ++g)
-        check(GameBatch(g, 0), confirmed.games.count(g) ? confirmed.games[g] : -1, kGames[g]);
+    for (int child = 0; child < children; ++child) {
+        const std::string whose = " of child " + std::to_string(child + 1);
+        for (int id = 0; id < kLetters; ++id) {
+            const int at = child * kPerChild + id;
+            check(OfChild(LetterBatch(id, 0), child), confirmed.letters.count(at) ? confirmed.letters[at] : -1,
+                  "letter " + std::to_string(id) + whose);
+        }
+        for (int g = 0; g < kGameCount; ++g) {
+            const int at = child * kPerChild + g;
+            check(OfChild(GameBatch(g, 0), child), confirmed.games.count(at) ? confirmed.games[at] : -1, kGames[g] + whose);
+        }
+    }
     t.strayAfterRestart += CountTemporaries(folder);
 }
 
@@ -169,6 +192,7 @@ int main(int argc, char** argv) {
     int kills = 1000, folders = 4, maxDelayUs = 40000;
     std::uint32_t seed = 1;
     Moments moments = Moments::Both;
+    int children = 1;
     std::string dir = (fs::temp_directory_path() / ("kill_save_" + std::to_string(getpid()))).string();
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
@@ -177,6 +201,7 @@ int main(int argc, char** argv) {
         else if (a == "--seed") seed = static_cast<std::uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
         else if (a == "--dir") dir = v;
         else if (a == "--max-delay-us") maxDelayUs = std::max(0, std::atoi(v.c_str()));
+        else if (a == "--profiles") children = std::clamp(std::atoi(v.c_str()), 1, engine::profiles::kCount);
         else if (a == "--moment") moments = v == "letter" ? Moments::Letter : v == "game" ? Moments::Game : Moments::Both;
     }
     engine::Debug::SetEcho(false);
@@ -191,12 +216,12 @@ int main(int argc, char** argv) {
     Totals t;
     for (int i = 0; i < kills; ++i) {
         std::size_t f = static_cast<std::size_t>(i % folders);
-        KillOnce(paths[f], confirmed[f], gen, maxDelayUs, moments, t);
+        KillOnce(paths[f], confirmed[f], gen, maxDelayUs, moments, children, t);
     }
-    std::printf("kills %d in %d folders (seed %u): %d saves confirmed before the kills (%d letters finished, %d game "
+    std::printf("kills %d in %d folders, %d children (seed %u): %d saves confirmed before the kills (%d letters finished, %d game "
                 "ends); %d damaged files, %d mixed moments, %d lost keys, %d temporaries left by the kills, %d left "
                 "after the restarts, %d runs that stopped by themselves\n",
-                t.kills, folders, seed, t.savesConfirmed, t.confirmedByKind['L'], t.confirmedByKind['G'], t.damaged,
+                t.kills, folders, children, seed, t.savesConfirmed, t.confirmedByKind['L'], t.confirmedByKind['G'], t.damaged,
                 t.mixed, t.lost, t.tempsLeftByKill, t.strayAfterRestart, t.failures);
     fs::remove_all(dir);
     return t.damaged + t.mixed + t.lost + t.strayAfterRestart + t.failures == 0 ? 0 : 1;

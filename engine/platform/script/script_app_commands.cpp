@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/core/player_prefs.h"
+#include "engine/core/profile_keys.h"
 #include "engine/core/scene.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/script/script_handlers.h"
@@ -33,8 +34,9 @@ std::string Load(ScriptCall& c) {
 }
 
 std::string Pref(ScriptCall& c) {
-    const auto& values = c.input.engine().prefs().values();
-    auto it = values.find(c.rest);
+    const Preferences& prefs = c.input.engine().prefs();
+    const auto& values = prefs.values();
+    auto it = values.find(profiles::StoredKey(c.rest, profiles::Active(prefs)));
     if (it == values.end()) return "ok none";
     if (auto* i = std::get_if<int>(&it->second)) return "ok " + std::to_string(*i);
     if (auto* f = std::get_if<float>(&it->second)) return "ok " + FormatFloat(*f);
@@ -45,8 +47,10 @@ std::string Pref(ScriptCall& c) {
 std::string SetPref(ScriptCall& c) {
     auto space = c.rest.find_first_of(" \t");
     if (space == std::string::npos) return c.Wrong();
-    std::string key = c.rest.substr(0, space), value = TrimText(c.rest.substr(space));
     Preferences& prefs = c.input.engine().prefs();
+    // The active child's key, as the app's own code would write it.
+    std::string key = profiles::StoredKey(c.rest.substr(0, space), profiles::Active(prefs));
+    std::string value = TrimText(c.rest.substr(space));
     const bool stored = Int(value) ? prefs.SetInt(key, *Int(value)) : prefs.SetString(key, value);
     if (!stored) return Error("not stored: the key or value is too long, or the preferences would pass 1 MB");
     return "ok";

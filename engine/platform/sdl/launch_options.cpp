@@ -49,6 +49,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
          }},
         {"--screenshot", text(o.screenshot)},
         {"--data-dir", text(o.dataDir)},
+        {"--export", text(o.exportBackup)},
+        {"--import", text(o.importBackup)},
         {"--seed", [&](const std::string& v) -> std::string {
              try {
                  std::size_t used = 0;
@@ -121,6 +123,9 @@ std::string LaunchUsage(const std::string& program) {
            "  --seconds S            stop after S seconds of frames (headless default: 3)\n"
            "  --screenshot FILE.png  write the last frame as a PNG\n"
            "  --data-dir DIR         where the preferences are kept\n"
+           "  --export FILE          write every child's progress and settings to FILE and stop\n"
+           "  --import FILE          check FILE and replace all progress and settings with it, and stop\n"
+           "                         (exit 2, nothing changed, when the file is refused)\n"
            "  --seed N               random seed (default: from the clock)\n"
            "  --settings FILE        settings laid over the shipped ones\n"
            "  --script FILE|-        run commands from a file or standard input, one a line\n"

@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string log;
     bool verbose = false;  // info lines on standard error too, not only warnings and errors
     std::string renderer = "auto";  // auto | software | accelerated
+    std::string exportBackup;  // write the backup there and stop
+    std::string importBackup;  // check the backup there, import all of it, and stop
     bool help = false;
     bool version = false;  // print the app's version and stop
 };

@@ -257,6 +257,8 @@ void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr
                   std::unique_ptr<ScriptHost> host, BrowserRun run) {
     LogToConsole();
     engine.appHooks().openURL = OpenInNewTab;
+    engine.appHooks().offerFile = OfferDownload;
+    engine.appHooks().pickFile = PickUpload;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
     SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);

@@ -1,5 +1,6 @@
 // The C++ side of the web page's script (shell.html): the signals tests and the page wait on, saving to IndexedDB, new tabs.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine::web {
@@ -11,5 +12,9 @@ void SignalPage(const std::string& what, const std::string& detail = "");
 void SyncDataFolder();
 // Opens the address in a new browser tab; the address is only handed over.
 void OpenInNewTab(const std::string& url);
+// Offers text to the user as a download of that file name.
+void OfferDownload(const std::string& name, const std::string& bytes);
+// Lets the user choose a file; its bytes reach `done` once read (never, when the choice is cancelled).
+void PickUpload(std::function<void(const std::string& bytes)> done);
 
 }  // namespace engine::web
