@@ -44,7 +44,7 @@ struct Row {
 // Only the two tracing albums choose a tracing set; the other ways in keep what was there.
 constexpr const char* kKept = "menu-side";
 
-// Each card's handler by its name, as the screen's buttons and the Parts' callers know it.
+// Each card's handler by its name, as the screen's buttons call it.
 using Handler = void (GamesController::*)();
 const std::map<std::string, Handler> kHandlers = {
     {"IntroPress", &GamesController::IntroPress},
