@@ -1,6 +1,7 @@
 // The Application facade and the hooks a platform plugs into it.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ bool isMobilePlatform();
 RuntimePlatform platform();
 // Where the preference file and other user data live.
 const std::string& persistentDataPath();
+// Whether the platform promised to keep the user data when storage runs short (a browser asked
+// to persist it); empty where the platform does not say (a desktop's folder is always kept).
+std::optional<bool> storageKept();
 }  // namespace Application
 
 // What the platform layer (or a test) plugs in.
@@ -26,6 +30,7 @@ struct ApplicationHooks {
     std::string dataPath;
     // Where the platform may keep files it can always make again (pictures drawn at a size); empty: nowhere.
     std::string cachePath;
+    std::function<std::optional<bool>()> storageKept;
 };
 
 }  // namespace engine

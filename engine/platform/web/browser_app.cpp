@@ -262,6 +262,7 @@ void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr
                   std::unique_ptr<ScriptHost> host, BrowserRun run) {
     LogToConsole();
     engine.appHooks().openURL = OpenInNewTab;
+    engine.appHooks().storageKept = StorageKept;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
     SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);
@@ -285,6 +286,14 @@ EMSCRIPTEN_KEEPALIVE void abjad_web_start() {
 // The page is hidden or held upright (1), or shown sideways again (0).
 EMSCRIPTEN_KEEPALIVE void abjad_web_pause(int paused) {
     if (engine::web::g_app) engine::web::g_app->paused = paused != 0;
+}
+
+// The saving tab closed and this one holds the data lock now (tab_lock.js read the saved data again).
+EMSCRIPTEN_KEEPALIVE void abjad_web_take_over() {
+    if (!engine::web::g_app) return;
+    engine::web::SaveFromNowOn(engine::web::g_app->engine);
+    engine::web::g_app->savesSynced = engine::web::g_app->engine.prefs().savedCount();
+    engine::web::SignalPage("took-over");
 }
 
 // The browser's back button: the same as the back key.

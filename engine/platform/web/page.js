@@ -85,8 +85,67 @@
     })();
   };
 
+  // The loading bar: the bytes of the wasm and of the assets package that have come, of the build's
+  // total (written into the page by the build). The wasm is counted as it streams into the compiler.
+  var loading = document.getElementById("loading");
+  var expected = Number(loading.dataset.bytes) || 0;
+  var came = { wasm: 0, data: 0 };
+  function showProgress() {
+    var share = expected > 0 ? Math.min(1, (came.wasm + came.data) / expected) : 0;
+    loading.firstElementChild.style.width = (share * 100).toFixed(1) + "%";
+    loading.setAttribute("aria-valuenow", String(Math.round(share * 100)));
+    abjadPage.progress = share;
+  }
+  abjadPage.progress = 0;
+  Module.setStatus = function (text) {
+    var m = /\((\d+)\/\d+\)/.exec(text || "");
+    if (m) { came.data = Number(m[1]); showProgress(); }
+  };
+  Module.instantiateWasm = function (imports, receive) {
+    fetch("abjad.wasm", { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error("abjad.wasm: " + response.status);
+      var counted = response;
+      if (response.body && window.TransformStream) {
+        counted = new Response(response.body.pipeThrough(new TransformStream({
+          transform: function (chunk, out) { came.wasm += chunk.byteLength; showProgress(); out.enqueue(chunk); },
+        })), { headers: { "content-type": "application/wasm" } });
+      }
+      return WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(counted, imports)
+        : counted.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (result) { receive(result.instance, result.module); })
+      .catch(function (err) { abjadPage.signal("aborted", String(err)); console.error("abjad: the app could not load: " + err); });
+    return {};
+  };
+
+  // Ready: the bar makes way for the start button; the files are all here, so the offline copy is
+  // made now, from the browser's cache, without fetching them a second time.
+  abjadPage.onReady = function () {
+    came.wasm = came.data = expected;
+    showProgress();
+    loading.classList.add("done");
+    keepOffline();
+  };
+
+  // The browser is asked to keep the saved progress under storage pressure: on the start tap (a
+  // gesture) and again once the consent is saved. The answer shows on the privacy page.
+  var askedToKeep = 0;
+  abjadPage.askToKeepData = function () {
+    if (!navigator.storage || !navigator.storage.persist || Module.abjadStorageKept || askedToKeep >= 2) return;
+    askedToKeep++;
+    navigator.storage.persist().then(function (kept) { Module.abjadStorageKept = kept; }).catch(function () {});
+  };
+
+  // Sound suspended from outside (a call, another app's sound) comes back on the next tap; the
+  // app's own pause (hidden, upright) leaves it suspended.
+  document.addEventListener("pointerdown", function () {
+    var context = audio();
+    if (context && context.state !== "running" && !abjadPage.paused && abjadPage.started) context.resume().catch(function () {});
+  }, true);
+
   // Offline: the service worker keeps every file of this build (sw.js, made by web.sh).
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  var offline = document.getElementById("offline");
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
     var hadController = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.register("sw.js").then(function (registration) {
       // A newer build, installed whole, takes over while the start button is still showing; a
@@ -97,6 +156,10 @@
         var worker = registration.installing;
         worker.addEventListener("statechange", function () { if (worker.state === "installed") offer(worker); });
       });
+      return navigator.serviceWorker.ready;
+    }).then(function () {
+      offline.classList.add("ready");
+      abjadPage.offlineReady = true;
     }).catch(function (err) { console.warn("abjad: offline play is not available: " + err); });
     navigator.serviceWorker.addEventListener("controllerchange", function () {
       if (hadController && !abjadPage.started) location.reload();

@@ -14,6 +14,9 @@ EM_JS(void, PageSignal, (const char* what, const char* detail), {
 EM_JS(void, PageSync, (), {
     if (Module.abjadSyncData) Module.abjadSyncData();
 });
+EM_JS(int, PageStorageKept, (), {
+    return Module.abjadStorageKept === true ? 1 : Module.abjadStorageKept === false ? 0 : -1;
+});
 EM_JS(void, PageOpen, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
@@ -23,5 +26,9 @@ EM_JS(void, PageOpen, (const char* url), {
 void SignalPage(const std::string& what, const std::string& detail) { PageSignal(what.c_str(), detail.c_str()); }
 void SyncDataFolder() { PageSync(); }
 void OpenInNewTab(const std::string& url) { PageOpen(url.c_str()); }
+std::optional<bool> StorageKept() {
+    const int kept = PageStorageKept();
+    return kept < 0 ? std::nullopt : std::optional<bool>(kept == 1);
+}
 
 }  // namespace engine::web

@@ -1,5 +1,6 @@
 // The C++ side of the web page's script (shell.html): the signals tests and the page wait on, saving to IndexedDB, new tabs.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace engine::web {
@@ -11,5 +12,7 @@ void SignalPage(const std::string& what, const std::string& detail = "");
 void SyncDataFolder();
 // Opens the address in a new browser tab; the address is only handed over.
 void OpenInNewTab(const std::string& url);
+// The browser's answer to the page's request to keep the saved data (page.js): empty until it answers.
+std::optional<bool> StorageKept();
 
 }  // namespace engine::web
