@@ -370,6 +370,8 @@ async function tracedInOneTabOfTwo(browser, url) {
     await second.frames(30);
     check((await second.count("saved")) === 0 && second.messages.filter((m) => m === warning).length === 1, `two tabs: the second tab saved nothing and said so once`);
 
+    // The second tab goes first: it would take over the saving while the first reloads.
+    await second.page.close();
     await first.reload();
     await first.startPastConsent();
     await first.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar");
@@ -645,6 +647,50 @@ async function soundComesBack(browser, url) {
   await app.close();
 }
 
+// A phone with a notch each side and a home bar (insets 47, 47 and 21 CSS pixels): the canvas still
+// fills the screen, and every control of the menu, the games list, a game and the album lies
+// outside the insets.
+async function safeAreas(browser, url) {
+  const name = "safe-area";
+  const app = await AppPage.open(browser, devices.phone, url);
+  const { width, height } = devices.phone.viewport;
+  const inset = { left: 47, right: 47, top: 0, bottom: 21 };
+  await trying(name, app, async () => {
+    const cdp = await app.context.newCDPSession(app.page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: inset });
+    await app.startPastConsent();
+    const canvas = await app.page.evaluate(() => [document.getElementById("canvas").clientWidth, document.getElementById("canvas").clientHeight]);
+    check(canvas[0] === width && canvas[1] === height, `${name}: the canvas still fills the screen (${canvas})`);
+    const outside = async (scene) => {
+      await app.frames(3);
+      const lines = (await app.probeOk("controls")).split("\n").filter(Boolean);
+      const wrong = [];
+      for (const line of lines) {
+        const words = line.split(" ");
+        const [x0, y0, x1, y1] = words.slice(-4).map(Number);
+        // A surface that takes presses across the screen is no control.
+        if (x1 - x0 > width * 0.9 || y1 - y0 > height * 0.9) continue;
+        if (x0 < inset.left - 0.5 || x1 > width - inset.right + 0.5 || y0 < inset.top - 0.5 || y1 > height - inset.bottom + 0.5)
+          wrong.push(`${words.slice(0, -4).join(" ")} ${[x0, y0, x1, y1].map((v) => v.toFixed(0)).join(",")}`);
+      }
+      check(lines.length > 0 && wrong.length === 0, `${name}: ${scene}: ${lines.length} controls, all outside the insets${wrong.length ? "; inside: " + wrong.join("; ") : ""}`);
+      await app.page.screenshot({ path: `${shots}/${name}_${scene}.png` });
+    };
+    await outside("Menu");
+    await app.walk("GamePress", "PilihPermainan");
+    await outside("PilihPermainan");
+    await app.walk("BalonPress", "GameBalonHuruf");
+    await outside("GameBalonHuruf");
+    const back = await app.mark();
+    await app.page.keyboard.press("Escape");
+    await app.scene("PilihPermainan", back);
+    await app.walk("Menulis1Press", "PilihHurufBesar");
+    await outside("PilihHurufBesar");
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
 // ABJAD_WEB_ONLY=upright,tracing runs only the tests of those names.
 const only = (process.env.ABJAD_WEB_ONLY || "").split(",").filter(Boolean);
 const want = (name) => only.length === 0 || only.includes(name);
@@ -666,6 +712,7 @@ try {
   if (want("persist")) await keptByTheBrowser(browser, server.url);
   if (want("take-over")) await tabTakesOver(browser, server.url);
   if (want("sound-back")) await soundComesBack(browser, server.url);
+  if (want("safe-area")) await safeAreas(browser, server.url);
   await browser.close();
   if (want("reproducible")) await reproducible(site);
   // A browser without WebGL: SDL falls back to its software renderer.

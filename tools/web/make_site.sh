@@ -42,5 +42,5 @@ sed "s/data-bytes=\"0\"/data-bytes=\"$bytes\"/" "$bin/abjad.html" > "$out/index.
 # service worker, which lists (and hashes) every other file of the build.
 cp "$web/page.js" "$out/page.js"
 cp "$web/manifest.webmanifest" "$out/manifest.webmanifest"
-python3 "$root/tools/web/app_icons.py" "$out"
+"$python" "$root/tools/web/app_icons.py" "$out"
 python3 "$root/tools/web/service_worker.py" "$out"

@@ -117,12 +117,24 @@
     return {};
   };
 
+  // The safe-area insets (a notch, rounded corners, a home bar) reach the app, which keeps its
+  // controls inside them; the canvas still fills the screen.
+  var safe = document.getElementById("safe-area");
+  function sendInsets() {
+    if (!Module.calledRun) return;
+    var r = safe.getBoundingClientRect();
+    Module._abjad_web_safe_area(r.left, Math.max(0, window.innerWidth - r.right), r.top, Math.max(0, window.innerHeight - r.bottom));
+  }
+  if (window.ResizeObserver) new ResizeObserver(sendInsets).observe(safe);
+  window.addEventListener("resize", sendInsets);
+
   // Ready: the bar makes way for the start button; the files are all here, so the offline copy is
   // made now, from the browser's cache, without fetching them a second time.
   abjadPage.onReady = function () {
     came.wasm = came.data = expected;
     showProgress();
     loading.classList.add("done");
+    sendInsets();
     keepOffline();
   };
 
