@@ -138,7 +138,7 @@ export class AppPage {
     });
     page.on("pageerror", (e) => this.problems.push(`page error: ${e.message}`));
     page.on("response", (r) => { if (r.status() >= 400) this.problems.push(`${r.status()} for ${r.url()}`); });
-    page.on("requestfailed", (r) => this.problems.push(`failed request ${r.url()} (${r.failure()?.errorText}, ${r.resourceType()}, sw ${!!r.serviceWorker()}, frame ${(() => { try { return r.frame().url(); } catch { return "-"; } })()}, ${r.timing().startTime})`));
+    page.on("requestfailed", (r) => this.problems.push(`failed request ${r.url()} (${r.failure()?.errorText}, ${r.resourceType()})`));
   }
 
   async load() {

@@ -341,13 +341,16 @@ async function uprightPauses(browser, url) {
   await app.close();
 }
 
+// What a second tab of the site says, once, as it plays without saving.
+const secondTabWarning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+
 // A child traces A by touch in one tab (three stars, kept across a reload) while a second tab of
 // the site plays without saving and says so.
 async function tracedInOneTabOfTwo(browser, url) {
   const name = "tracing";
   const context = await AppPage.context(browser, devices.phone, url);
   const first = await AppPage.open(browser, devices.phone, url, context);
-  const warning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+  const warning = secondTabWarning;
   const second = await AppPage.open(browser, devices.phone, url, context, [warning]);
   await trying(name, first, async () => {
     check(!(await first.page.isVisible("#second-tab")) && (await second.page.isVisible("#second-tab")),
@@ -587,7 +590,7 @@ async function tabTakesOver(browser, url) {
   const name = "take-over";
   const context = await AppPage.context(browser, devices.phone, url);
   const first = await AppPage.open(browser, devices.phone, url, context);
-  const warning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+  const warning = secondTabWarning;
   await first.startPastConsent();
   const second = await AppPage.open(browser, devices.phone, url, context, [warning]);
   await trying(name, second, async () => {

@@ -58,10 +58,10 @@ def make(font: Path, out: Path) -> None:
     options.notdef_outline = True
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
-    options.layout_features = ["*"]
     options.hinting = True
-    # Graphite tables: SDL_ttf draws without them.
-    options.drop_tables += ["Silf", "Silt", "Sill", "Glat", "Gloc", "Feat"]
+    # SDL_ttf is built without HarfBuzz: the layout tables (and Graphite's) are never read.
+    options.layout_features = []
+    options.drop_tables += ["GPOS", "GSUB", "GDEF", "Silf", "Silt", "Sill", "Glat", "Gloc", "Feat"]
     subsetter = subset.Subsetter(options)
     # No time stamp of the moment it was made: the same font gives the same bytes.
     face = TTFont(font, recalcTimestamp=False)

@@ -34,9 +34,9 @@ preload+=("$work/Andika-Regular.ttf@/assets/fonts/Andika-Regular.ttf")
 id=$(sha256sum "$out/assets.data" | cut -c1-32 | sed -E 's/(.{8})(.{4})(.{4})(.{4})(.{12})/\1-\2-\3-\4-\5/')
 sed -i -E "s/\"package_uuid\": \"[0-9a-f-]+\"/\"package_uuid\": \"$id\"/" "$out/assets.js"
 
-# The page learns how many bytes its loading bar stands for: the wasm and the package.
-bytes=$(cat "$out/abjad.wasm" "$out/assets.data" | wc -c)
-sed "s/data-bytes=\"0\"/data-bytes=\"$bytes\"/" "$bin/abjad.html" > "$out/index.html"
+# The page learns the sizes its loading bar weighs: the wasm's and the package's.
+sed -e "s/data-wasm=\"0\"/data-wasm=\"$(stat -c %s "$out/abjad.wasm")\"/" \
+  -e "s/data-data=\"0\"/data-data=\"$(stat -c %s "$out/assets.data")\"/" "$bin/abjad.html" > "$out/index.html"
 
 # Installable and offline: the page's script, the manifest, icons from the app's logo, and last the
 # service worker, which lists (and hashes) every other file of the build.

@@ -1,6 +1,7 @@
 // The page around the app as an installed game on a phone behaves: paused while hidden or held
 // upright (with a picture asking to turn the phone), fullscreen and turned sideways from the first
-// tap on touch screens, one tap on the start button, and its files kept for offline play.
+// tap on touch screens, one tap on the start button, a loading bar, the safe-area insets, sound back
+// on a tap, the saved progress kept by the browser, and its files kept for offline play.
 (function () {
   var turn = document.getElementById("turn");
   var sideways = false;  // the browser turned the screen sideways for us: no picture needed
@@ -85,37 +86,41 @@
     })();
   };
 
-  // The loading bar: the bytes of the wasm and of the assets package that have come, of the build's
-  // total (written into the page by the build). The wasm is counted as it streams into the compiler.
+  // The loading bar: the share of the wasm and of the assets package that has come, each weighed by
+  // its size (written into the page by the build). Each share is of the bytes on the wire, which
+  // a compressing server makes fewer than the file's.
   var loading = document.getElementById("loading");
-  var expected = Number(loading.dataset.bytes) || 0;
+  var sizes = { wasm: Number(loading.dataset.wasm) || 0, data: Number(loading.dataset.data) || 0 };
   var came = { wasm: 0, data: 0 };
-  function showProgress() {
-    var share = expected > 0 ? Math.min(1, (came.wasm + came.data) / expected) : 0;
+  function cameOf(what, loaded, total) {
+    came[what] = Math.min(1, total > 0 ? loaded / total : sizes[what] > 0 ? loaded / sizes[what] : 0);
+    var all = sizes.wasm + sizes.data;
+    var share = all > 0 ? (came.wasm * sizes.wasm + came.data * sizes.data) / all : 0;
     loading.firstElementChild.style.width = (share * 100).toFixed(1) + "%";
     loading.setAttribute("aria-valuenow", String(Math.round(share * 100)));
-    abjadPage.progress = share;
   }
-  abjadPage.progress = 0;
   Module.setStatus = function (text) {
-    var m = /\((\d+)\/\d+\)/.exec(text || "");
-    if (m) { came.data = Number(m[1]); showProgress(); }
+    var m = /\((\d+)\/(\d+)\)/.exec(text || "");
+    if (m) cameOf("data", Number(m[1]), Number(m[2]));
   };
+  // Read as the package is (a request with progress), then compiled.
   Module.instantiateWasm = function (imports, receive) {
-    fetch("abjad.wasm", { credentials: "same-origin" }).then(function (response) {
-      if (!response.ok) throw new Error("abjad.wasm: " + response.status);
-      var counted = response;
-      if (response.body && window.TransformStream) {
-        counted = new Response(response.body.pipeThrough(new TransformStream({
-          transform: function (chunk, out) { came.wasm += chunk.byteLength; showProgress(); out.enqueue(chunk); },
-        })), { headers: { "content-type": "application/wasm" } });
-      }
-      return WebAssembly.instantiateStreaming ? WebAssembly.instantiateStreaming(counted, imports)
-        : counted.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-    }).then(function (result) { receive(result.instance, result.module); })
-      .catch(function (err) { abjadPage.signal("aborted", String(err)); console.error("abjad: the app could not load: " + err); });
+    var request = new XMLHttpRequest();
+    request.open("GET", "abjad.wasm", true);
+    request.responseType = "arraybuffer";
+    request.onprogress = function (event) { cameOf("wasm", event.loaded, event.lengthComputable ? event.total : 0); };
+    request.onerror = function () { failed("abjad.wasm could not be fetched"); };
+    request.onload = function () {
+      if (request.status !== 200 || !request.response) return failed("abjad.wasm: " + request.status);
+      WebAssembly.instantiate(request.response, imports).then(function (result) { receive(result.instance, result.module); }, failed);
+    };
+    request.send();
     return {};
   };
+  function failed(err) {
+    abjadPage.signal("aborted", String(err));
+    console.error("abjad: the app could not load: " + err);
+  }
 
   // The safe-area insets (a notch, rounded corners, a home bar) reach the app, which keeps its
   // controls inside them; the canvas still fills the screen.
@@ -131,8 +136,8 @@
   // Ready: the bar makes way for the start button; the files are all here, so the offline copy is
   // made now, from the browser's cache, without fetching them a second time.
   abjadPage.onReady = function () {
-    came.wasm = came.data = expected;
-    showProgress();
+    cameOf("wasm", 1, 1);
+    cameOf("data", 1, 1);
     loading.classList.add("done");
     sendInsets();
     keepOffline();
