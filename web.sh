@@ -19,11 +19,12 @@ jobs=$(nproc)
 
 ./tools/web/build_deps.sh "$root/build/web-deps"
 # Exceptions are off by default in Emscripten; the coroutine warning is about the toolchain, not us.
-# Built for size, as the desktop release is: a smaller download at the same frames (bench/web_figures.mjs).
+# -O3, not the desktop's -Os: -Os makes the wasm 10 % smaller (895 against 989 KB gzip) but slid the
+# album at 55 frames a second instead of 60 on a phone with the CPU slowed 4x (bench/web_figures.mjs).
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DABJAD_TESTS=OFF \
   -DABJAD_WEB_DEPS="$root/build/web-deps/prefix" \
   -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
-  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
 cmake --build build/web-cmake -j "$jobs" --target abjad
 
 out=build/web
