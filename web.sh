@@ -19,28 +19,16 @@ jobs=$(nproc)
 
 ./tools/web/build_deps.sh "$root/build/web-deps"
 # Exceptions are off by default in Emscripten; the coroutine warning is about the toolchain, not us.
+# -O3, not the desktop's -Os: -Os makes the wasm 10 % smaller (895 against 989 KB gzip) but slid the
+# album at 55 frames a second instead of 60 on a phone with the CPU slowed 4x (bench/web_figures.mjs).
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DABJAD_TESTS=OFF \
   -DABJAD_WEB_DEPS="$root/build/web-deps/prefix" \
-  -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" -DCMAKE_EXE_LINKER_FLAGS=-fexceptions >/dev/null
+  -DCMAKE_CXX_FLAGS="-fexceptions -Wno-deprecated-experimental-coroutine" -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O3 -DNDEBUG" >/dev/null
 cmake --build build/web-cmake -j "$jobs" --target abjad
 
 out=build/web
-mkdir -p "$out"
-bin=build/web-cmake/bin
-cp "$bin/abjad.html" "$out/index.html"
-cp "$bin/abjad.js" "$bin/abjad.wasm" "$out/"
-# The app's font travels with the assets: a browser has no /usr/share/fonts.
-font=/usr/share/fonts/truetype/andika/Andika-Regular.ttf
-python3 /usr/share/emscripten/tools/file_packager.py "$out/assets.data" --preload "$bin/assets@/assets" \
-  "$font@/assets/fonts/Andika-Regular.ttf" \
-  --exclude '*/tour' --js-output="$out/assets.js" --no-node 2>&1 | grep -v "Remember to build the main file" || true
-# Installable and offline: the page's script, the manifest, icons from the app's logo, and last the
-# service worker, which lists (and hashes) every other file of the build.
-web=engine/platform/web
-cp "$web/page.js" "$out/page.js"
-cp "$web/manifest.webmanifest" "$out/manifest.webmanifest"
-python3 tools/web/app_icons.py "$out"
-python3 tools/web/service_worker.py "$out"
+tools/web/make_site.sh build/web-cmake/bin "$out"
 echo "web: $out/ ($(du -sh "$out" | cut -f1))"
 
 case "$mode" in

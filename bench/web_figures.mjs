@@ -1,4 +1,5 @@
-// Prints the web build's figures: download sizes (gzipped), time from navigation to the start button,
+// Prints the web build's figures: download sizes (gzipped); on a shaped slow link the time to the start
+// button, the bytes sent and the second visit; time from navigation to the start button,
 // from the tap to the first frame and to the menu in headless Chromium (median of 5, the start
 // button tapped as soon as it can be), display frames a second in the album (still and its pages
 // sliding) and while tracing (also with the CPU slowed 4x), and the wasm heap at the menu and after a
@@ -8,6 +9,9 @@ import { readdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { AppPage, devices, launch, screens, serve } from "../tests/web/harness.mjs";
+
+// A context with no routes (a routed one leaves the browser's cache out), so caching is as on a phone.
+const launchContext = (browser, screen) => browser.newContext({ ...screen, hasTouch: true });
 
 const site = process.argv[2];
 if (!site) {
@@ -32,6 +36,35 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const server = await serve(site, { cache: true });
 const browser = await launch();
 try {
+  // A weak mobile connection: 1.6 Mbit/s shared by every answer, each 150 ms late, gzip on. A new
+  // context each time; the second visit is a reload once offline play is ready.
+  const shaped = { cold: [], bytes: [], second: [], secondBytes: [] };
+  for (let i = 0; i < 3; i++) {
+    const slow = await serve(site, { cache: true, gzip: true, link: { bitsPerSecond: 1.6e6, delayMs: 150 } });
+    const context = await launchContext(browser, screens[0]);
+    const page = await context.newPage();
+    await page.goto(slow.url, { timeout: 120000 });
+    await page.waitForFunction(() => window.abjadPage && abjadPage.signals.some((s) => s.what === "ready"), null, { timeout: 120000, polling: 50 });
+    shaped.cold.push(await page.evaluate(() => abjadPage.signals.find((s) => s.what === "ready").at));
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    shaped.bytes.push(slow.requests.reduce((n, r) => n + r.bytes, 0));
+    const before = slow.requests.length;
+    await page.reload();
+    await page.waitForFunction(() => window.abjadPage && abjadPage.signals.some((s) => s.what === "ready"), null, { timeout: 120000, polling: 50 });
+    shaped.second.push(await page.evaluate(() => abjadPage.signals.find((s) => s.what === "ready").at));
+    shaped.secondBytes.push(slow.requests.slice(before).reduce((n, r) => n + r.bytes, 0));
+    await context.close();
+    await slow.close();
+  }
+  console.log("1.6 Mbit/s, 150 ms before each answer, gzip, median of 3 (each run):");
+  for (const [k, v, unit] of [["cold ready", shaped.cold, "ms"], ["cold bytes", shaped.bytes, "KB"], ["second ready", shaped.second, "ms"],
+    ["second bytes", shaped.secondBytes, "KB"]]) {
+    const show = (x) => (unit === "KB" ? x / 1024 : x).toFixed(0);
+    console.log(`  ${k.padEnd(16)} ${show(median(v)).padStart(6)} ${unit}   (${v.map(show).join(", ")})`);
+  }
+  console.log("  (ready: from navigation until the start button can be tapped; bytes: sent by the server,");
+  console.log("  the first visit until offline play is ready; second: the page loaded again)");
+
   const runs = { ready: [], "tap-frame": [], menu: [], "reload ready": [], "reload tap-frame": [], "reload menu": [] };
   for (let i = 0; i < 5; i++) {
     // A new context each time: nothing cached, no saved data.

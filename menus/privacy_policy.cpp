@@ -1,6 +1,8 @@
 // The privacy policy's words: what this build does with data, kept short enough for one page.
 #include "menus/privacy_policy.h"
 
+#include <optional>
+
 #include "core/root.h"
 #include "engine/core/application.h"
 
@@ -8,6 +10,16 @@ namespace menus {
 
 namespace {
 bool English(int noBahasa) { return noBahasa == Root::kEnglish; }
+
+// In a browser: whether it promised to keep the progress when its storage runs short.
+std::string StorageLine(int noBahasa) {
+    const std::optional<bool> kept = engine::Application::storageKept();
+    if (!kept) return "";
+    if (English(noBahasa))
+        return *kept ? "\nThis browser has promised to keep the progress." : "\nThis browser may clear the progress when space runs short.";
+    return *kept ? "\nBrowser ini berjanji menyimpan kemajuan belajar."
+                 : "\nBrowser ini dapat menghapus kemajuan belajar bila ruang penyimpanan penuh.";
+}
 }  // namespace
 
 std::string PrivacyTitle(int noBahasa) { return English(noBahasa) ? "Privacy Policy" : "Kebijakan Privasi"; }
@@ -19,13 +31,13 @@ std::string PrivacyBody(int noBahasa) {
                "Progress (stars, best scores, stroke colours) is kept only on\n"
                "this device.\n"
                "This version shows no ads and carries no trackers.\n" +
-               DeletionAdvice(noBahasa, WhereItRuns());
+               DeletionAdvice(noBahasa, WhereItRuns()) + StorageLine(noBahasa);
     return "Aplikasi ini tidak mengirim data apa pun keluar dari perangkat ini.\n"
            "Tidak ada nama, foto, lokasi, atau akun yang diminta.\n"
            "Kemajuan belajar (bintang, skor terbaik, warna tulisan) hanya\n"
            "disimpan di perangkat ini.\n"
            "Versi ini tidak menampilkan iklan dan tidak memuat pelacak.\n" +
-           DeletionAdvice(noBahasa, WhereItRuns());
+           DeletionAdvice(noBahasa, WhereItRuns()) + StorageLine(noBahasa);
 }
 
 Host WhereItRuns() {

@@ -8,6 +8,7 @@
 #include "engine/core/template.h"
 #include "engine/render/asset_provider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/drawn_as_one.h"
 #include "engine/ui/grid_layout_group.h"
@@ -143,7 +144,10 @@ Pages BuildPages(GameObject& canvas) {
 
 // Page dots under the pages, the arrows either side, and the page counter under the right arrow.
 GameObject& BuildPaging(GameObject& canvas, ScrollSlider& slider) {
-    auto& dots = kit::Ui("Pointers", canvas, kCentre, {0, kDotsY}, {kDotsWidth, kDotsHeight});
+    // Held from the bottom edge (where it was from the centre, on every shape up to 4:3), so it
+    // stays clear of a phone's home bar.
+    const float fromBottom = kit::ByShape(kDotsY + engine::Canvas::kReferenceHeight / 2, kDotsY + engine::Canvas::kReferenceWidth * 3 / 8);
+    auto& dots = kit::Ui("Pointers", canvas, kit::kBottom, {0, fromBottom}, {kDotsWidth, kDotsHeight});
     auto& grid = dots.AddComponent<engine::GridLayoutGroup>();
     grid.childAlignment = engine::TextAnchor::MiddleCenter;
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;

@@ -20,5 +20,9 @@ void OpenURL(const std::string& url) {
 bool isMobilePlatform() { return platform() != RuntimePlatform::Desktop; }
 RuntimePlatform platform() { return Engine::current().appHooks().platform; }
 const std::string& persistentDataPath() { return Engine::current().appHooks().dataPath; }
+std::optional<bool> storageKept() {
+    const auto& hook = Engine::current().appHooks().storageKept;
+    return hook ? hook() : std::nullopt;
+}
 
 }  // namespace engine::Application

@@ -1,6 +1,7 @@
 // The Application facade and the hooks a platform plugs into it.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ bool isMobilePlatform();
 RuntimePlatform platform();
 // Where the preference file and other user data live.
 const std::string& persistentDataPath();
+// Whether the platform promised to keep the user data when storage runs short (a browser asked
+// to persist it); empty where the platform does not say (a desktop's folder is always kept).
+std::optional<bool> storageKept();
 }  // namespace Application
 
 // What the platform layer (or a test) plugs in.
@@ -30,6 +34,8 @@ struct ApplicationHooks {
     // for upload, whose bytes come back later). Without them the app uses files on disk.
     std::function<void(const std::string& name, const std::string& bytes)> offerFile;
     std::function<void(std::function<void(const std::string& bytes)>)> pickFile;
+    // The browser's answer to keeping the saved data; empty where there is no such question or no answer yet.
+    std::function<std::optional<bool>()> storageKept;
 };
 
 }  // namespace engine

@@ -56,6 +56,12 @@ void Engine::SetScreenSize(int w, int h) {
     screenResized_.Invoke();
 }
 
+void Engine::SetSafeMargins(SafeMargins margins) {
+    if (margins == safeMargins_) return;
+    safeMargins_ = margins;
+    screenResized_.Invoke();
+}
+
 // ---- systems ----
 
 namespace {

@@ -83,6 +83,9 @@ public:
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int w, int h);
     Event<>& screenResized() { return screenResized_; }
+    // The platform's safe margins; a change counts as a resize.
+    const SafeMargins& safeMargins() const { return safeMargins_; }
+    void SetSafeMargins(SafeMargins margins);
 
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -197,6 +200,7 @@ private:
     ApplicationHooks appHooks_;
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
+    SafeMargins safeMargins_;
     Event<> screenResized_;
     bool quitRequested_ = false;
 

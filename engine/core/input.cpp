@@ -103,6 +103,7 @@ bool GetKey(KeyCode key) { return state().keysHeld[index(key)]; }
 namespace Screen {
 int width() { return Engine::current().screenWidth(); }
 int height() { return Engine::current().screenHeight(); }
+SafeMargins safeMargins() { return Engine::current().safeMargins(); }
 }  // namespace Screen
 
 }  // namespace engine

@@ -72,9 +72,16 @@ bool GetKeyUp(KeyCode key);
 bool GetKey(KeyCode key);
 }  // namespace Input
 
+// The screen's edges that controls keep clear of (a notch, rounded corners, a home bar), in pixels.
+struct SafeMargins {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const SafeMargins&) const = default;
+};
+
 namespace Screen {
 int width();
 int height();
+SafeMargins safeMargins();
 }  // namespace Screen
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ const RectTransform* ParentRect(const Transform& t) {
     Transform* p = t.parent();
     return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
 }
+
 }  // namespace
 
 Vector2 RectTransform::offsetMin() const {
@@ -42,7 +44,37 @@ Rect RectTransform::rect() const {
     return RectIn(&pr);
 }
 
+const Rect* RectTransform::KeptClear(const Rect* parentRect, Rect& kept) const {
+    const SafeMargins m = Screen::safeMargins();
+    if (!parentRect || m == SafeMargins{} || Screen::width() <= 0 || Screen::height() <= 0) return parentRect;
+    // Up to the root canvas, every rectangle between must cover the screen on an axis for the
+    // margins to count on it (a panel of its own size is kept clear as a whole, not its contents).
+    bool acrossX = anchorMin.x == anchorMax.x, acrossY = anchorMin.y == anchorMax.y;
+    const RectTransform* p = ParentRect(*this);
+    for (; p && ParentRect(*p); p = ParentRect(*p)) {
+        acrossX = acrossX && p->anchorMin.x == 0 && p->anchorMax.x == 1 && p->sizeDelta.x == 0 && p->anchoredPosition.x == 0;
+        acrossY = acrossY && p->anchorMin.y == 0 && p->anchorMax.y == 1 && p->sizeDelta.y == 0 && p->anchoredPosition.y == 0;
+    }
+    const Canvas* canvas = p ? p->gameObject().GetComponent<Canvas>() : nullptr;
+    if ((!acrossX && !acrossY) || !canvas || !canvas->isRootCanvas()) return parentRect;
+    kept = *parentRect;
+    const Vector2 canvasSize = Canvas::CanvasSize();
+    if (acrossX) {
+        const float perPixel = canvasSize.x / static_cast<float>(Screen::width());
+        kept.x += m.left * perPixel;
+        kept.width -= (m.left + m.right) * perPixel;
+    }
+    if (acrossY) {
+        const float perPixel = canvasSize.y / static_cast<float>(Screen::height());
+        kept.y += m.bottom * perPixel;
+        kept.height -= (m.top + m.bottom) * perPixel;
+    }
+    return &kept;
+}
+
 Rect RectTransform::RectIn(const Rect* parentRect) const {
+    Rect kept;
+    parentRect = KeptClear(parentRect, kept);
     Vector2 size = sizeDelta;
     if (parentRect) {
         size.x += parentRect->width * (anchorMax.x - anchorMin.x);
@@ -67,6 +99,8 @@ void RectTransform::PlaceInParent() {
 }
 
 void RectTransform::PlaceInParent(const Rect* parentRect) {
+    Rect kept;
+    parentRect = KeptClear(parentRect, kept);
     Vector2 reference = AnchorReference(parentRect);
     Vector2 local{localPosition.x, localPosition.y};
     bool fromLocal;

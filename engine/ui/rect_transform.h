@@ -54,6 +54,11 @@ public:
 
 private:
     Vector2 AnchorReference(const Rect* parentRect) const;
+    // The rectangle this is anchored in: the parent's, but what is anchored in the whole screen (a
+    // root canvas, or rectangles stretched over it) keeps clear of the screen's safe margins on each
+    // axis it does not stretch across (a background still fills the screen). Returns `parentRect`
+    // or `&kept`.
+    const Rect* KeptClear(const Rect* parentRect, Rect& kept) const;
 
     bool placed_ = false;
     Vector2 lastAnchored_;

@@ -5,6 +5,7 @@ import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import { execFileSync } from "node:child_process";
+import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 const types = {
@@ -16,16 +17,40 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the folder on 127.0.0.1 at a free port; resolves to { url, close }. Tests load every file
-// afresh; `cache` lets the browser keep them, as a real server would.
-export function serve(folder, { cache = false } = {}) {
+// Serves the folder on 127.0.0.1 at a free port; resolves to { url, close, requests }. Tests load
+// every file afresh; `cache` lets the browser keep them, as a real server
+// would; `gzip` compresses every answer; `link` ({ bitsPerSecond, delayMs }) shapes the answers as a
+// slow connection does: each waits `delayMs`, then all of them share the link's rate. `requests`
+// lists what was answered: { path, bytes } with the bytes sent.
+export function serve(folder, { cache = false, gzip = false, link = null } = {}) {
+  const requests = [];
+  let linkFreeAt = 0;  // when the shaped link has sent what it was given so far
+  const send = async (res, body) => {
+    if (!link) return res.end(body);
+    await new Promise((r) => setTimeout(r, link.delayMs));
+    const chunk = 16384, bytesPerMs = link.bitsPerSecond / 8 / 1000;
+    for (let at = 0; at < body.length; at += chunk) {
+      const part = body.subarray(at, at + chunk);
+      linkFreeAt = Math.max(linkFreeAt, Date.now()) + part.length / bytesPerMs;
+      await new Promise((r) => setTimeout(r, Math.max(0, linkFreeAt - Date.now())));
+      res.write(part);
+    }
+    res.end();
+  };
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname)).replace(/^(\.\.[/\\])+/, "");
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream", "cache-control": cache ? "max-age=3600" : "no-store" });
-      res.end(body);
+      let body = await readFile(file);
+      const headers = { "content-type": types[extname(file)] || "application/octet-stream", "cache-control": cache ? "max-age=3600" : "no-store" };
+      if (gzip) {
+        body = gzipSync(body, { level: 9 });
+        headers["content-encoding"] = "gzip";
+      }
+      headers["content-length"] = body.length;
+      requests.push({ path, bytes: body.length });
+      res.writeHead(200, headers);
+      await send(res, body);
     } catch {
       res.writeHead(404);
       res.end();
@@ -33,7 +58,7 @@ export function serve(folder, { cache = false } = {}) {
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }) });
     });
   });
 }
@@ -113,7 +138,7 @@ export class AppPage {
     });
     page.on("pageerror", (e) => this.problems.push(`page error: ${e.message}`));
     page.on("response", (r) => { if (r.status() >= 400) this.problems.push(`${r.status()} for ${r.url()}`); });
-    page.on("requestfailed", (r) => this.problems.push(`failed request ${r.url()}`));
+    page.on("requestfailed", (r) => this.problems.push(`failed request ${r.url()} (${r.failure()?.errorText}, ${r.resourceType()})`));
   }
 
   async load() {

@@ -2,10 +2,11 @@
 // upright, and a tablet: start, menu, the games by touch, saved data across a reload, the back key,
 // installing and playing offline, a new build, the upright picture, two tabs, a hidden page.
 // Usage: node run.mjs SITE_FOLDER SCREENSHOT_FOLDER
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { mkdir } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import { gzipSync } from "node:zlib";
 import { execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import { AppPage, devices, launch, screens, serve } from "./harness.mjs";
@@ -229,9 +230,12 @@ async function installedAndOffline(browser, url) {
       icon: document.querySelector("link[rel=icon]")?.href,
       apple: document.querySelector("link[rel=apple-touch-icon]")?.href,
       capable: document.querySelector("meta[name=mobile-web-app-capable]")?.content,
+      description: document.querySelector("meta[name=description]")?.content || "",
       zoomable: !/user-scalable=no|maximum-scale/.test(document.querySelector("meta[name=viewport]").content),
     }));
     const manifest = JSON.parse((await (await app.context.request.get(links.manifest)).body()).toString());
+    check(links.description.length > 20 && typeof manifest.id === "string" && manifest.id.length > 0,
+      `${name}: the page has a description and the manifest an id (${manifest.id})`);
     check(manifest.name === "Abjad" && manifest.short_name && manifest.lang === "id" && manifest.start_url === "./" &&
       manifest.scope === "./" && ["fullscreen", "standalone"].includes(manifest.display) && manifest.orientation === "landscape" &&
       /^#[0-9a-f]{6}$/i.test(manifest.background_color) && /^#[0-9a-f]{6}$/i.test(manifest.theme_color),
@@ -335,13 +339,16 @@ async function uprightPauses(browser, url) {
   await app.close();
 }
 
+// What a second tab of the site says, once, as it plays without saving.
+const secondTabWarning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+
 // A child traces A by touch in one tab (three stars, kept across a reload) while a second tab of
 // the site plays without saving and says so.
 async function tracedInOneTabOfTwo(browser, url) {
   const name = "tracing";
   const context = await AppPage.context(browser, devices.phone, url);
   const first = await AppPage.open(browser, devices.phone, url, context);
-  const warning = "warning: Another tab of abjad is saving its progress; this one plays without saving";
+  const warning = secondTabWarning;
   const second = await AppPage.open(browser, devices.phone, url, context, [warning]);
   await trying(name, first, async () => {
     check(!(await first.page.isVisible("#second-tab")) && (await second.page.isVisible("#second-tab")),
@@ -364,6 +371,8 @@ async function tracedInOneTabOfTwo(browser, url) {
     await second.frames(30);
     check((await second.count("saved")) === 0 && second.messages.filter((m) => m === warning).length === 1, `two tabs: the second tab saved nothing and said so once`);
 
+    // The second tab goes first: it would take over the saving while the first reloads.
+    await second.page.close();
     await first.reload();
     await first.startPastConsent();
     await first.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar");
@@ -457,6 +466,232 @@ async function hiddenIsSilent(browser, url) {
   await app.close();
 }
 
+// A first visit through a server that counts and compresses: the loading bar advances from the
+// first bytes, the start button follows it, the offline tick comes, and every file of the build is
+// fetched once, the bytes sent within 5 % of the build's compressed size.
+async function firstVisit(browser, site) {
+  const name = "first-visit";
+  const server = await serve(site, { cache: true, gzip: true });
+  // No routes in this context: a routed context leaves the browser's cache out.
+  const context = await browser.newContext({ ...devices.phone, hasTouch: true });
+  const page = await context.newPage();
+  const app = new AppPage(context, page, server.url);
+  await trying(name, app, async () => {
+    // The bar's share at every change, and whether the start button could be tapped then.
+    await page.addInitScript(() => {
+      window.abjadBar = [];
+      new MutationObserver(() => {
+        const bar = document.querySelector("#loading span"), start = document.getElementById("start");
+        if (bar) abjadBar.push({ width: parseFloat(bar.style.width) || 0, startable: !start.disabled });
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style", "disabled"] });
+    });
+    await app.load();
+    await page.waitForFunction(() => abjadPage.offlineReady, null, { timeout: 30000 });
+    const bar = await page.evaluate(() => abjadBar);
+    const widths = bar.map((b) => b.width);
+    const rising = widths.every((w, i) => i === 0 || w >= widths[i - 1]);
+    const beforeStart = bar.filter((b) => !b.startable && b.width > 0 && b.width < 100).length;
+    check(rising && beforeStart >= 3 && widths.at(-1) === 100 && bar.findIndex((b) => b.startable) >= bar.findIndex((b) => b.width === 100),
+      `${name}: the loading bar rises (${beforeStart} steps before the start button) to full, then the start button`);
+    const tick = await page.waitForFunction(() => getComputedStyle(document.getElementById("offline")).opacity > 0.5, null, { timeout: 5000 })
+      .then(() => true, () => false);
+    check(tick && (await page.isVisible("#offline")), `${name}: a tick says offline play is ready`);
+    await page.screenshot({ path: `${shots}/${name}_ready.png` });
+    const files = (await readdir(site)).filter((f) => f !== "index.html");
+    const asked = {};
+    for (const r of server.requests) asked[r.path] = (asked[r.path] || 0) + 1;
+    const twice = Object.entries(asked).filter(([, n]) => n > 1);
+    check(twice.length === 0, `${name}: every file is fetched at most once (${twice.map(([p, n]) => `${p} ${n}x`).join(", ") || "none twice"})`);
+    let build = gzipSync(await readFile(join(site, "index.html")), { level: 9 }).length;
+    for (const f of files) build += gzipSync(await readFile(join(site, f)), { level: 9 }).length;
+    const sent = server.requests.reduce((n, r) => n + r.bytes, 0);
+    check(Math.abs(sent - build) <= build * 0.05, `${name}: ${(sent / 1024).toFixed(0)} KB sent for a build of ${(build / 1024).toFixed(0)} KB compressed`);
+  });
+  noProblems(app, name);
+  await context.close();
+  await server.close();
+}
+
+// The same build made twice from the same source: the same bytes and the same build hash; and the
+// shipped font, cut to the app's characters, still covers every text of the app.
+async function reproducible(site) {
+  const name = "reproducible";
+  const folders = [await mkdtemp(join(tmpdir(), "abjad-a-")), await mkdtemp(join(tmpdir(), "abjad-b-"))];
+  try {
+    const tool = fileURLToPath(new URL("../../tools/web/make_site.sh", import.meta.url));
+    for (const folder of folders) execFileSync(tool, [join(site, "../web-cmake/bin"), folder], { stdio: "ignore" });
+    const buildOf = async (f) => (await readFile(join(f, "sw.js"), "utf8")).match(/const BUILD = "(\w+)"/)[1];
+    const [a, b, shipped] = [await buildOf(folders[0]), await buildOf(folders[1]), await buildOf(site)];
+    const differ = [];
+    for (const file of await readdir(folders[0]))
+      if (!(await readFile(join(folders[0], file))).equals(await readFile(join(folders[1], file)))) differ.push(file);
+    check(a === b && a === shipped && differ.length === 0, `${name}: two builds of one source are the same (${a}, ${b}, shipped ${shipped}; differing: ${differ.join(", ") || "none"})`);
+  } catch (e) {
+    check(false, `${name}: ${e.message.split("\n")[0]}`);
+  } finally {
+    for (const f of folders) await rm(f, { recursive: true, force: true });
+  }
+}
+
+async function fontCovers(browser, url) {
+  const name = "font";
+  const app = await AppPage.open(browser, screens[0], url);
+  const file = join(await mkdtemp(join(tmpdir(), "abjad-font-")), "font.ttf");
+  await trying(name, app, async () => {
+    const bytes = await app.page.evaluate(() => Array.from(Module.FS.readFile("/assets/fonts/Andika-Regular.ttf")));
+    await writeFile(file, Buffer.from(bytes));
+    const tool = fileURLToPath(new URL("../../tools/web/font_subset.py", import.meta.url));
+    let problem = "";
+    try {
+      execFileSync("/usr/bin/python3", [tool, "check", file], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+    } catch (e) {
+      problem = String(e.stderr).trim();
+    }
+    check(problem === "" && bytes.length < 100 * 1024,
+      `${name}: the shipped font (${(bytes.length / 1024).toFixed(0)} KB) has every character of the app's texts and a box for others${problem ? ": " + problem : ""}`);
+  });
+  noProblems(app, name);
+  await app.close();
+  await rm(dirname(file), { recursive: true, force: true });
+}
+
+// The browser is asked to keep the progress on the start tap itself and after the consent; the
+// privacy page says what it answered.
+async function keptByTheBrowser(browser, url) {
+  const name = "persist";
+  const context = await AppPage.context(browser, devices.phone, url);
+  await context.addInitScript(() => {
+    window.abjadPersistAsked = [];
+    navigator.storage.persist = () => {
+      abjadPersistAsked.push(navigator.userActivation ? navigator.userActivation.isActive : null);
+      return Promise.resolve(true);
+    };
+  });
+  const app = await AppPage.open(browser, devices.phone, url, context);
+  await trying(name, app, async () => {
+    check((await app.page.evaluate(() => abjadPersistAsked.length)) === 0, `${name}: nothing is asked before the start tap`);
+    await app.startPastConsent();
+    const asked = await app.page.evaluate(() => abjadPersistAsked);
+    check(asked.length >= 1 && asked[0] === true, `${name}: navigator.storage.persist is asked in the start tap (${JSON.stringify(asked)})`);
+    await app.tap("PrivacyBtn");
+    const body = await app.until("text PrivacyBody", "answer.includes('Browser')");
+    check(body.includes("Browser ini berjanji menyimpan kemajuan belajar."), `${name}: the privacy page says the browser keeps the progress`);
+  });
+  noProblems(app, name);
+  await context.close();
+}
+
+// Two tabs: the second says so in a small note at the top, then only an icon; when the saving tab
+// closes, it takes over within 2 s, says it goes on from the saved progress, and a letter traced
+// there is kept across a reload.
+async function tabTakesOver(browser, url) {
+  const name = "take-over";
+  const context = await AppPage.context(browser, devices.phone, url);
+  const first = await AppPage.open(browser, devices.phone, url, context);
+  const warning = secondTabWarning;
+  await first.startPastConsent();
+  const second = await AppPage.open(browser, devices.phone, url, context, [warning]);
+  await trying(name, second, async () => {
+    const note = () => second.page.evaluate(() => {
+      const n = document.getElementById("second-tab"), r = n.getBoundingClientRect();
+      return { shown: !n.hidden && r.height > 0, top: r.top, height: r.height, words: getComputedStyle(n.querySelector(".words")).display !== "none",
+        text: n.textContent.trim() };
+    });
+    const { height } = devices.phone.viewport;
+    let seen = await note();
+    check(seen.shown && seen.top === 0 && seen.height < height * 0.12 && seen.words, `two tabs: the note is small and at the top edge (${seen.height.toFixed(0)} px)`);
+    await second.page.waitForFunction(() => document.getElementById("second-tab").classList.contains("icon"), null, { timeout: 8000 });
+    seen = await note();
+    check(seen.shown && !seen.words, `two tabs: after a while only its icon stays`);
+    await second.tapStart();
+    await second.scene("Menu");
+
+    const closed = Date.now();
+    const mark = await second.mark();
+    await first.page.close();
+    await second.signal("took-over", null, mark, 5000);
+    const took = Date.now() - closed;
+    seen = await note();
+    check(took <= 2000 && seen.shown && seen.text.includes("mulai dari kemajuan yang tersimpan"),
+      `${name}: the other tab takes over ${took} ms after the saving tab closed and says it starts from the saved progress`);
+    await second.walk("GamePress", "PilihPermainan", "Menulis1Press", "PilihHurufBesar", "Shape-0", "MenulisHurufBesar");
+    const traced = await second.mark();
+    await second.traceLetter();
+    const stars = await second.until("pref Shape-huruf0-Stars", "answer !== 'ok none'");
+    await second.signal("saved", null, traced);
+    await second.page.waitForFunction(() => document.getElementById("second-tab").hidden, null, { timeout: 8000 });
+    await second.reload();
+    await second.startPastConsent();
+    check(stars === "ok 3" && (await second.probe("pref Shape-huruf0-Stars")) === "ok 3" && !(await second.page.isVisible("#second-tab")),
+      `${name}: A traced in the tab that took over is kept across a reload (${stars})`);
+  });
+  noProblems(first, "take-over (first tab)");
+  noProblems(second, name);
+  await context.close();
+}
+
+// Sound suspended from outside (as a call does) comes back on the next tap.
+async function soundComesBack(browser, url) {
+  const name = "sound-back";
+  const app = await AppPage.open(browser, devices.phone, url);
+  await trying(name, app, async () => {
+    await app.startPastConsent();
+    await app.page.evaluate(() => Module.SDL2.audioContext.suspend());
+    await app.page.waitForFunction(() => Module.SDL2.audioContext.state === "suspended");
+    const { width, height } = devices.phone.viewport;
+    await app.touch(width * 0.5, height * 0.03);
+    await app.meterAudio();
+    await app.page.waitForFunction(() => Module.SDL2.audio.scriptProcessorNode.abjadMeter.loud > 0, null, { timeout: 10000 });
+    check((await app.audioMeter()).state === "running", `${name}: after an outside suspend a tap brings the sound back`);
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
+// A phone with a notch each side and a home bar (insets 47, 47 and 21 CSS pixels): the canvas still
+// fills the screen, and every control of the menu, the games list, a game and the album lies
+// outside the insets.
+async function safeAreas(browser, url) {
+  const name = "safe-area";
+  const app = await AppPage.open(browser, devices.phone, url);
+  const { width, height } = devices.phone.viewport;
+  const inset = { left: 47, right: 47, top: 0, bottom: 21 };
+  await trying(name, app, async () => {
+    const cdp = await app.context.newCDPSession(app.page);
+    await cdp.send("Emulation.setSafeAreaInsetsOverride", { insets: inset });
+    await app.startPastConsent();
+    const canvas = await app.page.evaluate(() => [document.getElementById("canvas").clientWidth, document.getElementById("canvas").clientHeight]);
+    check(canvas[0] === width && canvas[1] === height, `${name}: the canvas still fills the screen (${canvas})`);
+    const outside = async (scene) => {
+      await app.frames(3);
+      const lines = (await app.probeOk("controls")).split("\n").filter(Boolean);
+      const wrong = [];
+      for (const line of lines) {
+        const words = line.split(" ");
+        const [x0, y0, x1, y1] = words.slice(-4).map(Number);
+        // A surface that takes presses across the screen is no control.
+        if (x1 - x0 > width * 0.9 || y1 - y0 > height * 0.9) continue;
+        if (x0 < inset.left - 0.5 || x1 > width - inset.right + 0.5 || y0 < inset.top - 0.5 || y1 > height - inset.bottom + 0.5)
+          wrong.push(`${words.slice(0, -4).join(" ")} ${[x0, y0, x1, y1].map((v) => v.toFixed(0)).join(",")}`);
+      }
+      check(lines.length > 0 && wrong.length === 0, `${name}: ${scene}: ${lines.length} controls, all outside the insets${wrong.length ? "; inside: " + wrong.join("; ") : ""}`);
+      await app.page.screenshot({ path: `${shots}/${name}_${scene}.png` });
+    };
+    await outside("Menu");
+    await app.walk("GamePress", "PilihPermainan");
+    await outside("PilihPermainan");
+    await app.walk("BalonPress", "GameBalonHuruf");
+    await outside("GameBalonHuruf");
+    const back = await app.mark();
+    await app.page.keyboard.press("Escape");
+    await app.scene("PilihPermainan", back);
+    await app.walk("Menulis1Press", "PilihHurufBesar");
+    await outside("PilihHurufBesar");
+  });
+  noProblems(app, name);
+  await app.close();
+}
+
 // ABJAD_WEB_ONLY=upright,tracing runs only the tests of those names.
 const only = (process.env.ABJAD_WEB_ONLY || "").split(",").filter(Boolean);
 const want = (name) => only.length === 0 || only.includes(name);
@@ -475,7 +710,14 @@ try {
   if (want("suku-kata")) await sukuKata(browser, server.url, { check, trying, noProblems });
   if (want("new-build")) await newBuild(browser, site);
   if (want("parents")) await (await import("./parents.mjs")).parentsCorner(browser, server.url, check, shots);
+  if (want("first-visit")) await firstVisit(browser, site);
+  if (want("font")) await fontCovers(browser, server.url);
+  if (want("persist")) await keptByTheBrowser(browser, server.url);
+  if (want("take-over")) await tabTakesOver(browser, server.url);
+  if (want("sound-back")) await soundComesBack(browser, server.url);
+  if (want("safe-area")) await safeAreas(browser, server.url);
   await browser.close();
+  if (want("reproducible")) await reproducible(site);
   // A browser without WebGL: SDL falls back to its software renderer.
   if (want("phone-without-webgl")) {
     const plain = await launch(["--disable-webgl", "--disable-webgl2"]);

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Makes the web app's icons from the app's own logo: its first letter on the page's blue, as PNGs
 drawn by rsvg-convert. OUT gets icon-192.png and icon-512.png (a rounded square), icon-maskable-512.png
-(the whole square, the letter inside the middle 80 % that every mask keeps) and apple-touch-icon.png."""
+(the whole square, the letter inside the middle 80 % that every mask keeps) and apple-touch-icon.png,
+each then kept as a PNG of 128 colours (a few flat colours and their edges: a quarter of the bytes)."""
 import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+from PIL import Image
 
 root = Path(__file__).resolve().parents[2]
 logo = root / "assets/ui/logo.svg"
@@ -40,8 +43,11 @@ def main(out: Path) -> None:
         for name, pixels, size_of_letter, rounded in wanted:
             svg = Path(tmp) / (name + ".svg")
             svg.write_text(icon_svg(size_of_letter, rounded))
-            subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(pixels), "-o", str(out / name), str(svg)],
+            drawn = Path(tmp) / name
+            subprocess.run(["rsvg-convert", "-w", str(pixels), "-h", str(pixels), "-o", str(drawn), str(svg)],
                            check=True)
+            Image.open(drawn).convert("RGBA").quantize(colors=128, method=Image.Quantize.FASTOCTREE).save(
+                out / name, "PNG", optimize=True)
 
 
 if __name__ == "__main__":

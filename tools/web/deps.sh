@@ -3,7 +3,7 @@
 # Emscripten toolchain, Chromium, and a deb-src entry so that apt-get source can fetch the
 # libraries' Debian sources.
 set -euo pipefail
-packages=(emscripten node-acorn chromium dpkg-dev xz-utils python3 librsvg2-bin)
+packages=(emscripten node-acorn chromium dpkg-dev xz-utils python3 librsvg2-bin python3-fonttools python3-pil)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes SITE/sw.js from the service worker's template: the build named by the hash of every file
-in SITE (names and contents, sw.js aside) and the list of those files, the folder itself first."""
+in SITE (names and contents, sw.js aside), and each file with the hash of its contents; the page
+itself (index.html) is listed as the folder, the address it is visited at."""
 import hashlib
 import json
 import sys
@@ -13,10 +14,13 @@ template = root / "engine/platform/web/service_worker.js"
 def main(site: Path) -> None:
     files = sorted(p.name for p in site.iterdir() if p.is_file() and p.name != "sw.js")
     digest = hashlib.sha256()
+    hashes = {}
     for name in files:
-        digest.update(name.encode() + b"\0" + (site / name).read_bytes() + b"\0")
+        body = (site / name).read_bytes()
+        digest.update(name.encode() + b"\0" + body + b"\0")
+        hashes["./" if name == "index.html" else name] = hashlib.sha256(body).hexdigest()
     build = digest.hexdigest()[:16]
-    text = template.read_text().replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+    text = template.read_text().replace("@BUILD@", build).replace("@FILES@", json.dumps(hashes, indent=0, sort_keys=True))
     (site / "sw.js").write_text(text)
     print(f"web: offline build {build}, {len(files)} files")
 

@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/centre_line.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine_internal.h"
 #include "engine/core/scene.h"
 #include "engine/platform/ads/ads_sdk.h"
 #include "engine/platform/script/scene_query.h"
@@ -57,6 +58,16 @@ struct BrowserApp {
     bool backReleasePending = false;
     bool paused = false;
     bool heldByTest = false;  // the page's tests run the frames themselves ("hold", "step")
+    SafeMargins cssInsets;    // the page's safe-area insets, in CSS pixels
+
+    // The insets in the engine's pixels, which may differ from CSS pixels by the device's ratio.
+    void ApplyInsets() {
+        double cssWidth = 0, cssHeight = 0;
+        emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+        const float toPixels = cssWidth > 0 ? static_cast<float>(engine.screenWidth() / cssWidth) : 1.0f;
+        engine.SetSafeMargins({cssInsets.left * toPixels, cssInsets.right * toPixels, cssInsets.top * toPixels,
+                               cssInsets.bottom * toPixels});
+    }
 
     void Back() {
         if (!started || ended || backReleasePending) return;
@@ -106,6 +117,7 @@ struct BrowserApp {
         int count = std::atoi(rest.c_str());
         if (!heldByTest || !started || count < 1 || count > 600) return "error: step needs hold 1 first and a count from 1 to 600";
         for (int i = 0; i < count && !ended; ++i) {
+            ApplyInsets();
             host->RunFrame();
             ++framesRun;
             AfterFrames();
@@ -118,6 +130,7 @@ struct BrowserApp {
         double now = emscripten_get_now() / 1000.0;
         if (HeldStill(now)) return;
         if (StandingStill(now)) return;
+        ApplyInsets();
         // A hidden tab gets no frames; coming back does not replay the time it was away.
         owed = std::min(owed + (now - lastSeconds), kMostStepsPerCallback * static_cast<double>(host->step()));
         lastSeconds = now;
@@ -211,6 +224,22 @@ struct BrowserApp {
         return answer;
     }
 
+    // Every control a press can start on: lines of its name and the top left and bottom right corners
+    // of where a press reaches it (inside its masks), in CSS pixels; one hidden by its masks is left out.
+    std::string Controls() const {
+        std::string answer = "ok";
+        for (Scene* scene : EngineInternal::LoadedScenes(engine))
+            for (GameObject* root : scene->GetRootGameObjects())
+                root->ForEachInTree([&](GameObject& go) {
+                    if (!go.activeInHierarchy() || !SceneQuery::TakesPress(go)) return;
+                    const auto area = SceneQuery::TouchAreaOf(go);
+                    if (!area || area->hit.width <= 0 || area->hit.height <= 0) return;
+                    const Rect& r = area->hit;
+                    answer += "\n" + go.name + Css({r.x, r.yMax()}) + Css({r.xMax(), r.y});
+                });
+        return answer;
+    }
+
     // Questions from the page's tests; nothing here changes the game.
     std::string Probe(const std::string& line) {
         std::istringstream in(line);
@@ -228,6 +257,7 @@ struct BrowserApp {
         }
         if (command == "step") return Step(rest);
         if (command == "draws") return Draws();
+        if (command == "controls") return Controls();
         if (command == "frames") return "ok " + std::to_string(framesRun);
         if (command == "heap") {
             struct mallinfo info = mallinfo();
@@ -241,7 +271,7 @@ struct BrowserApp {
             return ScriptRunner(reader).Execute(line);
         }
         // Nothing here opens an address: the only way to the web is the parental gate's right answer.
-        return "error: the page asks only where, where-sprite, path, hold, step, draws, frames, heap and the script "
+        return "error: the page asks only where, where-sprite, path, hold, step, draws, controls, frames, heap and the script "
                "commands that only read";
     }
 };
@@ -259,6 +289,7 @@ void RunInBrowser(Engine& engine, const std::string& firstScene, std::unique_ptr
     engine.appHooks().openURL = OpenInNewTab;
     engine.appHooks().offerFile = OfferDownload;
     engine.appHooks().pickFile = PickUpload;
+    engine.appHooks().storageKept = StorageKept;
     // Every load, also of the scene already shown (the menu reloads itself after a choice).
     SceneManager::sceneLoaded().AddListener([](Scene& scene) { SignalPage("scene", scene.name()); });
     ads::Sdk().SetMode(ads::AdsMode::Off);
@@ -282,6 +313,21 @@ EMSCRIPTEN_KEEPALIVE void abjad_web_start() {
 // The page is hidden or held upright (1), or shown sideways again (0).
 EMSCRIPTEN_KEEPALIVE void abjad_web_pause(int paused) {
     if (engine::web::g_app) engine::web::g_app->paused = paused != 0;
+}
+
+// The saving tab closed and this one holds the data lock now (tab_lock.js read the saved data again).
+EMSCRIPTEN_KEEPALIVE void abjad_web_take_over() {
+    if (!engine::web::g_app) return;
+    engine::web::SaveFromNowOn(engine::web::g_app->engine);
+    engine::web::g_app->savesSynced = engine::web::g_app->engine.prefs().savedCount();
+    engine::web::SignalPage("took-over");
+}
+
+// The page's safe-area insets changed (CSS pixels); the next frame places the controls inside them.
+EMSCRIPTEN_KEEPALIVE void abjad_web_safe_area(double left, double right, double top, double bottom) {
+    if (engine::web::g_app)
+        engine::web::g_app->cssInsets = {static_cast<float>(left), static_cast<float>(right), static_cast<float>(top),
+                                         static_cast<float>(bottom)};
 }
 
 // The browser's back button: the same as the back key.

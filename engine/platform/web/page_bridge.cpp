@@ -14,6 +14,9 @@ EM_JS(void, PageSignal, (const char* what, const char* detail), {
 EM_JS(void, PageSync, (), {
     if (Module.abjadSyncData) Module.abjadSyncData();
 });
+EM_JS(int, PageStorageKept, (), {
+    return Module.abjadStorageKept === true ? 1 : Module.abjadStorageKept === false ? 0 : -1;
+});
 EM_JS(void, PageOpen, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener");
 });
@@ -67,6 +70,10 @@ void OfferDownload(const std::string& name, const std::string& bytes) {
 void PickUpload(std::function<void(const std::string& bytes)> done) {
     PendingUpload().done = std::move(done);
     PageUpload();
+}
+std::optional<bool> StorageKept() {
+    const int kept = PageStorageKept();
+    return kept < 0 ? std::nullopt : std::optional<bool>(kept == 1);
 }
 
 }  // namespace engine::web

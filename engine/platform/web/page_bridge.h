@@ -1,6 +1,7 @@
 // The C++ side of the web page's script (shell.html): the signals tests and the page wait on, saving to IndexedDB, new tabs.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine::web {
@@ -16,5 +17,7 @@ void OpenInNewTab(const std::string& url);
 void OfferDownload(const std::string& name, const std::string& bytes);
 // Lets the user choose a file; its bytes reach `done` once read (never, when the choice is cancelled).
 void PickUpload(std::function<void(const std::string& bytes)> done);
+// The browser's answer to the page's request to keep the saved data (page.js): empty until it answers.
+std::optional<bool> StorageKept();
 
 }  // namespace engine::web

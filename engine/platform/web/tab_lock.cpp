@@ -1,4 +1,4 @@
-// The second tab's read-only preferences, from the lock the page took before main.
+// The second tab's read-only preferences, from the lock the page took before main, and its take-over.
 #include "engine/platform/web/tab_lock.h"
 
 #include <emscripten.h>
@@ -20,6 +20,12 @@ void PlayWithoutSavingInASecondTab(Engine& engine) {
     Debug::LogWarning("Another tab of abjad is saving its progress; this one plays without saving");
     // Loaded again read-only: what the other tab saved shows here, nothing of this tab is kept.
     engine.SetPreferences(Preferences(file, Preferences::Access::ReadOnly));
+}
+
+void SaveFromNowOn(Engine& engine) {
+    if (engine.prefs().saving()) return;
+    Debug::Log("The tab that was saving closed; this one saves from now on, from the saved progress");
+    engine.SetPreferences(Preferences::OpenInFolder(engine.appHooks().dataPath));
 }
 
 }  // namespace engine::web

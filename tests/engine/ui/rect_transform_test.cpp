@@ -123,3 +123,53 @@ TEST_F(RectTransformTest, CanvasFollowsTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen's safe margins: what a root canvas places at an edge moves inside them, and what
+// stretches across an axis still covers the screen on it.
+TEST_F(RectTransformTest, SafeMarginsMoveEdgeAnchoredControlsInsideButLetStretchedOnesFill) {
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax, pivot;
+        Vector2 expectedMin, expectedMax;  // canvas units from the canvas centre
+    };
+    // On 1920 x 1080 a pixel is a canvas unit; margins: left 47, right 47, top 0, bottom 21.
+    const Case cases[] = {
+        {"top left", {0, 1}, {0, 1}, {0, 1}, {-960 + 47, 540 - 100}, {-960 + 47 + 100, 540}},
+        {"bottom right", {1, 0}, {1, 0}, {1, 0}, {960 - 47 - 100, -540 + 21}, {960 - 47, -540 + 21 + 100}},
+        {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-960, -540}, {960, 540}},
+        {"stretched across, bottom", {0, 0}, {1, 0}, {0.5f, 0}, {-960, -540 + 21}, {960, -540 + 21 + 100}},
+    };
+    engine.SetSafeMargins({47, 47, 0, 21});
+    for (const Case& c : cases) {
+        RectTransform& rt = Box(c.what, canvasRect(), {0, 0}, {100, 100});
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.pivot;
+        if (c.anchorMin != c.anchorMax) rt.sizeDelta = {c.anchorMin.x == c.anchorMax.x ? 100.0f : 0, c.anchorMin.y == c.anchorMax.y ? 100.0f : 0};
+        std::array<Vector3, 4> corners;
+        rt.GetWorldCorners(corners);
+        SCOPED_TRACE(c.what);
+        ExpectNear(Vector2(corners[0]) / Scale(), c.expectedMin, 0.05f);
+        ExpectNear(Vector2(corners[2]) / Scale(), c.expectedMax, 0.05f);
+    }
+    // Inside a rectangle stretched over the screen, the same.
+    RectTransform& layer = Box("Layer", canvasRect(), {0, 0}, {0, 0});
+    layer.Stretch();
+    RectTransform& corner = Box("Corner", layer, {0, 0}, {100, 100});
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
+    std::array<Vector3, 4> at;
+    corner.GetWorldCorners(at);
+    ExpectNear(Vector2(at[1]) / Scale(), {-960 + 47, 540}, 0.05f);
+    // A centred panel is centred in what the margins leave (21 at the bottom, none at the top), and
+    // what sits in it only follows it.
+    RectTransform& panel = Box("Panel", canvasRect(), {0, 0}, {400, 200});
+    RectTransform& inner = Box("Inner", panel, {0, 0}, {50, 50});
+    inner.anchorMin = inner.anchorMax = inner.pivot = {0, 1};
+    std::array<Vector3, 4> corners;
+    inner.GetWorldCorners(corners);
+    ExpectNear(Vector2(corners[1]) / Scale(), {-200, 100 + 10.5f}, 0.05f);
+}
+
+}  // namespace
