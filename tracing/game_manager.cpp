@@ -151,7 +151,27 @@ void GameManager::Start() {
     }
 }
 
+void GameManager::EnableGameManager() {
+    isRunning = true;
+    if (timer) timer->Resume();
+}
+
+void GameManager::DisableGameManager() {
+    isRunning = false;
+    if (timer) timer->Pause();
+}
+
+void GameManager::ForgetTries() {
+    EndHelp();
+    lifted_ = nullptr;
+    carry_ = false;
+    rejections_ = 0;
+    rejectedStroke_ = -1;
+    lastRejection = Rejection::None;
+}
+
 void GameManager::CreateShape() {
+    ForgetTries();
     ClearScreen();
     DestroyLetter();
     ShowLetterNumber();
@@ -162,6 +182,7 @@ void GameManager::CreateShape() {
         return;
     }
     engine::GameObject& letter = PlaceLetter(record->gameTemplate, shapeParent.get());
+    letterScale_ = letter.transform().localScale;
     shape = letter.GetComponent<Shape>();
     if (!shape) {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
@@ -210,32 +231,205 @@ void GameManager::Update() {
     // A press on a button (the reset question's, a pencil) is the button's, never the letter's.
     const bool pressed = engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::current().IsPointerOverGameObject();
     if (pressed) {
+        carry_ = false;
         sample_ = ToWorld(engine::Input::pointerDownPosition());
         hit2d = RayTestAt(sample_);
+        const bool resumed = isRunning && ResumeAt(sample_);
         if (hit2d) {
             const std::string& tag = hit2d.collider->gameObject().tag;
-            if (tag == "Start") {
+            if (tag == "Start" && !resumed) {
                 OnStartHitCollider(hit2d);
                 shape->CancelInvoke();
                 shape->DisableTracingHand();
                 EnableHand();
-            } else if (tag == "Collider") {
+            } else if (tag == "Collider" || resumed) {
                 shape->DisableTracingHand();
                 EnableHand();
+            }
+            if (!path && isRunning) {
+                // On the letter but not where the wanted stroke begins: its own end is a try
+                // backwards, anywhere else a wrong start.
+                Path* wanted = CurrentStroke();
+                float along = 0, painted = 0, width = 0;
+                const bool backwards = wanted && AlongStroke(*wanted, sample_, along, painted, width) &&
+                                       along > 0.5f * painted && OnCurrentStrokeOf(*wanted, sample_);
+                Reject(backwards ? Rejection::Backwards : Rejection::WrongStart);
             }
         }
     }
 
     for (const engine::Vector3& at : TrailSamples(pressed)) {
-        if (!isRunning || !path || !pathFillImage || path->completed || !shape || shape->completed) break;
+        if (!isRunning || !shape || shape->completed) break;
+        if (!path && carry_) {
+            // Finished a little short of its end, the finger goes on to the next stroke's start.
+            sample_ = at;
+            engine::RaycastHit2D next = RayTestAt(at);
+            if (next && next.collider->gameObject().tag == "Start") {
+                Path* nextPath = next.collider->GetComponentInParent<Path>();
+                if (nextPath && shape->IsCurrentPath(nextPath)) {
+                    hit2d = next;
+                    OnStartHitCollider(hit2d);
+                }
+            }
+            continue;
+        }
+        if (!path || !pathFillImage || path->completed) break;
         FillAt(at);
     }
 
     if (engine::Input::GetMouseButtonUp(0) && shape && !shape->completed) {
         DisableHand();
-        shape->Invoke("EnableTracingHand", 1);
+        carry_ = false;
+        // A lift with paint on the stroke: the paint waits for the finger; the hint comes when it
+        // has drained.
+        const bool waiting = path && pathFillImage && pathFillImage->fillAmount() > 0 && traced_;
+        if (waiting) {
+            lifted_ = path;
+            liftedAt_ = engine::Time::time();
+        } else {
+            shape->Invoke("EnableTracingHand", 1);
+        }
         ResetPath();
     }
+
+    if (lifted_ && !path && engine::Time::time() - liftedAt_ >= kResumeSeconds) {
+        lifted_ = nullptr;
+        Reject(Rejection::Lifted);
+    }
+}
+
+Path* GameManager::CurrentStroke() const {
+    if (!shape) return nullptr;
+    const int i = shape->GetCurrentPathIndex();
+    return i >= 0 ? shape->paths[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+bool GameManager::OnCurrentStrokeOf(const Path& stroke, engine::Vector3 world) const {
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll({world.x, world.y}))
+        if (auto* body = collider->GetComponent<StrokeBody>(); body && body->owner.get() == &stroke) return true;
+    return false;
+}
+
+bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along, float& painted, float& width) {
+    engine::Ref<Path> held = path;
+    path = &stroke;
+    geometry_ = {};
+    const StrokeGeometry g = Geometry();
+    path = held;
+    geometry_ = {};
+    engine::Image* image = stroke.FillImage();
+    if (!image) return false;
+    width = g.width;
+    if (stroke.fillMethod == Path::FillMethod::Linear) {
+        if (!g.hasRect) return false;
+        const float length = engine::Vector2::Distance(g.ends.start, g.ends.end);
+        along = app::LinearReach(g.ends, world);
+        painted = image->fillAmount() * length;
+        return true;
+    }
+    if (stroke.fillMethod != Path::FillMethod::Radial || g.radius <= 1e-6f) return false;
+    const float distance = engine::Vector2::Distance(world, g.centre);
+    if (distance < ArcBandInner(g)) return false;
+    const app::RadialReading reading = app::ReadRadialFill(g.centre, world, image->fillOrigin, image->fillClockwise,
+                                                           stroke.radialAngleOffset);
+    float degrees = reading.angle;
+    while (degrees < 0) degrees += 360;
+    while (degrees >= 360) degrees -= 360;
+    along = degrees / 57.29578f * g.radius;
+    painted = image->fillAmount() * 360 / 57.29578f * g.radius;
+    return true;
+}
+
+float GameManager::ArcBandInner(const StrokeGeometry& g) {
+    // Nearer the centre than this, a finger turns an arc by no more than circling round its middle.
+    return std::max(g.radius - g.reach, 0.2f * g.width);
+}
+
+bool GameManager::ResumeAt(engine::Vector3 world) {
+    Path* stroke = lifted_.get();
+    if (!stroke || stroke->completed || stroke != CurrentStroke()) return false;
+    if (!OnCurrentStrokeOf(*stroke, world)) {
+        // The start ring is part of the corridor too.
+        engine::RaycastHit2D at = RayTestAt(world);
+        if (!at || at.collider->gameObject().tag != "Start" || at.collider->GetComponentInParent<Path>() != stroke)
+            return false;
+    }
+    float along = 0, painted = 0, width = 0;
+    if (!AlongStroke(*stroke, world, along, painted, width) || painted <= 0) return false;
+    if (along < painted - width || along > painted + width) return false;
+    path = stroke;
+    pathFillImage = stroke->FillImage();
+    stroke->StopAllCoroutines();
+    lifted_ = nullptr;
+    shape->CancelInvoke();
+    geometry_ = {};
+    const StrokeGeometry& g = Geometry();
+    front_ = painted;
+    firstSample_ = false;
+    traced_ = true;
+    sample_ = lastSample_ = world;
+    if (stroke->fillMethod == Path::FillMethod::Radial) {
+        const app::RadialReading reading = app::ReadRadialFill(g.centre, world, pathFillImage->fillOrigin,
+                                                               pathFillImage->fillClockwise, stroke->radialAngleOffset);
+        float degrees = reading.angle;
+        while (degrees < 0) degrees += 360;
+        while (degrees >= 360) degrees -= 360;
+        arc_ = {degrees, engine::Vector2::Distance(world, g.centre), reading.angle};
+    }
+    return true;
+}
+
+void GameManager::Reject(Rejection why) {
+    lastRejection = why;
+    if (tryAgainSFX)
+        PlayOneShot(tryAgainSFX);
+    else if (why == Rejection::LeftCorridor)
+        PlayOneShot(wrongSFX);
+    if (!shape) return;
+    const int wanted = shape->GetCurrentPathIndex();
+    if (wanted < 0) return;
+    if (wanted != rejectedStroke_) {
+        rejectedStroke_ = wanted;
+        rejections_ = 0;
+    }
+    ++rejections_;
+    Path* stroke = shape->paths[static_cast<std::size_t>(wanted)].get();
+    if (rejections_ >= kRejectionsBeforeHelp) Help(stroke);
+    // The hand goes at once to where the wanted stroke begins, its badge lit and pulsing.
+    if (stroke) {
+        stroke->SetNumbersVisibility(true);
+        shape->ShowPathNumbers(wanted);
+    }
+    shape->CancelInvoke();
+    if (!path) shape->EnableTracingHand();
+}
+
+void GameManager::Help(Path* stroke) {
+    if (!stroke || helped_.get() == stroke) return;
+    EndHelp();
+    helped_ = stroke;
+    // The stroke's corridor circles and its start ring, a quarter wider until it is done.
+    std::vector<engine::CircleCollider2D*> circles;
+    for (StrokeBody* body : engine::FindObjectsOfType<StrokeBody>())
+        if (body->owner.get() == stroke)
+            if (auto* circle = body->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(circle);
+    if (engine::Transform* start = stroke->transform().Find("Start"))
+        if (auto* ring = start->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(ring);
+    for (engine::CircleCollider2D* circle : circles) {
+        widened_.emplace_back(circle, circle->radius);
+        circle->radius *= kHelpWidening;
+    }
+    geometry_ = {};
+    if (auto* animator = shape ? shape->GetComponent<engine::Animator>() : nullptr) animator->speed = kHelpHintSpeed;
+}
+
+void GameManager::EndHelp() {
+    for (auto& [circle, radius] : widened_)
+        if (circle) circle->radius = radius;
+    widened_.clear();
+    helped_ = nullptr;
+    geometry_ = {};
+    if (auto* animator = shape ? shape->GetComponent<engine::Animator>() : nullptr) animator->speed = 1;
 }
 
 void GameManager::FillAt(engine::Vector3 world) {
@@ -255,8 +449,13 @@ void GameManager::FillAt(engine::Vector3 world) {
             case Path::FillMethod::Point: PointFill(); break;
         }
     } else {
-        PlayOneShot(wrongSFX);
+        // Left the corridor: the paint drains; the finger may lift and come back to its front.
+        if (pathFillImage && pathFillImage->fillAmount() > 0) {
+            lifted_ = path;
+            liftedAt_ = engine::Time::time();
+        }
         ResetPath();
+        Reject(Rejection::LeftCorridor);
     }
 }
 
@@ -293,7 +492,10 @@ float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
 
 float GameManager::Advance(float reached, float lead, float travel) {
     const float limit = firstSample_ ? lead : front_ + travel;
+    const float was = front_;
     front_ = std::max(0.0f, std::min(reached, limit));
+    if (firstSample_) traced_ = false;
+    else if (front_ > was) traced_ = true;
     lastSample_ = sample_;
     firstSample_ = false;
     return front_;
@@ -367,6 +569,13 @@ void GameManager::RadialFill() {
         // the fill origin the finger is on.
         const float radius = stroke.radius, reach = stroke.reach, width = stroke.width;
         const float toDegrees = radius > 1e-6f ? 57.29578f / radius : 0;
+        const float distance = engine::Vector2::Distance(sample_, centre);
+        if (!firstSample_ && distance < ArcBandInner(stroke)) {
+            // Off the arc's band, round its middle: the finger is followed but turns nothing.
+            arc_.facing = arc_.side < 0 ? angle + 180 : angle;
+            lastSample_ = sample_;
+            return;
+        }
         arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
                               front_ * toDegrees, width * 0.5f * toDegrees);
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
@@ -414,6 +623,11 @@ void GameManager::PointFill() {
 
 void GameManager::CheckPathComplete() {
     if (!path || fillAmount < path->completeOffset) return;
+    EndHelp();
+    rejectedStroke_ = -1;
+    rejections_ = 0;
+    lifted_ = nullptr;
+    carry_ = engine::Input::GetMouseButton(0);
     path->completed = true;
     path->AutoFill();
     path->SetNumbersVisibility(false);
@@ -528,12 +742,15 @@ void GameManager::Spell() {
 
 void GameManager::ResetShape() {
     if (!shape) return;
+    ForgetTries();
     SetWinEffectActive(false);
     SetNextButtonSelect(false, false);
     Area::Hide();
     if (winDialog) winDialog->Hide();
     shape->completed = false;
     if (auto* animator = shape->GetComponent<engine::Animator>()) animator->SetBool("Completed", false);
+    // Cut short, the completion bounce would leave the letter a little off its size.
+    shape->transform().localScale = letterScale_;
     shape->CancelInvoke();
     shape->DisableTracingHand();
     for (Path* stroke : engine::FindObjectsOfType<Path>()) stroke->Reset();

@@ -94,7 +94,7 @@ std::vector<Clip> allClips() {
                         "pujianE3", "pujianE4"})
     clips.push_back({std::string("voice/") + p + ".ogg", 0.2, 1.5});
   for (const char* e : {"button", "salah", "terpasang", "bintang", "korek", "letter_done",
-                        "stroke_done", "stroke_left", "locked", "bubble", "star"})
+                        "stroke_done", "stroke_left", "try_again", "locked", "bubble", "star"})
     clips.push_back({std::string("sfx/") + e + ".ogg", 0.03, 1.2});
   clips.push_back({"sfx/komplit.ogg", 0.8, 2.0});
   // Quiet enough (about -12 dBFS) for the voice to be heard over it.

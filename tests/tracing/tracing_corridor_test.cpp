@@ -109,7 +109,7 @@ TEST_F(Built, AFingerInsideTheCorridorFillsAndOneJustOutsideDrainsWithTheWrongSo
         } else {
             EXPECT_EQ(game().path.get(), nullptr);
             EXPECT_EQ(OneShots(), (std::vector<std::string>{"wrong"}));
-            platform.Frames(60);
+            platform.Seconds(Path::kDrainSeconds + 0.1f);
             EXPECT_EQ(fill(0), 0);
         }
         Release();
@@ -179,10 +179,11 @@ TEST_F(Built, AStrokeEndingUnderAnotherStrokesPaintIsDoneAtItsEdge) {
 TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
     // The foot (radius 112) has a corridor reaching past its centre: a finger shifted inwards by
     // more than the radius goes round the other side of the centre, mirrored, and still traces it.
+    // One that passes within a fifth of a stroke width of the centre only circles the middle.
     struct Case {
         float off;  // canvas units left of the way (inwards on the foot)
         bool done;
-    } cases[] = {{0, true}, {60, true}, {100, true}, {125, true}, {150, true}, {-110, true}, {-200, false}};
+    } cases[] = {{0, true}, {60, true}, {100, false}, {125, false}, {150, true}, {-110, true}, {-200, false}};
     for (const Case& c : cases) {
         OpenLetter(3);
         SCOPED_TRACE(testing::Message() << c.off << " units beside");
@@ -198,12 +199,12 @@ TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
 TEST_F(Built, AFingerShiftedIntoTheLowerBowlOfSGoesOnRoundItFromItsStart) {
     // Shifted right of the way, the finger runs outside the upper bowl and inside the lower one
     // (radius 112): at the turn it comes on behind the lower bowl's start, and by 120 units it goes
-    // round just past the lower bowl's centre. Shifted by the radius it stays on the centre: a
-    // finger that does not move traces nothing.
+    // round past the lower bowl's centre. Within a fifth of a stroke width of the centre (100 to
+    // 120 units) it only circles the middle and traces nothing.
     struct Case {
         float off;  // canvas units left of the way
         bool done;
-    } cases[] = {{0, true}, {60, true}, {-60, true}, {-100, true}, {-112, false}, {-120, true}, {-140, true}};
+    } cases[] = {{0, true}, {60, true}, {-60, true}, {-100, false}, {-112, false}, {-120, false}, {-140, true}};
     for (const Case& c : cases) {
         OpenLetter(4);
         SCOPED_TRACE(testing::Message() << c.off << " units left of the way");
