@@ -670,9 +670,10 @@ void GameManager::OnShapeComplete() {
     const int id = SelectedID();
     DataManager::ShapeResult result;
     result.ID = id;
-    if (Progress* bar = Progress::instance())
+    if (Progress* bar = Progress::instance()) {
         result.stars = bar->starsNumber;
-    else
+        bar->ShowRating(bar->starsNumber);
+    } else
         engine::Debug::LogWarning("GameManager: no time bar; the stars of letter " + std::to_string(id) + " are not saved");
     if (id + 1 < CatalogueSize()) result.unlockID = id + 1;
 

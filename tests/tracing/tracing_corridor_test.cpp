@@ -256,4 +256,37 @@ TEST(BuiltLetters, NoTwoStrokeNumbersOverlap) {
     }
 }
 
+// A stroke's number is never hidden under a start ring, its own or another's, even while both
+// pulse at their largest.
+TEST(BuiltLetters, NoNumberLiesUnderAStartRing) {
+    engine::Engine engine;
+    for (const char* file : {app::kCapitalLetters, app::kSmallLetters}) {
+        const app::LetterSet& set = app::LetterSetFile(file);
+        for (const app::Letter& letter : set.letters) {
+            GameObject& root = Instantiate(app::LetterTemplate(letter, set, kScale));
+            struct Disc {
+                Vector2 centre;
+                float radius;
+                std::string stroke;
+            };
+            std::vector<Disc> numbers, rings;
+            for (auto* rect : root.GetComponentsInChildren<RectTransform>(true)) {
+                const std::string& name = rect->gameObject().name;
+                if (name != "Number" && name != "StartRing") continue;
+                // A ring out of sight is scaled to nothing: its size is the one it shows at.
+                std::array<Vector3, 4> c;
+                rect->GetWorldCorners(c);
+                const Disc d{(Vector2{c[0].x, c[0].y} + Vector2{c[2].x, c[2].y}) * 0.5f, 0.5f * rect->sizeDelta.x,
+                             rect->transform().parent()->parent()->gameObject().name};
+                (name == "Number" ? numbers : rings).push_back(d);
+            }
+            for (const Disc& n : numbers)
+                for (const Disc& r : rings)
+                    EXPECT_GE(Vector2::Distance(n.centre, r.centre), 1.18f * (n.radius + r.radius))
+                        << letter.title << ": the number of " << n.stroke << " under the ring of " << r.stroke;
+            Destroy(root);
+        }
+    }
+}
+
 }  // namespace
