@@ -286,6 +286,8 @@ void GameManager::Update() {
         if (waiting) {
             lifted_ = path;
             liftedAt_ = engine::Time::time();
+            liftedFront_ = front_;
+            liftRejects_ = true;
         } else {
             shape->Invoke("EnableTracingHand", 1);
         }
@@ -294,7 +296,7 @@ void GameManager::Update() {
 
     if (lifted_ && !path && engine::Time::time() - liftedAt_ >= kResumeSeconds) {
         lifted_ = nullptr;
-        Reject(Rejection::Lifted);
+        if (liftRejects_) Reject(Rejection::Lifted);
     }
 }
 
@@ -356,7 +358,8 @@ bool GameManager::ResumeAt(engine::Vector3 world) {
     }
     float along = 0, painted = 0, width = 0;
     if (!AlongStroke(*stroke, world, along, painted, width) || painted <= 0) return false;
-    if (along < painted - width || along > painted + width) return false;
+    // From a width behind the paint as it drains to a width ahead of where the finger left it.
+    if (along < painted - width || along > std::max(painted, liftedFront_) + width) return false;
     path = stroke;
     pathFillImage = stroke->FillImage();
     stroke->StopAllCoroutines();
@@ -364,18 +367,21 @@ bool GameManager::ResumeAt(engine::Vector3 world) {
     shape->CancelInvoke();
     geometry_ = {};
     const StrokeGeometry& g = Geometry();
-    front_ = painted;
+    // What was traced before the lift counts again up to the finger.
+    front_ = std::max(painted, std::min(along, liftedFront_));
     firstSample_ = false;
     traced_ = true;
     sample_ = lastSample_ = world;
+    float length = 0;
     if (stroke->fillMethod == Path::FillMethod::Radial) {
         const app::RadialReading reading = app::ReadRadialFill(g.centre, world, pathFillImage->fillOrigin,
                                                                pathFillImage->fillClockwise, stroke->radialAngleOffset);
-        float degrees = reading.angle;
-        while (degrees < 0) degrees += 360;
-        while (degrees >= 360) degrees -= 360;
-        arc_ = {degrees, engine::Vector2::Distance(world, g.centre), reading.angle};
+        arc_ = {along / g.radius * 57.29578f, engine::Vector2::Distance(world, g.centre), reading.angle};
+        length = 2 * 3.14159265f * g.radius;
+    } else {
+        length = engine::Vector2::Distance(g.ends.start, g.ends.end);
     }
+    if (length > 0) pathFillImage->set_fillAmount(front_ / length);
     return true;
 }
 
@@ -453,6 +459,8 @@ void GameManager::FillAt(engine::Vector3 world) {
         if (pathFillImage && pathFillImage->fillAmount() > 0) {
             lifted_ = path;
             liftedAt_ = engine::Time::time();
+            liftedFront_ = front_;
+            liftRejects_ = false;  // already told
         }
         ResetPath();
         Reject(Rejection::LeftCorridor);

@@ -175,6 +175,8 @@ private:
     bool carry_ = false;          // a stroke was just finished under a finger still down
     engine::Ref<TracingPackage::Path> lifted_;  // draining after a lift, waiting for the finger
     float liftedAt_ = 0;
+    float liftedFront_ = 0;       // the front when the finger left it
+    bool liftRejects_ = true;     // the drain's end is a try not taken (not told yet)
     int rejections_ = 0;
     int rejectedStroke_ = -1;     // the index the count belongs to
     engine::Ref<TracingPackage::Path> helped_;  // widened for a child who needed help
