@@ -116,7 +116,7 @@ std::string ResetQuestion(const std::string& label, const std::string& title, in
 
 }  // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() { ExposeRoutine("SayMemoryPrompt", [this] { return SayMemoryPrompt(); }); }
 
 GameManager* GameManager::instance() { return app::InstanceOf<GameManager>().get(); }
 
@@ -172,6 +172,7 @@ void GameManager::ForgetTries() {
 
 void GameManager::CreateShape() {
     ForgetTries();
+    memory_ = false;
     ClearScreen();
     DestroyLetter();
     ShowLetterNumber();
@@ -188,9 +189,58 @@ void GameManager::CreateShape() {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
         return;
     }
+    memory_ = ShapesManager::Shape::memoryLevel() && DataManager::GetShapeStars(SelectedID()) == StarsNumber::THREE;
+    ShapesManager::Shape::memoryLevel() = memory_;
+    if (memory_) ShowFromMemory();
     Spell();
     WriteLetterLabels(shape->GetTitle());
+    if (memory_) StartCoroutine("SayMemoryPrompt");
     isRunning = true;
+}
+
+void GameManager::ShowFromMemory() {
+    shape->hints = false;
+    engine::GameObject& letter = shape->gameObject();
+    if (engine::Transform* track = letter.transform().Find("Track"))
+        for (const auto& part : track->gameObject().children()) {
+            // The pale letter stays as a faint outline; its dotted centre line goes.
+            if (part->name == "Dot") {
+                part->SetActive(false);
+            } else if (auto* image = part->GetComponent<engine::Image>()) {
+                image->color.a = kMemoryOutline;
+            }
+        }
+    HideMarkers();
+    std::vector<engine::CircleCollider2D*> circles;
+    for (StrokeBody* body : engine::FindObjectsOfType<StrokeBody>())
+        if (auto* circle = body->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(circle);
+    for (auto& stroke : shape->paths)
+        if (engine::Transform* start = stroke->transform().Find("Start"))
+            if (auto* ring = start->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(ring);
+    for (engine::CircleCollider2D* circle : circles) circle->radius *= kMemoryWidening;
+    geometry_ = {};
+}
+
+void GameManager::HideMarkers() {
+    if (!shape) return;
+    for (std::size_t i = 0; i < shape->paths.size(); ++i) {
+        engine::Transform* numbers = shape->paths[i]->transform().Find("Numbers");
+        if (!numbers) continue;
+        for (const auto& marker : numbers->gameObject().children())
+            if (i != 0 || marker->name != "StartRing") marker->SetActive(false);
+    }
+}
+
+engine::Routine GameManager::SayMemoryPrompt() {
+    co_await engine::WaitForSeconds{0.9f};
+    Root* root = Root::instance();
+    const engine::AudioClipPtr& clip = root && root->noBahasa == 2 ? memoryPromptEnglish : memoryPrompt;
+    AudioSources* audio = AudioSources::instance();
+    engine::AudioSource* speech = audio ? audio->Channel(1) : nullptr;
+    if (!clip || !speech) co_return;
+    speech->Stop();
+    speech->clip = clip;
+    speech->Play();
 }
 
 void GameManager::ClearScreen() {
@@ -216,7 +266,10 @@ void GameManager::ShowLetterNumber() const {
 }
 
 void GameManager::WriteLetterLabels(const std::string& title) const {
-    if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
+    const int language = Root::instance() ? Root::instance()->noBahasa : 1;
+    if (writeText)
+        writeText->text = memory_ ? (language == 2 ? "Write it yourself" : "Tulis sendiri")
+                                  : "Write the " + Lower(shapeLabel) + " '" + title + "'";
     if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
         if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message")))
             message->text = ResetQuestion(shapeLabel, title, Root::instance() ? Root::instance()->noBahasa : 1);
@@ -402,7 +455,7 @@ void GameManager::Reject(Rejection why) {
     Path* stroke = shape->paths[static_cast<std::size_t>(wanted)].get();
     if (rejections_ >= kRejectionsBeforeHelp) Help(stroke);
     // The hand goes at once to where the wanted stroke begins, its badge lit and pulsing.
-    if (stroke) {
+    if (stroke && !memory_) {
         stroke->SetNumbersVisibility(true);
         shape->ShowPathNumbers(wanted);
     }
@@ -414,6 +467,7 @@ void GameManager::Help(Path* stroke) {
     if (!stroke || helped_.get() == stroke) return;
     EndHelp();
     helped_ = stroke;
+    if (shape) shape->hints = true;
     // The stroke's corridor circles and its start ring, a quarter wider until it is done.
     std::vector<engine::CircleCollider2D*> circles;
     for (StrokeBody* body : engine::FindObjectsOfType<StrokeBody>())
@@ -435,6 +489,7 @@ void GameManager::EndHelp() {
     widened_.clear();
     helped_ = nullptr;
     geometry_ = {};
+    if (shape && memory_) shape->hints = false;
     if (auto* animator = shape ? shape->GetComponent<engine::Animator>() : nullptr) animator->speed = 1;
 }
 
@@ -697,7 +752,12 @@ void GameManager::OnShapeComplete() {
             if (image) result.strokes.push_back({from, to, image->color});
         }
     // Stars, the next letter's unlock and the colours in one save: never A's stars without B open.
-    DataManager::SaveShapeResult(result);
+    // Written from memory, only its own stars are saved.
+    if (memory_) {
+        if (result.stars) DataManager::SaveMemoryStars(id, *result.stars);
+    } else {
+        DataManager::SaveShapeResult(result);
+    }
 
     if (timer) timer->Stop();
     Area::Show();
@@ -763,6 +823,7 @@ void GameManager::ResetShape() {
     shape->CancelInvoke();
     shape->DisableTracingHand();
     for (Path* stroke : engine::FindObjectsOfType<Path>()) stroke->Reset();
+    if (memory_) HideMarkers();
     shape->Invoke("EnableTracingHand", 2);
     shape->ShowPathNumbers(shape->GetCurrentPathIndex());
     if (timer) timer->Reset();
@@ -771,6 +832,8 @@ void GameManager::ResetShape() {
 
 void GameManager::ResetPath() {
     if (path) path->Reset();
+    // Draining shows a stroke's markers again: not while the letter is written from memory.
+    if (path && memory_) HideMarkers();
     path = nullptr;
     pathFillImage = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
@@ -76,6 +77,13 @@ public:
     bool helping() const { return helped_ != nullptr; }
     static constexpr int kRejectionsBeforeHelp = 2;
     static constexpr float kHelpWidening = 1.25f, kHelpHintSpeed = 0.45f;
+
+    // Written from memory: the letter shows only its first start and a faint outline, and its
+    // corridor is this much wider; its stars are saved apart from the tracing stars.
+    bool memoryLevel() const { return memory_; }
+    static constexpr float kMemoryWidening = 1.5f, kMemoryOutline = 0.15f;
+    // Spoken a moment after the letter's name when it is written from memory, per voice (1, 2).
+    engine::AudioClipPtr memoryPrompt, memoryPromptEnglish;
 
     // The live engine of this run, or null.
     static GameManager* instance();
@@ -146,6 +154,10 @@ private:
     void Help(TracingPackage::Path* stroke);
     void EndHelp();
     void ForgetTries();
+    // The letter as it is written from memory: guide paths, numbers, arrows and the hand hidden.
+    void ShowFromMemory();
+    void HideMarkers();
+    engine::Routine SayMemoryPrompt();
     TracingPackage::Path* CurrentStroke() const;
     bool OnCurrentStrokeOf(const TracingPackage::Path& stroke, engine::Vector3 world) const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
@@ -170,6 +182,7 @@ private:
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step
     float front_ = 0;             // world units along the stroke that count as traced
     app::ArcFollow arc_;          // radial: the finger followed round from the start
+    bool memory_ = false;
     engine::Vector3 letterScale_{1, 1, 1};  // the letter's own size, as placed
     bool traced_ = false;         // the finger has moved the front since the grab
     bool carry_ = false;          // a stroke was just finished under a finger still down

@@ -53,7 +53,7 @@ std::string Shape::HintParameter(const TracingPackage::Path& path) const {
 
 void Shape::EnableTracingHand() {
     int i = GetCurrentPathIndex();
-    if (i < 0) return;
+    if (i < 0 || !hints) return;
     auto* animator = GetComponent<engine::Animator>();
     if (!animator) return;
     animator->SetTrigger(gameObject().name);

@@ -17,6 +17,8 @@ public:
 
     std::vector<engine::Ref<TracingPackage::Path>> paths;  // the tracing order
     bool completed = false;
+    // The hint hand may show; off while the letter is written from memory, until help is needed.
+    bool hints = true;
 
     // The first stroke not yet traced, or -1.
     int GetCurrentPathIndex() const;
