@@ -44,7 +44,7 @@ constexpr float kLockSize = 96;
 // A three-star card: the pencil badge on its top right corner (a finger's size, standing a little
 // over the card's top so the card's middle stays the card's; the pencil drawn smaller in its
 // corner) and the stars of the letter written from memory just above the first row.
-constexpr float kBadgeSide = 165, kBadgeOver = 12, kPencilSize = 68;
+constexpr float kBadgeSide = 165, kBadgeOver = 12, kPencilSize = 74;
 constexpr float kMemoryStarsY = -66, kMemoryStarSize = 44, kMemoryStarStep = 46;
 // Every control a child presses is at least 165 units across (10 mm on a phone), 20 apart.
 constexpr float kDotsY = -448, kDotsWidth = 1200, kDotsHeight = 170;
@@ -100,9 +100,12 @@ engine::Template MemoryBadge() {
                 // The whole badge takes the press; only the pencil in its corner shows.
                 kit::Picture(go, "ui/tile.svg", {1, 1, 1, 0}, true);
                 go.AddComponent<engine::Button>();
-                kit::Picture(kit::Ui("Pencil", go, kit::kTopRight,
-                                     {-kPencilSize * 0.5f - 8, -kPencilSize * 0.5f - kBadgeOver - 6},
-                                     {kPencilSize, kPencilSize}),
+                // A pencil on a round badge, so it reads as a button of its own over the letter.
+                auto& disc = kit::Ui("Badge", go, kit::kTopRight,
+                                     {-kPencilSize * 0.5f - 4, -kPencilSize * 0.5f - kBadgeOver - 4},
+                                     {kPencilSize, kPencilSize});
+                kit::Picture(disc, "ui/level_dot_on.svg");
+                kit::Picture(kit::Ui("Pencil", disc, kCentre, {0, 0}, {kPencilSize * 0.8f, kPencilSize * 0.8f}),
                              "ui/pencil_orange.svg");
             }};
 }

@@ -460,7 +460,7 @@ void GameManager::Reject(Rejection why) {
         shape->ShowPathNumbers(wanted);
     }
     shape->CancelInvoke();
-    if (!path) shape->EnableTracingHand();
+    if (!path) shape->RestartTracingHand();
 }
 
 void GameManager::Help(Path* stroke) {

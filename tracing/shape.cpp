@@ -60,6 +60,14 @@ void Shape::EnableTracingHand() {
     animator->SetTrigger(HintParameter(*paths[static_cast<std::size_t>(i)]));
 }
 
+void Shape::RestartTracingHand() {
+    const int i = GetCurrentPathIndex();
+    auto* animator = GetComponent<engine::Animator>();
+    if (i < 0 || !hints || !animator) return;
+    EnableTracingHand();
+    animator->Play("Hint " + HintParameter(*paths[static_cast<std::size_t>(i)]));
+}
+
 void Shape::DisableTracingHand() {
     int i = GetCurrentPathIndex();
     if (i < 0) return;

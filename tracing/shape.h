@@ -26,6 +26,8 @@ public:
     // Only stroke `index` gets lit markers and an enabled start collider (-1: none).
     void ShowPathNumbers(int index);
     void EnableTracingHand();
+    // The hint from the current stroke's start at once, even while it is walking it already.
+    void RestartTracingHand();
     void DisableTracingHand();
     std::string GetTitle() const;
     // The hint parameter of a stroke: its name with every "Path" replaced by the title.
