@@ -183,7 +183,6 @@ void GameManager::CreateShape() {
         return;
     }
     engine::GameObject& letter = PlaceLetter(record->gameTemplate, shapeParent.get());
-    letterScale_ = letter.transform().localScale;
     shape = letter.GetComponent<Shape>();
     if (!shape) {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
@@ -818,8 +817,6 @@ void GameManager::ResetShape() {
     if (winDialog) winDialog->Hide();
     shape->completed = false;
     if (auto* animator = shape->GetComponent<engine::Animator>()) animator->SetBool("Completed", false);
-    // Cut short, the completion bounce would leave the letter a little off its size.
-    shape->transform().localScale = letterScale_;
     shape->CancelInvoke();
     shape->DisableTracingHand();
     for (Path* stroke : engine::FindObjectsOfType<Path>()) stroke->Reset();

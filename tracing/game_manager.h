@@ -183,7 +183,6 @@ private:
     float front_ = 0;             // world units along the stroke that count as traced
     app::ArcFollow arc_;          // radial: the finger followed round from the start
     bool memory_ = false;
-    engine::Vector3 letterScale_{1, 1, 1};  // the letter's own size, as placed
     bool traced_ = false;         // the finger has moved the front since the grab
     bool carry_ = false;          // a stroke was just finished under a finger still down
     engine::Ref<TracingPackage::Path> lifted_;  // draining after a lift, waiting for the finger

@@ -1,6 +1,6 @@
 // How the tracing screen meets a small hand: a lift and a press again near the paint's front, small
 // circles round an arc's centre, a stroke under earlier paint at any speed, the soft try-again
-// sound with the hand at the wanted start, and help after two tries.
+// sound with the hand at the wanted start, help after two tries, and a replay during the bounce.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -280,6 +280,23 @@ TEST_F(Forgiving, AfterTwoTriesTheStrokeIsShownSlowlyAndItsCorridorIsWiderUntilI
     EXPECT_EQ(radii(0), first);
     EXPECT_EQ(hints.speed, 1);
     EXPECT_EQ(game().rejections(), 0);
+}
+
+// Traced again during the completion bounce, the letter is left at exactly its own size.
+TEST_F(Forgiving, AReplayDuringTheCompletionBounceKeepsTheLettersSize) {
+    for (float after : {0.05f, 0.15f, 0.3f}) {
+        OpenLetter(0);
+        const Vector3 size = letter().transform().localScale;
+        std::vector<Vector2> way = Along(0, 30);
+        Press(way.front());
+        for (Vector2 p : way) Move(p);
+        Release();
+        ASSERT_TRUE(letter().completed);
+        platform.Seconds(after);
+        game().ResetShape();
+        platform.Seconds(1);
+        EXPECT_EQ(letter().transform().localScale, size) << after << " s into the bounce";
+    }
 }
 
 }  // namespace
