@@ -302,9 +302,9 @@ void GameManager::Update() {
                 // On the letter but not where the wanted stroke begins: its own end is a try
                 // backwards, anywhere else a wrong start.
                 Path* wanted = CurrentStroke();
-                float along = 0, painted = 0, width = 0;
-                const bool backwards = wanted && AlongStroke(*wanted, sample_, along, painted, width) &&
-                                       along > 0.5f * painted && OnCurrentStrokeOf(*wanted, sample_);
+                float along = 0, painted = 0, width = 0, length = 0;
+                const bool backwards = wanted && AlongStroke(*wanted, sample_, along, painted, width, &length) &&
+                                       along > 0.75f * length && OnCurrentStrokeOf(*wanted, sample_);
                 Reject(backwards ? Rejection::Backwards : Rejection::WrongStart);
             }
         }
@@ -364,7 +364,8 @@ bool GameManager::OnCurrentStrokeOf(const Path& stroke, engine::Vector3 world) c
     return false;
 }
 
-bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along, float& painted, float& width) {
+bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along, float& painted, float& width,
+                              float* length) {
     engine::Ref<Path> held = path;
     path = &stroke;
     geometry_ = {};
@@ -376,9 +377,10 @@ bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along,
     width = g.width;
     if (stroke.fillMethod == Path::FillMethod::Linear) {
         if (!g.hasRect) return false;
-        const float length = engine::Vector2::Distance(g.ends.start, g.ends.end);
+        const float whole = engine::Vector2::Distance(g.ends.start, g.ends.end);
         along = app::LinearReach(g.ends, world);
-        painted = image->fillAmount() * length;
+        painted = image->fillAmount() * whole;
+        if (length) *length = whole;
         return true;
     }
     if (stroke.fillMethod != Path::FillMethod::Radial || g.radius <= 1e-6f) return false;
@@ -391,6 +393,7 @@ bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along,
     while (degrees >= 360) degrees -= 360;
     along = degrees / 57.29578f * g.radius;
     painted = image->fillAmount() * 360 / 57.29578f * g.radius;
+    if (length) *length = stroke.completeOffset * 360 / 57.29578f * g.radius;
     return true;
 }
 

@@ -146,8 +146,10 @@ private:
     // stroke is held again and goes on from there.
     bool ResumeAt(engine::Vector3 world);
     // How far along `stroke` (world units, as its fill counts) the finger at `world` is, and
-    // whether it lies in the stroke's own band (an arc's distance from its centre).
-    bool AlongStroke(TracingPackage::Path& stroke, engine::Vector3 world, float& along, float& painted, float& width);
+    // whether it lies in the stroke's own band (an arc's distance from its centre); `length`, when
+    // asked, how far along it is done.
+    bool AlongStroke(TracingPackage::Path& stroke, engine::Vector3 world, float& along, float& painted, float& width,
+                     float* length = nullptr);
     // The sound, the hint hand at the wanted start at once with its badge lit, and after repeated
     // tries the slow showing and a wider corridor.
     void Reject(Rejection why);
