@@ -119,8 +119,10 @@ bool TraceInOrder(Run& run, const Way& way, Lift lift = {}, float pause = 0) {
             first = 1;
         }
         const std::size_t liftAt = lift.share < 0 ? points.size() : static_cast<std::size_t>(lift.share * points.size());
+        bool lifted = false;
         for (std::size_t i = first; i < points.size(); ++i) {
-            if (i == liftAt && i > 0) {
+            if (i == liftAt && i > 0 && !lifted) {
+                lifted = true;
                 run.Release(points[i - 1]);
                 for (int f = 0; f < static_cast<int>(lift.wait / kStep); ++f) run.Frame(points[i - 1]);
                 // Pressed again along the way, as far on (or back) as `shift`.
