@@ -439,9 +439,8 @@ void GameManager::RadialFill() {
         const float toDegrees = radius > 1e-6f ? 57.29578f / radius : 0;
         const float distance = engine::Vector2::Distance(sample_, centre);
         if (!firstSample_ && distance < ArcBandInner(stroke)) {
-            // Off the arc's band, round its middle: the finger is followed but turns nothing.
-            arc_.facing = arc_.side < 0 ? angle + 180 : angle;
-            lastSample_ = sample_;
+            // Round the arc's very middle the finger turns nothing; it is read again from where it
+            // comes out, as one that crossed the centre.
             return;
         }
         arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,

@@ -61,7 +61,7 @@ bool GameManager::AlongStroke(Path& stroke, engine::Vector3 world, float& along,
 
 float GameManager::ArcBandInner(const StrokeGeometry& g) {
     // Nearer the centre than this, a finger turns an arc by no more than circling round its middle.
-    return std::max(g.radius - g.reach, 0.2f * g.width);
+    return 0.125f * g.width;
 }
 
 bool GameManager::ResumeAt(engine::Vector3 world) {

@@ -179,7 +179,7 @@ TEST_F(Built, AStrokeEndingUnderAnotherStrokesPaintIsDoneAtItsEdge) {
 TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
     // The foot (radius 112) has a corridor reaching past its centre: a finger shifted inwards by
     // more than the radius goes round the other side of the centre, mirrored, and still traces it.
-    // One that passes within a fifth of a stroke width of the centre only circles the middle.
+    // One that passes within an eighth of a stroke width of the centre only circles the middle.
     struct Case {
         float off;  // canvas units left of the way (inwards on the foot)
         bool done;
@@ -199,7 +199,7 @@ TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
 TEST_F(Built, AFingerShiftedIntoTheLowerBowlOfSGoesOnRoundItFromItsStart) {
     // Shifted right of the way, the finger runs outside the upper bowl and inside the lower one
     // (radius 112): at the turn it comes on behind the lower bowl's start, and by 120 units it goes
-    // round past the lower bowl's centre. Within a fifth of a stroke width of the centre (100 to
+    // round past the lower bowl's centre. Within an eighth of a stroke width of the centre (100 to
     // 120 units) it only circles the middle and traces nothing.
     struct Case {
         float off;  // canvas units left of the way

@@ -155,7 +155,7 @@ TEST_F(Forgiving, AStrokeIsDoneAtNineTenthsAndNotBefore) {
 }
 
 TEST_F(Forgiving, SmallCirclesRoundAnArcsCentreTurnNothing) {
-    for (float radius : {4.0f, 12.0f, 20.0f}) {
+    for (float radius : {4.0f, 8.0f, 12.0f}) {
         OpenLetter(1);
         const Vector3 centre = stroke(0).transform().position();
         // Pressed on the start ring's inner edge, then round and round the middle, anticlockwise.
