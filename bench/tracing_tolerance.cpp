@@ -1,6 +1,8 @@
 // How forgiving the tracing screens are: every capital and small letter traced along its strokes
-// with a sideways drift or shift, at set speeds, scribbled over, stopped short or traced backwards,
-// on the real scenes at 1920 x 1080; prints the share of letters finished per condition.
+// with a sideways drift or shift, moved or scaled whole, with a tremor, lifted and pressed again, at
+// set speeds, scribbled over, circled round its arcs' centres, stopped short or traced backwards,
+// and traced by a calm child for the stars, on the real scenes at a phone's 2340 x 1080; prints the
+// share of letters finished per condition, with its goal.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -89,9 +91,18 @@ bool Chains(const TracingPackage::Path& a, const TracingPackage::Path& b) {
 
 using Way = std::function<std::vector<Vector2>(const TracingPackage::Path&, std::size_t stroke)>;
 
+// A lift part-way along each stroke: after `share` of its points the finger lifts, waits `wait`
+// seconds and is pressed again `shift` pixels further along the line (back when negative).
+struct Lift {
+    float share = -1;  // no lift
+    float shift = 0;
+    float wait = 0.3f;
+};
+
 // Traces the strokes in order along `way`: pressed at its first point unless the screen went on
-// with it from the stroke before; lifted before the next stroke that does not chain.
-bool TraceInOrder(Run& run, const Way& way) {
+// with it from the stroke before; lifted before the next stroke that does not chain. `pause`
+// seconds pass before each press after a lift.
+bool TraceInOrder(Run& run, const Way& way, Lift lift = {}, float pause = 0) {
     Shape* shape = Run::game().shape.get();
     std::vector<TracingPackage::Path*> strokes;
     for (auto& p : shape->paths) strokes.push_back(p.get());
@@ -102,11 +113,29 @@ bool TraceInOrder(Run& run, const Way& way) {
         std::size_t first = 0;
         if (!held || Run::game().path.get() != strokes[k]) {
             if (held) run.Release(at);
+            for (int f = 0; f < static_cast<int>(pause / kStep); ++f) run.Frame(points.front());
             run.Press(points.front());
             held = true;
             first = 1;
         }
-        for (std::size_t i = first; i < points.size(); ++i) run.Frame(points[i]);
+        const std::size_t liftAt = lift.share < 0 ? points.size() : static_cast<std::size_t>(lift.share * points.size());
+        bool lifted = false;
+        for (std::size_t i = first; i < points.size(); ++i) {
+            if (i == liftAt && i > 0 && !lifted) {
+                lifted = true;
+                run.Release(points[i - 1]);
+                for (int f = 0; f < static_cast<int>(lift.wait / kStep); ++f) run.Frame(points[i - 1]);
+                // Pressed again along the way, as far on (or back) as `shift`.
+                float left = lift.shift;
+                std::size_t j = i - 1;
+                while (left > 0 && j + 1 < points.size()) left -= Vector2::Distance(points[j], points[j + 1]), ++j;
+                while (left < 0 && j > 0) left += Vector2::Distance(points[j], points[j - 1]), --j;
+                run.Press(points[j]);
+                i = j;
+                continue;
+            }
+            run.Frame(points[i]);
+        }
         at = points.back();
         if (!strokes[k]->completed) {
             if (std::getenv("TRACING_TOLERANCE_WHY"))
@@ -187,6 +216,37 @@ bool Scribble(Run& run, int trial, bool cell) {
     return shape->completed;
 }
 
+// How many of the letters' arcs a finger completes that presses on the arc's start and then
+// circles three times `radius` canvas units round its centre; `arcs` counts those tried.
+int CirclesRoundArcCentres(Run& run, float radius, int& arcs) {
+    int completed = 0;
+    const int strokes = static_cast<int>(Run::game().shape->paths.size());
+    for (int k = 0; k < strokes; ++k) {
+        run.GoTo(ShapesManager::Shape::selectedShapeID());
+        Shape* shape = Run::game().shape.get();
+        TracingPackage::Path& arc = *shape->paths[static_cast<std::size_t>(k)];
+        if (arc.fillMethod != TracingPackage::Path::FillMethod::Radial) continue;
+        ++arcs;
+        for (int i = 0; i < k; ++i) shape->paths[static_cast<std::size_t>(i)]->completed = true;
+        shape->ShowPathNumbers(k);
+        const Vector2 start = Centre(arc, 4).front();
+        const Vector2 centre = SceneQuery::WorldToScreen(arc.transform().position());
+        const float r = radius * CanvasUnitPixels();
+        const Vector2 onCircle = centre + (start - centre).normalized() * r;
+        run.Press(start);
+        for (int f = 1; f <= 20; ++f) run.Frame(Vector2::Lerp(start, onCircle, f / 20.0f));
+        const float from = std::atan2(onCircle.y - centre.y, onCircle.x - centre.x);
+        for (int f = 1; f <= 3 * 72; ++f) {
+            // Both ways round: a child's circle has no direction.
+            const float a = from + (k % 2 == 0 ? 1.0f : -1.0f) * static_cast<float>(f) * 5 / 57.29578f;
+            run.Frame(centre + Vector2{std::cos(a), std::sin(a)} * r);
+        }
+        if (arc.completed) ++completed;
+        run.Release(onCircle);
+    }
+    return completed;
+}
+
 struct Condition {
     std::string name;
     // One attempt at the current letter; `trial` numbers the attempts of a letter.
@@ -242,6 +302,99 @@ int main() {
                                       return out;
                                   });
                               }});
+    auto width = [] {
+        auto* line = Run::game().shape->paths.front()->GetComponent<app::StrokeLine>();
+        return line->frame.Length(14) * CanvasUnitPixels();
+    };
+    for (float share : {0.05f, 0.075f, 0.1f})
+        conditions.push_back({"stopped " + std::to_string(share * 100).substr(0, 3) + " % short",
+                              [share, pace](Run& run, int) {
+                                  const float step = pace();
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      auto line = Centre(p, step);
+                                      line.resize(std::max<std::size_t>(
+                                          1, static_cast<std::size_t>(std::lround(line.size() * (1 - share)))));
+                                      return line;
+                                  });
+                              }});
+    for (float share : {0.3f, 0.5f, 0.7f})
+        for (float shift : {0.0f, -30.0f, 30.0f})
+            conditions.push_back({"lift at " + std::to_string(static_cast<int>(share * 100)) + " %, " +
+                                      (shift == 0 ? "again there" : shift < 0 ? "30 back" : "30 ahead"),
+                                  [share, shift, pace](Run& run, int) {
+                                      const float step = pace();
+                                      return TraceInOrder(run,
+                                                          [&](const TracingPackage::Path& p, std::size_t) {
+                                                              return Centre(p, step);
+                                                          },
+                                                          Lift{share, shift * CanvasUnitPixels()});
+                                  }});
+    const std::pair<const char*, Vector2> moves[] = {
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+    for (const auto& [name, d] : moves)
+        conditions.push_back({std::string("moved a width ") + name, [d, pace, width](Run& run, int) {
+                                  const float step = pace();
+                                  const Vector2 by = d * width();
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      auto line = Centre(p, step);
+                                      for (Vector2& q : line) q = q + by;
+                                      return line;
+                                  });
+                              }});
+    for (float scale : {0.9f, 1.1f})
+        conditions.push_back({"scaled to " + std::to_string(static_cast<int>(scale * 100)) + " %",
+                              [scale, pace](Run& run, int) {
+                                  const float step = pace();
+                                  const Vector2 centre = SceneQuery::WorldToScreen(Run::game().shape->transform().position());
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      auto line = Centre(p, step);
+                                      for (Vector2& q : line) q = centre + (q - centre) * scale;
+                                      return line;
+                                  });
+                              }});
+    // A tremor: the finger shakes sideways at 4 to 8 Hz while it goes 2 s a stroke.
+    for (float peak : {1.0f, 1.3f})
+        conditions.push_back({"tremor " + std::to_string(peak).substr(0, 3) + " widths",
+                              [peak, width](Run& run, int trial) {
+                                  std::mt19937 rng(777u + static_cast<unsigned>(trial) * 13u +
+                                                   static_cast<unsigned>(ShapesManager::Shape::selectedShapeID()) * 7u);
+                                  std::uniform_real_distribution<float> hz(4, 8), phase(0, 6.2831853f);
+                                  const float amplitude = peak * width();
+                                  return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
+                                      const auto* line = p.GetComponent<app::StrokeLine>();
+                                      const int frames = static_cast<int>(2.0f / kStep);
+                                      std::vector<Vector2> centre;
+                                      for (Vector2 w : line->CentreLinePoints(frames + 1))
+                                          centre.push_back(SceneQuery::WorldToScreen(w));
+                                      const float f = hz(rng), ph = phase(rng);
+                                      return Sideways(centre, [&](std::size_t i) {
+                                          // Still on the line where it starts: a tremor begins once the finger is down.
+                                          return i == 0 ? 0.0f
+                                                        : amplitude * std::sin(6.2831853f * f * static_cast<float>(i) * kStep + ph);
+                                      });
+                                  });
+                              },
+                              2});
+    // A calm child: 3 s before the first stroke, `seconds` a stroke and a second between two.
+    for (const auto& [seconds, stars] : {std::pair{3.0f, 3}, std::pair{5.0f, 2}})
+        conditions.push_back({std::to_string(static_cast<int>(seconds)) + " s a stroke: " + std::to_string(stars) +
+                                  " stars or more",
+                              [seconds, stars](Run& run, int) {
+                                  for (int f = 0; f < static_cast<int>(2.0f / kStep); ++f) run.Frame({5, 5});
+                                  const bool done = TraceInOrder(
+                                      run,
+                                      [&](const TracingPackage::Path& p, std::size_t) {
+                                          const auto* line = p.GetComponent<app::StrokeLine>();
+                                          const int frames = std::max(1, static_cast<int>(seconds / kStep));
+                                          std::vector<Vector2> out;
+                                          for (Vector2 w : line->CentreLinePoints(frames + 1))
+                                              out.push_back(SceneQuery::WorldToScreen(w));
+                                          return out;
+                                      },
+                                      {}, 1.0f);
+                                  return done && DataManager::GetShapeStars(ShapesManager::Shape::selectedShapeID()) >=
+                                                     static_cast<StarsNumber>(stars);
+                              }});
     // Over the ink box a narrow letter (i, l) leaves the scribble no room beside its stem: a zigzag
     // inside the stem's own ink that goes down it is a messy trace. A child scribbles over the
     // letter as it is shown, between the ends of its guide lines.
@@ -274,10 +427,11 @@ int main() {
     std::vector<std::vector<int>> done(conditions.size(), std::vector<int>(2, 0));
     std::vector<std::vector<std::string>> failed(conditions.size());
     int tried[2] = {0, 0};
+    int circles = 0, arcsTried = 0;
     const char* scenes[2] = {"MenulisHurufBesar", "MenulisHurufKecil"};
     for (int set = 0; set < 2; ++set) {
         Engine engine;
-        engine.SetScreenSize(1920, 1080);
+        engine.SetScreenSize(2340, 1080);
         RegisterAllScenes(engine.registry());
         engine.prefs().SetInt("GDPR", 123);
         engine.Boot(scenes[set]);
@@ -300,6 +454,10 @@ int main() {
             }
         }
         tried[set] = 26;
+        for (int id = 0; id < 26; ++id) {
+            run.GoTo(id);
+            circles += CirclesRoundArcCentres(run, 12, arcsTried);
+        }
     }
     std::printf("%-24s %10s %10s %8s  %s\n", "condition", "capitals", "small", "all", "letters not always finished (finished, where that is the fault)");
     for (std::size_t c = 0; c < conditions.size(); ++c) {
@@ -310,5 +468,10 @@ int main() {
         std::printf("%-24s %6d/%-3d %6d/%-3d %7.1f%%  %s\n", conditions[c].name.c_str(), done[c][0], trials * tried[0],
                     done[c][1], trials * tried[1], all, names.c_str());
     }
+    std::printf("%-24s %d of %d arcs completed (each pressed on its start, then circled 12 units round its centre)\n",
+                "12-unit circles", circles, arcsTried);
+    std::printf("\ngoals: 52 of 52 stopped 7.5 %% short, every lift, tremor 1.0, scaled to 110 %%; at least 50 of 52\n"
+                "stopped 10 %% short, moved a width each way, scaled to 90 %%; 0 arcs by the 12-unit circles;\n"
+                "scribbles under 0.5 %% of tries; 3 stars on 52 at 3 s a stroke, at least 2 on 52 at 5 s.\n");
     return 0;
 }

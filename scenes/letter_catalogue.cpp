@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "tracing/letter_builder.h"
 #include "tracing/letter_frame.h"
+#include "tracing/star_period.h"
 
 namespace {
 // A capital's height over the screen's: 800 canvas units on 1920 x 1080, the same share on a tablet.
@@ -37,6 +38,7 @@ ShapesManager& BuildLetterCatalogue(const app::LetterSet& set) {
         std::string name = letter.title;
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         record.clip = engine::LoadClip("voice/huruf_" + name + ".wav");
+        record.starsTimePeriod = app::StarsTimePeriod(letter, set);
         catalogue.shapes.push_back(std::move(record));
     }
     return catalogue;

@@ -384,6 +384,9 @@ void BuildTracingScene(const SetInfo& info) {
     game.completedSFX = engine::LoadClip("sfx/letter_done.wav");
     game.correctSFX = engine::LoadClip("sfx/stroke_done.wav");
     game.wrongSFX = engine::LoadClip("sfx/stroke_left.wav");
+    game.tryAgainSFX = engine::LoadClip("sfx/try_again.wav");
+    game.memoryPrompt = engine::LoadClip("voice/tulis_sendiri.wav");
+    game.memoryPromptEnglish = engine::LoadClip("voice/tulis_sendiriE.wav");
     game.lockedSFX = engine::LoadClip("sfx/locked.wav");
     game.shapeLabel = "Letter";
     game.uiEvents = events;

@@ -42,6 +42,11 @@ constexpr Vector2 kButtonSize{220, 315}, kButtonGap{28, 40};
 constexpr Vector2 kContentAt{0, 34}, kContentSize{200, 214};
 constexpr float kStarsY = -112, kStarSize = 62, kStarStep = 64;
 constexpr float kLockSize = 96;
+// A three-star card: the pencil badge on its top right corner (a finger's size, standing a little
+// over the card's top so the card's middle stays the card's; the pencil drawn smaller in its
+// corner) and the stars of the letter written from memory just above the first row.
+constexpr float kBadgeSide = 165, kBadgeOver = 12, kPencilSize = 74;
+constexpr float kMemoryStarsY = -66, kMemoryStarSize = 44, kMemoryStarStep = 46;
 // Every control a child presses is at least 165 units across (10 mm on a phone), 20 apart.
 constexpr float kDotsY = -448, kDotsWidth = 1200, kDotsHeight = 170;
 constexpr float kArrowX = 108, kArrowSize = 170;
@@ -56,18 +61,17 @@ struct SetInfo {
 };
 
 // One letter button: the copy of the letter in "Content", then its stars, and for a letter still
-// locked a pale cover and a lock where the stars would be, so the letter stays readable. The card
-// clips the copy's guide lines to itself.
+// locked a pale cover and a lock where the stars would be, so the letter stays readable. The
+// copy's holder clips its guide lines to itself (not the card, whose pencil badge stands over it).
 engine::Template LetterButton() {
     return {"TableShape", [](GameObject& go) {
                 go.AddComponent<RectTransform>();
                 kit::Picture(go, "ui/card_frame.svg", kit::kWhite, true).preserveAspect = false;
                 go.AddComponent<engine::Button>();
                 go.AddComponent<TableShape>();
-                go.AddComponent<engine::RectMask2D>();
                 // A card of many small parts (the letter's strokes, dots and guides) is one draw.
                 go.AddComponent<engine::DrawnAsOne>();
-                kit::Ui("Content", go, kCentre, kContentAt, kContentSize);
+                kit::Ui("Content", go, kCentre, kContentAt, kContentSize).AddComponent<engine::RectMask2D>();
                 auto& stars = kit::Ui("Stars", go, kCentre, {0, kStarsY}, {3 * kStarStep, kStarSize});
                 const char* names[] = {"FirstStar", "SecondStar", "ThirdStar"};
                 for (int k = 0; k < 3; ++k)
@@ -76,6 +80,34 @@ engine::Template LetterButton() {
                 // Half the picture's wash: a locked letter reads as "not yet", and still reads.
                 kit::Picture(kit::Stretched("Cover", go), "ui/cover.svg", {1, 1, 1, 0.5f}).preserveAspect = false;
                 kit::Picture(kit::Ui("Lock", go, kCentre, {0, kStarsY}, {kLockSize, kLockSize}), "ui/lock.svg");
+                auto& memory = kit::Ui("MemoryStars", go, kCentre, {0, kMemoryStarsY},
+                                       {3 * kMemoryStarStep, kMemoryStarSize});
+                for (int k = 0; k < 3; ++k)
+                    kit::Picture(kit::Ui(names[k], memory, kCentre, {(k - 1) * kMemoryStarStep, 0},
+                                         {kMemoryStarSize, kMemoryStarSize}),
+                                 "ui/star_off.svg");
+                memory.SetActive(false);
+            }};
+}
+
+// The pencil badge of a three-star card: pressed, the letter is written from memory.
+engine::Template MemoryBadge() {
+    return {"MemoryPress", [](GameObject& go) {
+                auto& rect = go.AddComponent<RectTransform>();
+                rect.anchorMin = rect.anchorMax = {1, 1};
+                rect.pivot = {1, 1};
+                rect.sizeDelta = {kBadgeSide, kBadgeSide};
+                rect.anchoredPosition = {0, kBadgeOver};
+                // The whole badge takes the press; only the pencil in its corner shows.
+                kit::Picture(go, "ui/tile.svg", {1, 1, 1, 0}, true);
+                go.AddComponent<engine::Button>();
+                // A pencil on a round badge, so it reads as a button of its own over the letter.
+                auto& disc = kit::Ui("Badge", go, kit::kTopRight,
+                                     {-kPencilSize * 0.5f - 4, -kPencilSize * 0.5f - kBadgeOver - 4},
+                                     {kPencilSize, kPencilSize});
+                kit::Picture(disc, "ui/level_dot_on.svg");
+                kit::Picture(kit::Ui("Pencil", disc, kCentre, {0, 0}, {kPencilSize * 0.8f, kPencilSize * 0.8f}),
+                             "ui/pencil_orange.svg");
             }};
 }
 
@@ -218,6 +250,7 @@ void BuildAlbum(const SetInfo& info) {
     table.shapeTemplate = LetterButton();
     table.shapesGroupTemplate = Page();
     table.pointerTemplate = PageDot();
+    table.memoryBadgeTemplate = MemoryBadge();
     table.columnsPerGroup = kColumns;
     pages.slider->callBackHolder = table.gameObject();
 }

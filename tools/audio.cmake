@@ -41,7 +41,7 @@ add_custom_command(
   VERBATIM)
 
 set(_effects button salah terpasang bintang komplit korek
-             letter_done stroke_done stroke_left locked bubble star)
+             letter_done stroke_done stroke_left try_again locked bubble star)
 set(_sfx_wav_dir ${CMAKE_CURRENT_BINARY_DIR}/sfx_wav)
 set(_sfx_out "")
 set(_sfx_encode "")

@@ -20,6 +20,18 @@ std::string DataManager::GetPathStrKey(int shapeID, int from, int to) {
 }
 std::string DataManager::GetLockedStrKey(int ID) { return ShapeKey(ID) + "-isLocked"; }
 std::string DataManager::GetStarsStrKey(int ID) { return ShapeKey(ID) + "-Stars"; }
+std::string DataManager::GetMemoryStarsStrKey(int ID) { return ShapeKey(ID) + "-Memory-Stars"; }
+
+void DataManager::SaveMemoryStars(int ID, StarsNumber stars) {
+    engine::PlayerPrefs::SetInt(GetMemoryStarsStrKey(ID), CommonUtil::ShapeStarsNumberEnumToIntNumber(stars));
+    engine::PlayerPrefs::Save();
+}
+
+StarsNumber DataManager::GetMemoryStars(int ID) {
+    const std::string key = GetMemoryStarsStrKey(ID);
+    if (!engine::PlayerPrefs::HasKey(key)) return StarsNumber::ZERO;
+    return CommonUtil::IntNumberToShapeStarsNumberEnum(engine::PlayerPrefs::GetInt(key));
+}
 
 void DataManager::SaveShapeResult(const ShapeResult& result) {
     engine::Preferences::Batch batch;

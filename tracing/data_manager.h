@@ -32,6 +32,11 @@ public:
     static bool IsShapeLocked(int ID);
     static void SaveShapeLockedStatus(int ID, bool isLocked);
 
+    // The stars of the letter written from memory ("Tulis sendiri"), beside its tracing stars.
+    static void SaveMemoryStars(int ID, StarsNumber stars);
+    static StarsNumber GetMemoryStars(int ID);
+    static std::string GetMemoryStarsStrKey(int ID);
+
     static std::string GetPathStrKey(int shapeID, int from, int to);
     static std::string GetLockedStrKey(int ID);
     static std::string GetStarsStrKey(int ID);

@@ -117,7 +117,7 @@ std::string ResetQuestion(const std::string& label, const std::string& title, in
 
 }  // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() { ExposeRoutine("SayMemoryPrompt", [this] { return SayMemoryPrompt(); }); }
 
 GameManager* GameManager::instance() { return app::InstanceOf<GameManager>().get(); }
 
@@ -152,7 +152,19 @@ void GameManager::Start() {
     }
 }
 
+void GameManager::EnableGameManager() {
+    isRunning = true;
+    if (timer) timer->Resume();
+}
+
+void GameManager::DisableGameManager() {
+    isRunning = false;
+    if (timer) timer->Pause();
+}
+
 void GameManager::CreateShape() {
+    ForgetTries();
+    memory_ = false;
     ClearScreen();
     DestroyLetter();
     ShowLetterNumber();
@@ -168,8 +180,12 @@ void GameManager::CreateShape() {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
         return;
     }
+    memory_ = ShapesManager::Shape::memoryLevel() && DataManager::GetShapeStars(SelectedID()) == StarsNumber::THREE;
+    ShapesManager::Shape::memoryLevel() = memory_;
+    if (memory_) ShowFromMemory();
     Spell();
     WriteLetterLabels(shape->GetTitle());
+    if (memory_) StartCoroutine("SayMemoryPrompt");
     isRunning = true;
 }
 
@@ -196,7 +212,10 @@ void GameManager::ShowLetterNumber() const {
 }
 
 void GameManager::WriteLetterLabels(const std::string& title) const {
-    if (writeText) writeText->text = "Write the " + Lower(shapeLabel) + " '" + title + "'";
+    const int language = Root::instance() ? Root::instance()->noBahasa : 1;
+    if (writeText)
+        writeText->text = memory_ ? (language == 2 ? "Write it yourself" : "Tulis sendiri")
+                                  : "Write the " + Lower(shapeLabel) + " '" + title + "'";
     if (auto* box = engine::GameObject::Find("ResetConfirmDialog"))
         if (engine::Text* message = TextOf(CommonUtil::FindChildByTag(box, "Message")))
             message->text = ResetQuestion(shapeLabel, title, Root::instance() ? Root::instance()->noBahasa : 1);
@@ -211,31 +230,72 @@ void GameManager::Update() {
     // A press on a button (the reset question's, a pencil) is the button's, never the letter's.
     const bool pressed = engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::current().IsPointerOverGameObject();
     if (pressed) {
+        carry_ = false;
         sample_ = ToWorld(engine::Input::pointerDownPosition());
         hit2d = RayTestAt(sample_);
+        const bool resumed = isRunning && ResumeAt(sample_);
         if (hit2d) {
             const std::string& tag = hit2d.collider->gameObject().tag;
-            if (tag == "Start") {
+            if (tag == "Start" && !resumed) {
                 OnStartHitCollider(hit2d);
                 shape->CancelInvoke();
                 shape->DisableTracingHand();
                 EnableHand();
-            } else if (tag == "Collider") {
+            } else if (tag == "Collider" || resumed) {
                 shape->DisableTracingHand();
                 EnableHand();
+            }
+            if (!path && isRunning) {
+                // On the letter but not where the wanted stroke begins: its own end is a try
+                // backwards, anywhere else a wrong start.
+                Path* wanted = CurrentStroke();
+                float along = 0, painted = 0, width = 0, length = 0;
+                const bool backwards = wanted && AlongStroke(*wanted, sample_, along, painted, width, &length) &&
+                                       along > 0.75f * length && OnCurrentStrokeOf(*wanted, sample_);
+                Reject(backwards ? Rejection::Backwards : Rejection::WrongStart);
             }
         }
     }
 
     for (const engine::Vector3& at : TrailSamples(pressed)) {
-        if (!isRunning || !path || !pathFillImage || path->completed || !shape || shape->completed) break;
+        if (!isRunning || !shape || shape->completed) break;
+        if (!path && carry_) {
+            // Finished a little short of its end, the finger goes on to the next stroke's start.
+            sample_ = at;
+            engine::RaycastHit2D next = RayTestAt(at);
+            if (next && next.collider->gameObject().tag == "Start") {
+                Path* nextPath = next.collider->GetComponentInParent<Path>();
+                if (nextPath && shape->IsCurrentPath(nextPath)) {
+                    hit2d = next;
+                    OnStartHitCollider(hit2d);
+                }
+            }
+            continue;
+        }
+        if (!path || !pathFillImage || path->completed) break;
         FillAt(at);
     }
 
     if (engine::Input::GetMouseButtonUp(0) && shape && !shape->completed) {
         DisableHand();
-        shape->Invoke("EnableTracingHand", 1);
+        carry_ = false;
+        // A lift with paint on the stroke: the paint waits for the finger; the hint comes when it
+        // has drained.
+        const bool waiting = path && pathFillImage && pathFillImage->fillAmount() > 0 && traced_;
+        if (waiting) {
+            lifted_ = path;
+            liftedAt_ = engine::Time::time();
+            liftedFront_ = front_;
+            liftRejects_ = true;
+        } else {
+            shape->Invoke("EnableTracingHand", 1);
+        }
         ResetPath();
+    }
+
+    if (lifted_ && !path && engine::Time::time() - liftedAt_ >= kResumeSeconds) {
+        lifted_ = nullptr;
+        if (liftRejects_) Reject(Rejection::Lifted);
     }
 }
 
@@ -256,9 +316,15 @@ void GameManager::FillAt(engine::Vector3 world) {
             case Path::FillMethod::Point: PointFill(); break;
         }
     } else {
-        PlayOneShot(wrongSFX);
-        CountRetryHere();
+        // Left the corridor: the paint drains; the finger may lift and come back to its front.
+        if (pathFillImage && pathFillImage->fillAmount() > 0) {
+            lifted_ = path;
+            liftedAt_ = engine::Time::time();
+            liftedFront_ = front_;
+            liftRejects_ = false;  // already told
+        }
         ResetPath();
+        Reject(Rejection::LeftCorridor);
     }
 }
 
@@ -295,7 +361,10 @@ float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
 
 float GameManager::Advance(float reached, float lead, float travel) {
     const float limit = firstSample_ ? lead : front_ + travel;
+    const float was = front_;
     front_ = std::max(0.0f, std::min(reached, limit));
+    if (firstSample_) traced_ = false;
+    else if (front_ > was) traced_ = true;
     lastSample_ = sample_;
     firstSample_ = false;
     return front_;
@@ -369,6 +438,12 @@ void GameManager::RadialFill() {
         // the fill origin the finger is on.
         const float radius = stroke.radius, reach = stroke.reach, width = stroke.width;
         const float toDegrees = radius > 1e-6f ? 57.29578f / radius : 0;
+        const float distance = engine::Vector2::Distance(sample_, centre);
+        if (!firstSample_ && distance < ArcBandInner(stroke)) {
+            // Round the arc's very middle the finger turns nothing; it is read again from where it
+            // comes out, as one that crossed the centre.
+            return;
+        }
         arc_ = app::FollowArc(arc_, firstSample_, angle, engine::Vector2::Distance(sample_, centre), radius, reach,
                               front_ * toDegrees, width * 0.5f * toDegrees);
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
@@ -416,6 +491,11 @@ void GameManager::PointFill() {
 
 void GameManager::CheckPathComplete() {
     if (!path || fillAmount < path->completeOffset) return;
+    EndHelp();
+    rejectedStroke_ = -1;
+    rejections_ = 0;
+    lifted_ = nullptr;
+    carry_ = engine::Input::GetMouseButton(0);
     path->completed = true;
     path->AutoFill();
     path->SetNumbersVisibility(false);
@@ -458,9 +538,10 @@ void GameManager::OnShapeComplete() {
     const int id = SelectedID();
     DataManager::ShapeResult result;
     result.ID = id;
-    if (Progress* bar = Progress::instance())
+    if (Progress* bar = Progress::instance()) {
         result.stars = bar->starsNumber;
-    else
+        bar->ShowRating(bar->starsNumber);
+    } else
         engine::Debug::LogWarning("GameManager: no time bar; the stars of letter " + std::to_string(id) + " are not saved");
     if (id + 1 < CatalogueSize()) result.unlockID = id + 1;
 
@@ -476,7 +557,12 @@ void GameManager::OnShapeComplete() {
             if (image) result.strokes.push_back({from, to, image->color});
         }
     // Stars, the next letter's unlock and the colours in one save: never A's stars without B open.
-    DataManager::SaveShapeResult(result);
+    // Written from memory, only its own stars are saved.
+    if (memory_) {
+        if (result.stars) DataManager::SaveMemoryStars(id, *result.stars);
+    } else {
+        DataManager::SaveShapeResult(result);
+    }
 
     if (timer) timer->Stop();
     Area::Show();
@@ -487,7 +573,7 @@ void GameManager::OnShapeComplete() {
     if (Root* root = Root::instance()) root->MarkFinished();
 }
 
-// A slip off the stroke, for the parents' page: small letters count after the 26 capitals.
+// A try not taken, for the parents' page: small letters count after the 26 capitals.
 void GameManager::CountRetryHere() const {
     const Root* root = Root::instance();
     const bool small = root && root->jenisMenulis == "angka";
@@ -538,6 +624,7 @@ void GameManager::Spell() {
 
 void GameManager::ResetShape() {
     if (!shape) return;
+    ForgetTries();
     SetWinEffectActive(false);
     SetNextButtonSelect(false, false);
     Area::Hide();
@@ -547,6 +634,7 @@ void GameManager::ResetShape() {
     shape->CancelInvoke();
     shape->DisableTracingHand();
     for (Path* stroke : engine::FindObjectsOfType<Path>()) stroke->Reset();
+    if (memory_) HideMarkers();
     shape->Invoke("EnableTracingHand", 2);
     shape->ShowPathNumbers(shape->GetCurrentPathIndex());
     if (timer) timer->Reset();
@@ -555,6 +643,8 @@ void GameManager::ResetShape() {
 
 void GameManager::ResetPath() {
     if (path) path->Reset();
+    // Draining shows a stroke's markers again: not while the letter is written from memory.
+    if (path && memory_) HideMarkers();
     path = nullptr;
     pathFillImage = nullptr;
 }

@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
@@ -57,10 +59,31 @@ public:
     engine::Ref<Timer> timer;
     engine::Ref<WinDialog> winDialog;
     engine::AudioClipPtr completedSFX, correctSFX, wrongSFX, lockedSFX;
+    // The soft sound of a stroke not taken, whatever the way (may be absent: then leaving the
+    // corridor still plays `wrongSFX`).
+    engine::AudioClipPtr tryAgainSFX;
     std::string shapeLabel = "Shape";
     engine::RaycastHit2D hit2d;
     engine::Ref<UIEvents> uiEvents;
     engine::Ref<engine::Text> resetYes, resetNo;
+
+    // Why the current stroke was last not taken.
+    enum class Rejection { None, LeftCorridor, Lifted, WrongStart, Backwards };
+    Rejection lastRejection = Rejection::None;
+    // Seconds a lifted stroke's paint waits, draining, for the finger to come back to its front.
+    static constexpr float kResumeSeconds = TracingPackage::Path::kDrainSeconds;
+    // Rejected tries of the current stroke; from two on it is shown slowly and its corridor is wider.
+    int rejections() const { return rejections_; }
+    bool helping() const { return helped_ != nullptr; }
+    static constexpr int kRejectionsBeforeHelp = 2;
+    static constexpr float kHelpWidening = 1.25f, kHelpHintSpeed = 0.45f;
+
+    // Written from memory: the letter shows only its first start and a faint outline, and its
+    // corridor is this much wider; its stars are saved apart from the tracing stars.
+    bool memoryLevel() const { return memory_; }
+    static constexpr float kMemoryWidening = 1.5f, kMemoryOutline = 0.15f;
+    // Spoken a moment after the letter's name when it is written from memory, per voice (1, 2).
+    engine::AudioClipPtr memoryPrompt, memoryPromptEnglish;
 
     // The live engine of this run, or null.
     static GameManager* instance();
@@ -70,8 +93,9 @@ public:
     void Spell();
     void ResetShape();
     void SetShapeOrderColor();
-    void EnableGameManager() { isRunning = true; }
-    void DisableGameManager() { isRunning = false; }
+    // The reset question holds the letter still: no stroke fills and the clock waits.
+    void EnableGameManager();
+    void DisableGameManager();
 
 protected:
     void Awake() override;
@@ -119,6 +143,26 @@ private:
     bool OnCurrentStroke(const std::vector<engine::Collider2D*>& under) const;
     void PlayOneShot(const engine::AudioClipPtr& clip) const;
     void CountRetryHere() const;
+    // A press on the current stroke's paint, still draining after a lift, near its front: the
+    // stroke is held again and goes on from there.
+    bool ResumeAt(engine::Vector3 world);
+    // How far along `stroke` (world units, as its fill counts) the finger at `world` is, and
+    // whether it lies in the stroke's own band (an arc's distance from its centre); `length`, when
+    // asked, how far along it is done.
+    bool AlongStroke(TracingPackage::Path& stroke, engine::Vector3 world, float& along, float& painted, float& width,
+                     float* length = nullptr);
+    // The sound, the hint hand at the wanted start at once with its badge lit, and after repeated
+    // tries the slow showing and a wider corridor.
+    void Reject(Rejection why);
+    void Help(TracingPackage::Path* stroke);
+    void EndHelp();
+    void ForgetTries();
+    // The letter as it is written from memory: guide paths, numbers, arrows and the hand hidden.
+    void ShowFromMemory();
+    void HideMarkers();
+    engine::Routine SayMemoryPrompt();
+    TracingPackage::Path* CurrentStroke() const;
+    bool OnCurrentStrokeOf(const TracingPackage::Path& stroke, engine::Vector3 world) const;
     void SetNextButtonSelect(bool selected, bool trigger) const;
     void SetWinEffectActive(bool active) const;
 
@@ -133,6 +177,7 @@ private:
         app::LineEnds ends;           // a line's
     };
     const StrokeGeometry& Geometry();
+    static float ArcBandInner(const StrokeGeometry& g);
 
     StrokeGeometry geometry_;
     engine::Vector3 sample_;      // the pointer place the fill methods read
@@ -140,4 +185,15 @@ private:
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step
     float front_ = 0;             // world units along the stroke that count as traced
     app::ArcFollow arc_;          // radial: the finger followed round from the start
+    bool memory_ = false;
+    bool traced_ = false;         // the finger has moved the front since the grab
+    bool carry_ = false;          // a stroke was just finished under a finger still down
+    engine::Ref<TracingPackage::Path> lifted_;  // draining after a lift, waiting for the finger
+    float liftedAt_ = 0;
+    float liftedFront_ = 0;       // the front when the finger left it
+    bool liftRejects_ = true;     // the drain's end is a try not taken (not told yet)
+    int rejections_ = 0;
+    int rejectedStroke_ = -1;     // the index the count belongs to
+    engine::Ref<TracingPackage::Path> helped_;  // widened for a child who needed help
+    std::vector<std::pair<engine::Ref<engine::CircleCollider2D>, float>> widened_;  // and the radii it had
 };

@@ -119,29 +119,52 @@ void BuildTrack(GameObject& root, const Letter& letter, const LetterFrame& frame
 // after a lift, and an arrow a little way along it. They live in the stroke's own (turned) frame.
 // Where a stroke's number goes: just behind its start, or beside it (on the side away from the
 // letter's middle) when behind would leave the letter's box between its top and bottom lines.
-Vector2 BadgePlace(const LetterStroke& data, const LetterFrame& frame, float width, float badge, float top, float bottom) {
+// Markers pulse up to this much of their size while lit.
+constexpr float kPulse = 1.18f;
+// A start ring's size, in stroke widths.
+constexpr float kRingSize = 1.25f;
+
+// How far a badge's centre keeps from a start ring's: clear of it at the height of both pulses.
+float RingClear(float width, float badge) { return kPulse * (kRingSize * width + badge) * 0.5f + width * 0.05f; }
+
+Vector2 BadgePlace(const LetterStroke& data, const LetterFrame& frame, float width, float badge, float top, float bottom,
+                   const std::vector<Vector2>& rings) {
     const Vector2 start = frame.ToCanvas(data.Start());
-    const float away = width * 0.62f + badge * 0.5f + width * 0.1f;
+    const float clear = RingClear(width, badge);
+    const float away = clear;
     Vector2 ahead = data.kind == StrokeKind::Dot ? Vector2{1, 0} : Tangent(data, frame, 0);
     Vector2 side{-ahead.y, ahead.x};
     if (Vector2::Dot(side, start) < 0) side = side * -1.0f;
     const float slack = width * 0.6f;
-    for (Vector2 d : {ahead * -1.0f, side, side * -1.0f}) {
-        Vector2 at = start + d * away;
-        if (at.y <= top + slack && at.y >= bottom - slack) return at;
-    }
+    auto inBox = [&](Vector2 at) { return at.y <= top + slack && at.y >= bottom - slack; };
+    auto offRings = [&](Vector2 at) {
+        for (Vector2 ring : rings)
+            if (Vector2::Distance(at, ring) < clear - 1e-3f) return false;
+        return true;
+    };
+    const Vector2 ways[] = {ahead * -1.0f, side, side * -1.0f};
+    for (float further : {1.0f, 1.5f})
+        for (Vector2 d : ways) {
+            Vector2 at = start + d * (away * further);
+            if (inBox(at) && offRings(at)) return at;
+        }
+    for (Vector2 d : ways)
+        if (inBox(start + d * away)) return start + d * away;
     return start - ahead * away;
 }
 
 // A badge's place clear of the badges placed before it: where two strokes start together the later
 // one's number sits beside the earlier one's, on the side away from the letter's middle.
-Vector2 BesideOthers(Vector2 at, float badge, const std::vector<Vector2>& placed) {
+Vector2 BesideOthers(Vector2 at, float badge, const std::vector<Vector2>& placed, const std::vector<Vector2>& rings,
+                     float ringClear) {
     const float apart = badge * 1.1f;
     const float away = at.x < 0 ? -1.0f : 1.0f;
-    for (int k = 0; k <= static_cast<int>(placed.size()); ++k) {
+    for (int k = 0; k <= static_cast<int>(placed.size()) + 2; ++k) {
         const Vector2 spot{at.x + away * apart * static_cast<float>(k), at.y};
         bool clear = true;
-        for (Vector2 other : placed) clear = clear && Vector2::Distance(spot, other) >= apart;
+        for (Vector2 other : placed)
+            clear = clear && std::max(std::fabs(spot.x - other.x), std::fabs(spot.y - other.y)) >= apart;
+        for (Vector2 ring : rings) clear = clear && Vector2::Distance(spot, ring) >= ringClear - 1e-3f;
         if (clear) return spot;
     }
     return at;
@@ -150,7 +173,7 @@ Vector2 BesideOthers(Vector2 at, float badge, const std::vector<Vector2>& placed
 void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFillSetup& s, const LetterFrame& frame,
                   float width, int number, const std::shared_ptr<engine::AnimatorController>& labelled,
                   const std::shared_ptr<engine::AnimatorController>& hidden, float top, float bottom,
-                  std::vector<Vector2>& badges) {
+                  const std::vector<Vector2>& rings, std::vector<Vector2>& badges) {
     auto& numbers = Place("Numbers", stroke, {}, {0, 0});
     const Vector2 start = frame.ToCanvas(data.Start());
     auto marker = [&](const std::string& name, Vector2 at, float size, float turn, const std::string& picture,
@@ -166,7 +189,7 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
     };
     // Only the current stroke's start ring shows: rings of strokes that start together or close by
     // would lie over each other.
-    marker("StartRing", start, width * 1.25f, 0, LetterPictures::StartRing(), hidden);
+    marker("StartRing", start, width * kRingSize, 0, LetterPictures::StartRing(), hidden);
 
     const float length = frame.Length(data.Length());
     if (data.kind != StrokeKind::Dot && length > width) {
@@ -187,7 +210,8 @@ void BuildMarkers(GameObject& stroke, const LetterStroke& data, const StrokeFill
     }
     if (number > 0) {
         const float badge = width * 0.95f;
-        Vector2 at = BesideOthers(BadgePlace(data, frame, width, badge, top, bottom), badge, badges);
+        Vector2 at = BesideOthers(BadgePlace(data, frame, width, badge, top, bottom, rings), badge, badges, rings,
+                                  RingClear(width, badge));
         badges.push_back(at);
         auto& go = marker("Number", at, badge, 0, LetterPictures::Badge(), labelled);
         auto& label = Place("Label", go, {0, width * 0.02f}, {badge, badge});
@@ -262,6 +286,8 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
     auto& colliders = Place("Collider", root, {}, {0, 0});
 
     auto labelled = MarkerAnimator(true), hidden = MarkerAnimator(false, true);
+    std::vector<Vector2> rings;
+    for (const LetterStroke& data : letter.strokes) rings.push_back(frame.ToCanvas(data.Start()));
     std::vector<std::pair<GameObject*, float>> starts;
     std::vector<Vector2> badges;
     std::vector<HintStroke> hints;
@@ -312,7 +338,7 @@ void Build(GameObject& root, const Letter& letter, const LetterSet& set, float s
         bool afterLift = i == 0 || data.from != letter.strokes[i - 1].to;
         if (afterLift) ++schoolStroke;
         BuildMarkers(stroke, data, s, frame, width, afterLift ? schoolStroke : 0, labelled, hidden,
-                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y, badges);
+                     frame.ToCanvas({0, box.top}).y, frame.ToCanvas({0, box.bottom}).y, rings, badges);
         BuildBodyColliders(colliders, data, frame, corridor(data), path);
         shape.paths.emplace_back(path);
 

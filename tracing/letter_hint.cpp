@@ -52,7 +52,8 @@ std::shared_ptr<engine::AnimatorController> LetterAnimator(const std::string& le
                                                            const std::string& handPath) {
     auto c = std::make_shared<engine::AnimatorController>();
     AnimationClip idle;
-    idle.Active(handPath, {{0, 0}});
+    // Back at rest the letter is at its size, also when the bounce was cut short by a replay.
+    idle.Active(handPath, {{0, 0}}).Scale("", {{0, {1, 1, 1}}});
     c->AddState("Idle", std::move(idle));
     AnimationClip done;
     done.Active(handPath, {{0, 0}})

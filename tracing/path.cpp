@@ -2,6 +2,7 @@
 #include "tracing/path.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/time.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/ui/image.h"
 #include "tracing/common_util.h"
@@ -43,9 +44,14 @@ engine::Routine Path::AutoFillSequence() {
 
 engine::Routine Path::ReleaseSequence() {
     engine::Ref<engine::Image> image = FillImage();
+    if (!image) co_return;
+    const float from = image->fillAmount();
+    float left = kDrainSeconds;
     while (image && image->fillAmount() > 0) {
-        image->set_fillAmount(image->fillAmount() - kFillStep);
-        co_await engine::WaitForSeconds{0.005f};
+        co_await engine::WaitForSeconds{0.001f};
+        if (!image) break;
+        left -= engine::Time::deltaTime();
+        image->set_fillAmount(left > 0 ? from * left / kDrainSeconds : 0);
     }
 }
 

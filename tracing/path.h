@@ -23,6 +23,10 @@ public:
 
     Path();
 
+    // A released stroke's paint drains over this long, whatever its fill, so a lifted finger
+    // can come back to it.
+    static constexpr float kDrainSeconds = 2.5f;
+
     bool flip = false;
     bool completed = false;
     FillMethod fillMethod = FillMethod::Radial;

@@ -47,3 +47,9 @@ void Progress::SetProgress(float currentTime) {
         starsNumber = StarsNumber::ONE;
     }
 }
+
+void Progress::ShowRating(StarsNumber stars) {
+    starsNumber = stars;
+    const int lit = static_cast<int>(stars);
+    for (std::size_t i = 0; i < 3; ++i) SetStar(i, static_cast<int>(i) < lit ? starOn : starOff);
+}

@@ -21,6 +21,9 @@ public:
     static Progress* instance();
 
     void SetProgress(float currentTime);
+    // The row shows `stars` lit and the rest unlit, and the bar holds that rating: the letter's
+    // saved result, so the row and the completion dialog agree.
+    void ShowRating(StarsNumber stars);
 
 protected:
     void Awake() override;

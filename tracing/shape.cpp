@@ -53,11 +53,19 @@ std::string Shape::HintParameter(const TracingPackage::Path& path) const {
 
 void Shape::EnableTracingHand() {
     int i = GetCurrentPathIndex();
-    if (i < 0) return;
+    if (i < 0 || !hints) return;
     auto* animator = GetComponent<engine::Animator>();
     if (!animator) return;
     animator->SetTrigger(gameObject().name);
     animator->SetTrigger(HintParameter(*paths[static_cast<std::size_t>(i)]));
+}
+
+void Shape::RestartTracingHand() {
+    const int i = GetCurrentPathIndex();
+    auto* animator = GetComponent<engine::Animator>();
+    if (i < 0 || !hints || !animator) return;
+    EnableTracingHand();
+    animator->Play("Hint " + HintParameter(*paths[static_cast<std::size_t>(i)]));
 }
 
 void Shape::DisableTracingHand() {

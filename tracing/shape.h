@@ -17,6 +17,8 @@ public:
 
     std::vector<engine::Ref<TracingPackage::Path>> paths;  // the tracing order
     bool completed = false;
+    // The hint hand may show; off while the letter is written from memory, until help is needed.
+    bool hints = true;
 
     // The first stroke not yet traced, or -1.
     int GetCurrentPathIndex() const;
@@ -24,6 +26,8 @@ public:
     // Only stroke `index` gets lit markers and an enabled start collider (-1: none).
     void ShowPathNumbers(int index);
     void EnableTracingHand();
+    // The hint from the current stroke's start at once, even while it is walking it already.
+    void RestartTracingHand();
     void DisableTracingHand();
     std::string GetTitle() const;
     // The hint parameter of a stroke: its name with every "Path" replaced by the title.

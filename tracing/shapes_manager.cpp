@@ -13,10 +13,12 @@
 namespace {
 struct SelectedShape : engine::Service {
     int id = 0;
+    bool memory = false;
 };
 }  // namespace
 
 int& ShapesManager::Shape::selectedShapeID() { return engine::service<SelectedShape>().id; }
+bool& ShapesManager::Shape::memoryLevel() { return engine::service<SelectedShape>().memory; }
 
 ShapesManager* ShapesManager::instance() { return app::InstanceOf<ShapesManager>().get(); }
 

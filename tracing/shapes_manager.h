@@ -25,6 +25,9 @@ public:
         // The ID of the chosen letter. It belongs to the running engine, not to a catalogue object,
         // so it outlives the catalogue that set it.
         static int& selectedShapeID();
+        // The chosen letter is written from memory: no guide, only its first start, a wider
+        // corridor. Kept like the ID, for the tracing screen the album opens.
+        static bool& memoryLevel();
     };
 
     std::vector<Shape> shapes;

@@ -226,12 +226,35 @@ void ShapesTable::SettingUpTableShape(ShapesManager::Shape& shape, TableShape* t
     default: lit = 0; break;
     }
     collectedStars += lit;
-    if (GameObject* stars = ChildNamed(button, "Stars")) {
-        const char* names[] = {"FirstStar", "SecondStar", "ThirdStar"};
-        for (int k = 0; k < 3; ++k)
-            if (GameObject* star = ChildNamed(*stars, names[k]))
-                if (auto* image = star->GetComponent<engine::Image>()) image->sprite = k < lit ? starOn : starOff;
+    LightStars(ChildNamed(button, "Stars"), lit);
+    SetUpMemoryLevel(*tableShape, ID);
+}
+
+void ShapesTable::LightStars(GameObject* row, int lit) const {
+    if (!row) return;
+    const char* names[] = {"FirstStar", "SecondStar", "ThirdStar"};
+    for (int k = 0; k < 3; ++k)
+        if (GameObject* star = ChildNamed(*row, names[k]))
+            if (auto* image = star->GetComponent<engine::Image>()) image->sprite = k < lit ? starOn : starOff;
+}
+
+void ShapesTable::SetUpMemoryLevel(TableShape& tableShape, int ID) {
+    GameObject& card = tableShape.gameObject();
+    GameObject* row = ChildNamed(card, "MemoryStars");
+    const bool open = !DataManager::IsShapeLocked(ID) || ID == 0;
+    if (!open || DataManager::GetShapeStars(ID) != StarsNumber::THREE || !memoryBadgeTemplate) {
+        Hide(row);
+        return;
     }
+    if (row) row->SetActive(true);
+    LightStars(row, static_cast<int>(DataManager::GetMemoryStars(ID)));
+    auto& badge = engine::Instantiate(memoryBadgeTemplate, engine::Vector3{}, engine::Vector3{}, &card.transform());
+    badge.name = "MemoryPress-" + std::to_string(ID);
+    badge.transform().localScale = {1, 1, 1};
+    if (auto* press = badge.GetComponent<engine::Button>())
+        press->onClick.AddListener([self = engine::Ref<TableShape>(&tableShape)] {
+            if (UIEvents* events = UIEvents::instance()) events->MemoryShapeEvent(self.get());
+        });
 }
 
 void ShapesTable::SetSelectedGroup(int groupIndex) {

@@ -31,6 +31,9 @@ public:
     engine::Template shapeTemplate;
     engine::Template shapesGroupTemplate;
     engine::Template pointerTemplate;
+    // The pencil badge put on a card with three stars (a `Button`): it opens the letter written
+    // from memory. The card's "MemoryStars" row ("FirstStar".."ThirdStar") shows that level's stars.
+    engine::Template memoryBadgeTemplate;
     int shapesPerGroup = 12;
     int columnsPerGroup = 3;
     bool EnableGroupGridLayout = true;
@@ -41,6 +44,8 @@ public:
     // Lock, stars and opening page of one letter button.
     void SettingUpTableShape(ShapesManager::Shape& shape, TableShape* tableShape, int ID, int groupIndex);
     void SetSelectedGroup(int groupIndex);
+    // The pencil badge and the second star row of a card whose letter has three stars.
+    void SetUpMemoryLevel(TableShape& tableShape, int ID);
     // Told by the scroller of every page change.
     void OnChangeGroup(int currentGroup);
 
@@ -52,6 +57,8 @@ protected:
 
 private:
     void SetAlbumShown(bool shown) const;
+    // The first `lit` stars of a row ("FirstStar".."ThirdStar") lit, the rest unlit.
+    void LightStars(engine::GameObject* row, int lit) const;
     // False, with a warning, when a template or the page container is missing.
     bool CanBuild() const;
     // A page with its pointer.

@@ -11,8 +11,11 @@ namespace {
 using FillMethod = TracingPackage::Path::FillMethod;
 
 constexpr float kRadToDeg = 57.29578f;
-// A stroke counts as traced once the finger is this many stroke widths from its end, so it is
-// still on the next stroke's start when that one goes on from here.
+// A stroke counts as traced once the finger has followed this share of it (nine tenths, less what
+// the fill may lag behind a finger) and is within the corridor's reach of its end: a child who
+// stops a little short, or traces a little beside or inside the guide, is done.
+constexpr float kFollowedShare = 0.87f;
+// A stroke whose end lies under earlier paint is done this many stroke widths before that paint.
 constexpr float kFinishShort = 0.35f;
 // Start colliders, in stroke widths: as generous as the stroke allows, never tighter than kStartLeast.
 constexpr float kStartReach = 1.3f, kStartLeast = 0.7f;
@@ -41,7 +44,12 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
                                 float hiddenEnd) {
     StrokeFillSetup s;
     const float startRadius = startReach > 0 ? startReach : kStartReach * width;
-    const float shortBy = kFinishShort * width + std::max(0.0f, hiddenEnd);
+    // How much of the stroke's length (canvas units) may be left when it counts as traced.
+    auto leftOver = [&](float length) {
+        float left = std::min((1 - kFollowedShare) * length, startRadius);
+        if (hiddenEnd > 0) left = std::max(left, kFinishShort * width + hiddenEnd);
+        return std::clamp(left, 0.0f, length * 0.5f);
+    };
     const engine::Vector2 start = frame.ToCanvas(stroke.Start());
     switch (stroke.kind) {
     case StrokeKind::Line: {
@@ -54,7 +62,7 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         engine::Vector2 up = start - s.position;
         s.rotation = length > 0 ? std::atan2(-up.x, up.y) * kRadToDeg : 0;
         s.size = {width, length + width};
-        s.completeOffset = std::min(0.97f, (length + width * 0.5f - shortBy) / (length + width));
+        s.completeOffset = std::min(0.97f, (length + width * 0.5f - leftOver(length)) / (length + width));
         s.startLocal = {0, length / 2};
         s.startRadius = startRadius;
         break;
@@ -89,8 +97,8 @@ StrokeFillSetup SetUpStrokeFill(const LetterStroke& stroke, const LetterFrame& f
         s.fillRotation = s.clockwise ? -best : best;
         // The engine follows the angle step by step, so it never wraps and the start collider
         // may be as generous as the corridor.
-        float shortDegrees = s.radius > 0 ? shortBy / s.radius * kRadToDeg : 0;
-        float finish = std::max(s.sweep - shortDegrees, s.sweep * 0.5f);
+        const float arcLength = s.radius * s.sweep / kRadToDeg;
+        float finish = s.radius > 0 ? s.sweep - leftOver(arcLength) / s.radius * kRadToDeg : s.sweep;
         s.completeOffset = finish / 360;
         s.startLocal = start - s.position;
         s.startRadius = startRadius;

@@ -13,6 +13,7 @@ void Timer::Awake() {
 
 void Timer::StartCounting() {
     if (isRunning) return;
+    paused_ = false;
     timeCounter = 0;
     steps_ = 0;
     sleepTime = 0.01f;
@@ -22,12 +23,27 @@ void Timer::StartCounting() {
 }
 
 void Timer::Stop() {
+    paused_ = false;
     if (!isRunning) return;
     isRunning = false;
     CancelInvoke();
 }
 
+void Timer::Pause() {
+    if (!isRunning) return;
+    Stop();
+    paused_ = true;
+}
+
+void Timer::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    isRunning = true;
+    InvokeRepeating("Wait", sleepTime, sleepTime);
+}
+
 void Timer::Reset() {
+    paused_ = false;
     if (isRunning) Stop();
     StartCounting();
 }

@@ -21,10 +21,14 @@ public:
     void StartCounting();
     void Stop();
     void Reset();
+    // Holds the count where it is (the reset question is open) and goes on from there.
+    void Pause();
+    void Resume();
 
     static std::string GetNumberWithZeroFormat(int number);
 
     bool counting() const { return isRunning; }
+    bool paused() const { return paused_; }
     float countedTime() const { return timeCounter; }
 
 protected:
@@ -38,5 +42,6 @@ private:
     bool isRunning = false;
     float timeCounter = 0;
     float sleepTime = 0.01f;
+    bool paused_ = false;
     long steps_ = 0;  // the count is calls times the step, so it cannot drift
 };

@@ -32,6 +32,19 @@ void UIEvents::AlbumShapeEvent(TableShape* tableShape) {
     if (id < 0 || id >= static_cast<int>(catalogue->shapes.size())) return;
     if (catalogue->shapes[static_cast<std::size_t>(id)].isLocked) return;
     ShapesManager::Shape::selectedShapeID() = id;
+    ShapesManager::Shape::memoryLevel() = false;
+    StartCoroutine(SceneLoader::LoadSceneAsync(GameName));
+}
+
+void UIEvents::MemoryShapeEvent(TableShape* tableShape) {
+    ShapesManager* catalogue = ShapesManager::instance();
+    if (!tableShape || !catalogue) return;
+    const int id = tableShape->ID;
+    if (id < 0 || id >= static_cast<int>(catalogue->shapes.size())) return;
+    // Only a letter traced with three stars is written from memory.
+    if (DataManager::GetShapeStars(id) != StarsNumber::THREE) return;
+    ShapesManager::Shape::selectedShapeID() = id;
+    ShapesManager::Shape::memoryLevel() = true;
     StartCoroutine(SceneLoader::LoadSceneAsync(GameName));
 }
 

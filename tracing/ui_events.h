@@ -21,6 +21,8 @@ public:
 
     // An album letter: an unlocked one becomes the chosen letter and opens the tracing scene.
     void AlbumShapeEvent(TableShape* tableShape);
+    // The pencil badge of a card: the letter written from memory ("Tulis sendiri").
+    void MemoryShapeEvent(TableShape* tableShape);
     void LoadGameScene();
     // An album page pointer: the scroller goes to its page.
     void PointerButtonEvent(Pointer* pointer);

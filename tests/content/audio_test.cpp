@@ -101,7 +101,7 @@ std::vector<Clip> allClips() {
                         "pujianE3", "pujianE4"})
     clips.push_back({std::string("voice/") + p + ".ogg", 0.2, 1.5});
   for (const char* e : {"button", "salah", "terpasang", "bintang", "korek", "letter_done",
-                        "stroke_done", "stroke_left", "locked", "bubble", "star"})
+                        "stroke_done", "stroke_left", "try_again", "locked", "bubble", "star"})
     clips.push_back({std::string("sfx/") + e + ".ogg", 0.03, 1.2});
   // The syllable game: its prompts, every syllable and vowel, each word whole and syllable by syllable.
   for (const char* prompt : {"sk_dengar", "sk_susun", "sk_mana", "sk_pintar"})

@@ -131,7 +131,7 @@ TEST_P(TracingLayout, TheResetQuestionsButtonsNeverReachTheLetterNorLeaveAHand) 
     f.platform.Frames(3);
     EXPECT_EQ(f.game().path.get(), nullptr);
     EXPECT_FALSE(f.Strokes()[0]->completed);
-    f.platform.Frames(70);
+    f.platform.Seconds(TracingPackage::Path::kDrainSeconds + 0.2f);
     EXPECT_EQ(f.Strokes()[0]->FillImage()->fillAmount(), 0) << "the letter was reset";
 }
 

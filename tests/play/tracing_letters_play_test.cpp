@@ -159,8 +159,8 @@ TEST_P(TracingLetters, AFingerTwoStrokeWidthsOffTheLineDrainsTheStroke) {
             audio().Clear();
             Glide(off, width * 0.25f);
             EXPECT_EQ(game().path.get(), nullptr) << Letter() << " " << strokes[k]->gameObject().name;
-            EXPECT_EQ(audio().StartCount("stroke_left"), 1) << Letter() << " " << strokes[k]->gameObject().name;
-            platform.Frames(60);
+            EXPECT_EQ(audio().StartCount("try_again"), 1) << Letter() << " " << strokes[k]->gameObject().name;
+            platform.Seconds(Path::kDrainSeconds + 0.1f);
             EXPECT_FALSE(strokes[k]->completed) << Letter();
             EXPECT_EQ(strokes[k]->FillImage()->fillAmount(), 0) << Letter() << " " << strokes[k]->gameObject().name
                                                                 << " was at " << before;

@@ -154,7 +154,7 @@ struct TracingPlay : support::AppFixture {
     // Back to a fresh letter: every stroke undone and drained, the hint quiet.
     void Restart() {
         game().ResetShape();
-        platform.Frames(70);
+        platform.Seconds(Path::kDrainSeconds + 0.2f);
     }
 
     bool Tap(const std::string& name) {

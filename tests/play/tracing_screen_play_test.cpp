@@ -13,6 +13,8 @@
 #include "tracing/common_util.h"
 #include "tracing/dialog.h"
 #include "tracing/pencil.h"
+#include "tracing/progress.h"
+#include "tracing/timer.h"
 #include "tracing/ui_events.h"
 #include "tracing/win_dialog.h"
 #include "tracing_play_fixture.h"
@@ -192,6 +194,63 @@ TEST_F(TracingScreen, TheHintHandWalksTheCurrentStrokeUntilTheChildTakesIt) {
     EXPECT_FALSE(handAt());
     platform.Seconds(0.8f);
     EXPECT_TRUE(handAt());
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's star row, the saved rating and the dialog's lit stars are one figure, whatever went
+// wrong on the way and however long it took.
+TEST_F(TracingScreen, TheBarsStarRowIsTheSavedRatingAndTheDialogsAfterRejectedStrokes) {
+    struct Case {
+        float waitPeriods;  // before the letter is traced, in star periods
+        int stars;
+    } cases[] = {{0, 3}, {1.3f, 2}, {2.4f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waitPeriods << " periods");
+        Open("MenulisHurufBesar");
+        const float period = static_cast<float>(ShapesManager::instance()->GetCurrentShape()->starsTimePeriod);
+        std::vector<Path*> strokes = Strokes();
+        // Two tries not taken: a press in the middle of the first stroke, then one that leaves it.
+        std::vector<Vector2> steps = Steps(*strokes[0]);
+        Press(steps[steps.size() / 2]);
+        Release();
+        Press(steps.front());
+        Glide(steps.front() + Vector2{6 * StrokeWidth(*strokes[0]), 0}, StrokeWidth(*strokes[0]) * 0.25f);
+        Release();
+        EXPECT_EQ(game().rejections(), 2);
+        platform.Seconds(c.waitPeriods * period);
+        ASSERT_EQ(TraceLetter(), 3);
+        const int saved = engine.prefs().GetInt("Shape-huruf0-Stars");
+        EXPECT_EQ(saved, c.stars);
+        int lit = 0;
+        for (const auto& star : Progress::instance()->levelStars) lit += star->sprite == Progress::instance()->starOn;
+        EXPECT_EQ(lit, saved) << "the bar's row";
+        platform.Seconds(3);
+        int shown = 0;
+        for (const char* star : {"FirstStarFading", "SecondStarFading", "ThirdStarFading"})
+            shown += AnimatorOf(star)->IsInState("On");
+        EXPECT_EQ(shown, saved) << "the dialog's stars";
+        engine.prefs().DeleteAll();
+    }
+}
+
+// The clock holds while the reset question is open, and goes on from there when it closes.
+TEST_F(TracingScreen, TheClockWaitsWhileTheResetQuestionIsOpen) {
+    Open("MenulisHurufBesar");
+    TraceStroke(*Strokes()[0]);
+    platform.Seconds(1);
+    Timer& timer = *game().timer;
+    const float before = timer.countedTime();
+    ASSERT_TRUE(Tap("ResetShape"));
+    platform.Seconds(5);
+    EXPECT_FALSE(timer.counting());
+    EXPECT_NEAR(timer.countedTime(), before, 0.05f);
+    ASSERT_TRUE(Tap("NoButton"));
+    platform.Seconds(1);
+    EXPECT_TRUE(timer.counting());
+    EXPECT_NEAR(timer.countedTime(), before + 1, 0.1f);
 }
 
 }  // namespace

@@ -288,8 +288,9 @@ TEST(LetterFillSetup, TheFillFollowsTheFingerAndFinishesBeforeTheEnd) {
                 Vector2 front = s.position + Turn({0, s.size.y / 2 - fill * s.size.y}, s.rotation);
                 ASSERT_LT(Vector2::Distance(front, finger), 0.01f) << "at " << t;
             }
-            EXPECT_GE(LinearFill(s, at(1)), s.completeOffset);
-            EXPECT_LT(LinearFill(s, at(1 - 0.5f * c.width / length)), s.completeOffset);
+            // Done once nine tenths are followed (a little less), and not at 85 %.
+            EXPECT_GE(LinearFill(s, at(0.9f)), s.completeOffset);
+            EXPECT_LT(LinearFill(s, at(0.85f)), s.completeOffset);
             break;
         }
         case app::StrokeKind::Dot:

@@ -109,7 +109,7 @@ TEST_F(Built, AFingerInsideTheCorridorFillsAndOneJustOutsideDrainsWithTheWrongSo
         } else {
             EXPECT_EQ(game().path.get(), nullptr);
             EXPECT_EQ(OneShots(), (std::vector<std::string>{"wrong"}));
-            platform.Frames(60);
+            platform.Seconds(Path::kDrainSeconds + 0.1f);
             EXPECT_EQ(fill(0), 0);
         }
         Release();
@@ -179,10 +179,11 @@ TEST_F(Built, AStrokeEndingUnderAnotherStrokesPaintIsDoneAtItsEdge) {
 TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
     // The foot (radius 112) has a corridor reaching past its centre: a finger shifted inwards by
     // more than the radius goes round the other side of the centre, mirrored, and still traces it.
+    // One that passes within an eighth of a stroke width of the centre only circles the middle.
     struct Case {
         float off;  // canvas units left of the way (inwards on the foot)
         bool done;
-    } cases[] = {{0, true}, {60, true}, {100, true}, {125, true}, {150, true}, {-110, true}, {-200, false}};
+    } cases[] = {{0, true}, {60, true}, {100, false}, {125, false}, {150, true}, {-110, true}, {-200, false}};
     for (const Case& c : cases) {
         OpenLetter(3);
         SCOPED_TRACE(testing::Message() << c.off << " units beside");
@@ -198,12 +199,12 @@ TEST_F(Built, AFingerBesideASmallArcIsFollowedRoundEvenPastItsCentre) {
 TEST_F(Built, AFingerShiftedIntoTheLowerBowlOfSGoesOnRoundItFromItsStart) {
     // Shifted right of the way, the finger runs outside the upper bowl and inside the lower one
     // (radius 112): at the turn it comes on behind the lower bowl's start, and by 120 units it goes
-    // round just past the lower bowl's centre. Shifted by the radius it stays on the centre: a
-    // finger that does not move traces nothing.
+    // round past the lower bowl's centre. Within an eighth of a stroke width of the centre (100 to
+    // 120 units) it only circles the middle and traces nothing.
     struct Case {
         float off;  // canvas units left of the way
         bool done;
-    } cases[] = {{0, true}, {60, true}, {-60, true}, {-100, true}, {-112, false}, {-120, true}, {-140, true}};
+    } cases[] = {{0, true}, {60, true}, {-60, true}, {-100, false}, {-112, false}, {-120, false}, {-140, true}};
     for (const Case& c : cases) {
         OpenLetter(4);
         SCOPED_TRACE(testing::Message() << c.off << " units left of the way");
@@ -250,6 +251,39 @@ TEST(BuiltLetters, NoTwoStrokeNumbersOverlap) {
                                        hi(badges[a]).y <= lo(badges[b]).y || hi(badges[b]).y <= lo(badges[a]).y;
                     EXPECT_TRUE(apart) << letter.title << ": numbers " << a + 1 << " and " << b + 1;
                 }
+            Destroy(root);
+        }
+    }
+}
+
+// A stroke's number is never hidden under a start ring, its own or another's, even while both
+// pulse at their largest.
+TEST(BuiltLetters, NoNumberLiesUnderAStartRing) {
+    engine::Engine engine;
+    for (const char* file : {app::kCapitalLetters, app::kSmallLetters}) {
+        const app::LetterSet& set = app::LetterSetFile(file);
+        for (const app::Letter& letter : set.letters) {
+            GameObject& root = Instantiate(app::LetterTemplate(letter, set, kScale));
+            struct Disc {
+                Vector2 centre;
+                float radius;
+                std::string stroke;
+            };
+            std::vector<Disc> numbers, rings;
+            for (auto* rect : root.GetComponentsInChildren<RectTransform>(true)) {
+                const std::string& name = rect->gameObject().name;
+                if (name != "Number" && name != "StartRing") continue;
+                // A ring out of sight is scaled to nothing: its size is the one it shows at.
+                std::array<Vector3, 4> c;
+                rect->GetWorldCorners(c);
+                const Disc d{(Vector2{c[0].x, c[0].y} + Vector2{c[2].x, c[2].y}) * 0.5f, 0.5f * rect->sizeDelta.x,
+                             rect->transform().parent()->parent()->gameObject().name};
+                (name == "Number" ? numbers : rings).push_back(d);
+            }
+            for (const Disc& n : numbers)
+                for (const Disc& r : rings)
+                    EXPECT_GE(Vector2::Distance(n.centre, r.centre), 1.18f * (n.radius + r.radius))
+                        << letter.title << ": the number of " << n.stroke << " under the ring of " << r.stroke;
             Destroy(root);
         }
     }

@@ -157,7 +157,7 @@ TEST_F(Fill, ReleasingDrainsWithoutTheWrongSound) {
     platform.Frames(2);
     EXPECT_LT(fill(0), before) << "the stroke drains";
     EXPECT_TRUE(OneShots().empty());
-    platform.Frames(30);
+    platform.Seconds(Path::kDrainSeconds + 0.1f);
     EXPECT_EQ(fill(0), 0);
 }
 
@@ -170,7 +170,7 @@ TEST_F(Fill, SlidingOffPlaysTheWrongSoundAndDrains) {
     EXPECT_FALSE(game().path);
     Move(OnArc(0, 140));
     EXPECT_FALSE(game().path) << "coming back grabs nothing without a new press on the start";
-    platform.Frames(30);
+    platform.Seconds(Path::kDrainSeconds + 0.1f);
     EXPECT_EQ(fill(0), 0);
 }
 

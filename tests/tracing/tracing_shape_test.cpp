@@ -31,7 +31,7 @@ struct Strokes : support::EngineFixture, ::testing::Test {
     }
 };
 
-TEST_F(Strokes, AutoFillFrom085TakesEightStepsAndDrainFromFullFiftyOne) {
+TEST_F(Strokes, AutoFillFrom085TakesEightStepsAndADrainTakesTwoAndAHalfSeconds) {
     Shape& shape = Make("F", LetterF());
     Path& path = *shape.paths[1];
     Image& image = *path.FillImage();
@@ -45,8 +45,14 @@ TEST_F(Strokes, AutoFillFrom085TakesEightStepsAndDrainFromFullFiftyOne) {
     path.completed = true;
     path.Reset();
     EXPECT_FALSE(path.completed);
-    EXPECT_EQ(1 + Steps(image, 80, platform), 51) << "single-precision leaves a remainder after 50 steps";
+    // A drain takes as long from any fill: the paint waits that long for a lifted finger.
+    EXPECT_NEAR(Steps(image, 200, platform), 150, 1);
     EXPECT_EQ(image.fillAmount(), 0);
+    image.set_fillAmount(0.3f);
+    path.Reset();
+    platform.Seconds(1.25f);
+    EXPECT_NEAR(image.fillAmount(), 0.15f, 0.01f);
+    EXPECT_NEAR(Steps(image, 200, platform), 75, 1);
 }
 
 TEST_F(Strokes, GrabbingAgainStopsADrainWhereItIs) {
@@ -60,7 +66,7 @@ TEST_F(Strokes, GrabbingAgainStopsADrainWhereItIs) {
     float at = image.fillAmount();
     platform.Frames(5);
     EXPECT_EQ(image.fillAmount(), at);
-    EXPECT_NEAR(at, 0.42f, 1e-5);
+    EXPECT_NEAR(at, 0.5f * (1 - 3 / 60.0f / Path::kDrainSeconds), 0.5f / 60 / Path::kDrainSeconds);
 }
 
 TEST_F(Strokes, MarkersAndStartCollidersFollowTheCurrentStroke) {

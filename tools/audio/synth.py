@@ -187,6 +187,15 @@ def fx_stroke_left():
     return end_softly(buf)
 
 
+def fx_try_again():
+    # Not taken, try again: a soft "oo-ooh?" that rises at its end, like a kind question.
+    buf = silence(0.5)
+    mix_into(buf, tone(note_hz("G4"), 0.16, decay=7, attack=0.025, partials=WARM), 0.0, 0.8)
+    mix_into(buf, tone(note_hz("E4"), 0.14, decay=8, attack=0.025, partials=WARM), 0.15, 0.7)
+    mix_into(buf, tone(note_hz("A4"), 0.2, decay=6, attack=0.03, partials=WARM), 0.28, 0.8)
+    return end_softly(buf)
+
+
 def fx_locked():
     # Locked letter: two dull knocks on wood.
     buf = silence(0.3)
@@ -220,6 +229,7 @@ EFFECTS = {
     "letter_done": (fx_letter_done, 0.7),
     "stroke_done": (fx_stroke_done, 0.6),
     "stroke_left": (fx_stroke_left, 0.45),
+    "try_again": (fx_try_again, 0.4),
     "locked": (fx_locked, 0.6),
     "bubble": (fx_bubble, 0.55),
     "star": (fx_star, 0.6),
