@@ -66,9 +66,12 @@ TEST_F(MemoryLevel, ThreeStarsOnAOpenTulisSendiriWhoseStarsAreSavedAndShownOnThe
     EXPECT_FALSE(engine::SceneQuery::FindActive("TracingHand"));
     for (auto* t : shape()->gameObject().GetComponentsInChildren<engine::Transform>(true)) {
         const std::string& name = t->gameObject().name;
-        if (name == "Dot" || name == "Arrow" || name == "Number") EXPECT_FALSE(t->gameObject().activeInHierarchy()) << name;
-        if (name == "StartRing")
+        if (name == "Dot" || name == "Arrow" || name == "Number") {
+            EXPECT_FALSE(t->gameObject().activeInHierarchy()) << name;
+        }
+        if (name == "StartRing") {
             EXPECT_EQ(t->gameObject().activeInHierarchy(), t->parent()->parent() == &Strokes()[0]->transform());
+        }
     }
     for (auto* image : shape()->transform().Find("Track")->gameObject().GetComponentsInChildren<engine::Image>())
         EXPECT_LE(image->color.a, 0.15f + 1e-4f);
