@@ -5,11 +5,21 @@ import { AppPage, screens } from "./harness.mjs";
 
 const words = ["nol", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "delapan", "sembilan"];
 
+// An Indonesian number in words, 0 to 99, as the gate writes it ("sepuluh", "tujuh belas", "lima puluh dua").
+function numberOf(text) {
+  const parts = text.trim().split(/\s+/);
+  if (parts[0] === "sepuluh") return 10;
+  if (parts[0] === "sebelas") return 11;
+  if (parts[1] === "belas") return 10 + words.indexOf(parts[0]);
+  if (parts[1] === "puluh") return 10 * words.indexOf(parts[0]) + (parts[2] ? words.indexOf(parts[2]) : 0);
+  return words.indexOf(parts[0]);
+}
+
 // The sum the gate asks for in words, typed on its keypad.
 async function passGate(app) {
   const question = await app.until("text Question", "answer.includes('tambah')");
-  const [, a, b] = question.match(/berapa (\S+) tambah (\S+)\?/);
-  const sum = words.indexOf(a) + words.indexOf(b);
+  const [, a, b] = question.match(/berapa (.+) tambah (.+)\?/);
+  const sum = numberOf(a) + numberOf(b);
   for (const digit of String(sum)) await app.tap(`GateDigit${digit}`);
 }
 
