@@ -9,8 +9,6 @@ import sys
 import tempfile
 from pathlib import Path
 
-from PIL import Image
-
 root = Path(__file__).resolve().parents[2]
 logo = root / "assets/ui/logo.svg"
 blue = "#2b9fe0"
@@ -36,6 +34,10 @@ def icon_svg(size_of_letter: float, rounded: bool) -> str:
 
 
 def main(out: Path) -> None:
+    # Only the web's icons are cut to fewer colours: the desktop package draws from icon_svg alone
+    # and needs no imaging library.
+    from PIL import Image
+
     out.mkdir(parents=True, exist_ok=True)
     wanted = [("icon-192.png", 192, 300, True), ("icon-512.png", 512, 300, True),
               ("icon-maskable-512.png", 512, 240, False), ("apple-touch-icon.png", 180, 300, False)]
