@@ -84,6 +84,8 @@ public:
     // The name of a spoken prompt ("menu", "balon", ...) in the voice language: the English one
     // carries a "2" after it.
     std::string prompt(const std::string& nama) const;
+    // A screen's own voice channel: the music ducks under it too, as long as the channel lives.
+    void DuckUnder(const engine::Ref<engine::AudioSource>& voice);
     void stopSfx();
     void playNamaHuruf(const std::string& nama);
     void playNamaObjek(const std::string& nama);
@@ -124,6 +126,7 @@ private:
     float duckDb_ = 0;      // the music's level now, below its own
     float duckTarget_ = 0;  // where it is going
     bool duckDue_ = false;  // the frames of its way there are asked for
+    std::vector<engine::Ref<engine::AudioSource>> screenVoices_;
 
     engine::Ref<engine::AudioSource> musicSource;
     engine::Ref<engine::AudioSource> buttonFx, terpasangFx, bintangFx, menuFx, pilihPermainanFx, menjodohkanFx,

@@ -136,6 +136,10 @@ void Root::Update() {
     DuckMusic(engine::Time::unscaledDeltaTime());
 }
 
+void Root::DuckUnder(const engine::Ref<engine::AudioSource>& voice) {
+    if (voice && std::find(screenVoices_.begin(), screenVoices_.end(), voice) == screenVoices_.end()) screenVoices_.push_back(voice);
+}
+
 void Root::DuckMusic(float seconds) {
     if (!musicSource) return;
     bool speaking = false;
@@ -143,6 +147,8 @@ void Root::DuckMusic(float seconds) {
                           &pujian2Fx, &pujian3Fx, &pujian4Fx, &pujianE1Fx, &pujianE2Fx, &pujianE3Fx, &pujianE4Fx,
                           &namaObjekFx, &namaHurufFx})
         speaking = speaking || (*channel && (*channel)->isPlaying());
+    std::erase_if(screenVoices_, [](const engine::Ref<engine::AudioSource>& voice) { return !voice; });
+    for (const auto& voice : screenVoices_) speaking = speaking || voice->isPlaying();
     duckTarget_ = speaking ? kDuckDb : 0.0f;
     const float step = -kDuckDb * seconds / (speaking ? kDuckDownSeconds : kDuckUpSeconds);
     duckDb_ = duckDb_ > duckTarget_ ? std::max(duckTarget_, duckDb_ - step) : std::min(duckTarget_, duckDb_ + step);

@@ -54,6 +54,7 @@ void SukuKataGameController::Start() {
     if (Root* root = Root::instance()) {
         root->RequestBannerAd();
         root->stopSfx();
+        root->DuckUnder(voice);
     } else {
         screen_.Warn("no application object is live; the game plays without its sounds");
     }

@@ -106,4 +106,28 @@ TEST_F(MusicDuck, TheWayBackUpAsksForItsFrames) {
     EXPECT_FLOAT_EQ(music().volume, 1);
 }
 
+// A screen that speaks on a channel of its own (the syllable game's words) joins the ducking.
+TEST_F(MusicDuck, AScreensOwnVoiceChannelLowersTheMusicToo) {
+    Open("Menu");
+    root().stopSfx();
+    platform.Seconds(1);
+    auto& speaker = GameObject::Create("ScreenVoice");
+    auto& voice = speaker.AddComponent<AudioSource>();
+    auto line = std::make_shared<AudioClip>();
+    line->name = "line";
+    line->sampleRate = kRate;
+    line->samples.assign(kRate, 0.0f);
+    voice.clip = line;
+    root().DuckUnder(Ref<AudioSource>(&voice));
+    voice.Play();
+    platform.Seconds(0.2f);
+    EXPECT_NEAR(20 * std::log10(music().volume), -9, 0.5) << "down under the screen's line";
+    voice.Stop();
+    platform.Seconds(0.4f);
+    EXPECT_FLOAT_EQ(music().volume, 1);
+    Destroy(speaker);
+    platform.Seconds(0.1f);
+    EXPECT_FLOAT_EQ(music().volume, 1) << "a channel gone is forgotten";
+}
+
 }  // namespace
