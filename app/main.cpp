@@ -82,6 +82,11 @@ std::string DefaultDataDir() {
 
 // --export and --import: the backup from the command line, where the one typing is the parent.
 int RunBackup(const engine::LaunchOptions& options, engine::Preferences& prefs) {
+    // An empty backup, or an import dropped by the read that comes back, would both look done.
+    if (prefs.readFailed()) {
+        std::cerr << "abjad: the saved progress cannot be read just now; nothing done\n";
+        return 2;
+    }
     if (!options.exportBackup.empty()) {
         std::string why;
         if (!engine::WriteFileAtomically(options.exportBackup, parents::ExportBackup(prefs), why)) {
@@ -105,8 +110,7 @@ int RunBackup(const engine::LaunchOptions& options, engine::Preferences& prefs) 
         std::cerr << "abjad: another copy of the app is using the data folder; nothing changed\n";
         return 2;
     }
-    parents::ApplyBackup(prefs, check.entries);
-    if (!prefs.Flush()) {
+    if (!parents::ApplyBackup(prefs, check.entries) || !prefs.Flush()) {
         std::cerr << "abjad: the imported progress could not be saved\n";
         return 2;
     }

@@ -258,8 +258,17 @@ void ParentCorner::Update() {
     CheckImport(bytes);
 }
 
+// While the saved progress cannot be read, a backup would hold nothing and an import would be
+// dropped by the read that comes back: neither is offered.
+bool ParentCorner::ProgressUnreadable() {
+    if (!engine::Engine::current().prefs().readFailed()) return false;
+    Say("Kemajuan tersimpan belum dapat dibaca; coba lagi nanti", "The saved progress cannot be read just now; try again later");
+    return true;
+}
+
 void ParentCorner::ExportBtn() {
     ClickSound();
+    if (ProgressUnreadable()) return;
     const auto& hooks = engine::Engine::current().appHooks();
     if (hooks.offerFile) {
         hooks.offerFile("abjad-backup.txt", parents::ExportBackup(engine::Engine::current().prefs()));
@@ -279,6 +288,7 @@ void ParentCorner::ExportBtn() {
 
 void ParentCorner::ImportBtn() {
     ClickSound();
+    if (ProgressUnreadable()) return;
     const auto& hooks = engine::Engine::current().appHooks();
     if (hooks.pickFile) {
         const engine::Ref<ParentCorner> self(this);
@@ -333,12 +343,15 @@ void ParentCorner::ConfirmYes() {
         // Checked again: the file may have changed while the question was open.
         const parents::BackupCheck check = parents::ReadBackup(importText_);
         importText_.clear();
-        if (check.ok) {
-            parents::ApplyBackup(engine::Engine::current().prefs(), check.entries);
+        if (!check.ok) {
+            Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
+        } else if (ProgressUnreadable()) {
+            // Said already.
+        } else if (parents::ApplyBackup(engine::Engine::current().prefs(), check.entries)) {
             app::ApplyKeptSettings();
             Say("Cadangan dipulihkan", "Backup restored");
         } else {
-            Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
+            Say("Cadangan tidak dapat dipulihkan", "The backup could not be restored");
         }
     }
     Refresh();

@@ -89,6 +89,7 @@ private:
     void RefreshProfiles();
     void RefreshSettings();
     void Say(const std::string& indonesian, const std::string& english);
+    bool ProgressUnreadable();
     void Ask(Pending what, const std::string& indonesian, const std::string& english);
     void CheckImport(const std::string& bytes);
     int NewAnimal(int child) const;

@@ -256,7 +256,9 @@ bool Preferences::Write() {
         return false;
     }
     if (readFailed_) {
-        if (ReadAgain()) return true;
+        // Readable again: the child's progress is back and what was played meanwhile is dropped, so
+        // nothing was written this time.
+        if (ReadAgain()) return false;
         // Still unreadable: the file stays as it is; the next save moment tries again, backing off.
         backoff_ = backoff_ == 0 ? kFirstBackoff : std::min(kLongestBackoff, backoff_ * 2);
         retryAt_ = now_ + backoff_;

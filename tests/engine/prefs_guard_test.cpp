@@ -77,7 +77,9 @@ TEST(ReadErrors, AreNotDamageAndProgressComesBackWithTheNextGoodRead) {
             EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1) << "one warning, however often it tries";
 
             failuresLeft = 0;
+            p.SetInt("BestScoreBalonHuruf", 4);
             p.SaveIfDirty(1000);
+            EXPECT_EQ(Bytes(dir.file()), saved) << "the save moment that finds the file again writes nothing";
             EXPECT_FALSE(p.readFailed());
             EXPECT_EQ(p.problem(), Preferences::Problem::None);
             EXPECT_EQ(p.GetInt("BestScoreBalonHuruf"), 17) << "the child's progress is back";

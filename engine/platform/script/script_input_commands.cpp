@@ -50,17 +50,24 @@ std::optional<KeyCode> KeyNamed(const std::string& name) {
 // A tap that answers whether anything took the press: a UI handler, or the aimed-at object itself
 // when it is the front-most thing there (a game that tests its own presses), or a world object with
 // no UI over it. A fade, a cover or bare background swallows it: the reply is an error naming it.
-std::string CheckedTap(ScriptCall& c, Vector2 screen, const GameObject* target, const std::string& where) {
+std::string CheckedTap(ScriptCall& c, Vector2 screen, const GameObject* aimed, const std::string& where) {
+    // The press runs a frame, and the release another: what the press hit may be gone after either
+    // (a popped balloon), so the answer is made between them, from what is still alive.
+    const Ref<GameObject> target(const_cast<GameObject*>(aimed));
+    const bool worldTarget = aimed && !dynamic_cast<const RectTransform*>(&aimed->transform());
     c.input.Press(screen);
     const PointerEventData& pointer = EventSystem::current().pointer();
     const bool handled = pointer.pointerPress != nullptr;
     const GameObject* front = pointer.rawPointerPress.get();
+    const bool taken = handled ||
+                       (target && front && (front == target.get() || front->transform().IsChildOf(target->transform()))) ||
+                       (aimed && !front && worldTarget);
+    const std::string answer =
+        taken   ? "ok"
+        : front ? Error("the tap " + where + " was swallowed: " + Quoted(front->name) + " lies over it and takes no press")
+                : Error("the tap " + where + " was swallowed: nothing there takes a press");
     c.input.Release();
-    if (handled) return "ok";
-    if (target && front && (front == target || front->transform().IsChildOf(target->transform()))) return "ok";
-    if (target && !front && !dynamic_cast<const RectTransform*>(&target->transform())) return "ok";
-    if (front) return Error("the tap " + where + " was swallowed: " + Quoted(front->name) + " lies over it and takes no press");
-    return Error("the tap " + where + " was swallowed: nothing there takes a press");
+    return answer;
 }
 
 std::string SecondsOutOfRange(const ScriptCall& c) {

@@ -14,7 +14,12 @@ Module.preRun.push(function () {
     navigator.locks.request("abjad-data", function () {
       // What the saving tab wrote last comes from IndexedDB before this tab writes anything.
       FS.syncfs(true, function (err) {
-        if (err) console.warn("abjad: saved data could not be read: " + err);
+        if (err) {
+          // Saving from this tab's older copy would write over what the other tab saved: it stays
+          // a tab that plays without saving.
+          console.warn("abjad: saved data could not be read: " + err + "; this tab still plays without saving");
+          return;
+        }
         Module.abjadSecondTab = false;
         if (Module.calledRun) Module._abjad_web_take_over();
       });
