@@ -2,6 +2,7 @@
 #include "parents/backup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <sstream>
@@ -55,7 +56,9 @@ std::optional<Rule> ShapeRule(const std::string& key) {
 std::optional<Rule> ChildRule(const std::string& key) {
     if (StartsWith(key, "Shape-")) return ShapeRule(key);
     if (key == "Game Initialized") return Rule{Kind::Number, 0, kBig};
-    if (StartsWith(key, "BestScore") && key.size() > 9) return Rule{Kind::Number, 0, kBig};
+    if (StartsWith(key, "BestScore") && key.size() > 9 && key.size() <= 40 &&
+        std::all_of(key.begin() + 9, key.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return Rule{Kind::Number, 0, kBig};
     if (key == "SukuKataStep") return Rule{Kind::Number, 0, 10000};
     if (key == "Setting-Music" || key == "Setting-Effects" || key == "Setting-Voice" || key == "Setting-AllLetters")
         return Rule{Kind::Number, 0, 1};
@@ -63,7 +66,8 @@ std::optional<Rule> ChildRule(const std::string& key) {
     if (key == "Setting-DailyMinutes") return Rule{Kind::Limit, 0, 60};
     if (StartsWith(key, "Played-") && AllDigits(key.substr(7)) && key.size() == 15) return Rule{Kind::Number, 0, 86400};
     if (key == "PlayedLastDay" || key == "RestLiftedDay") return Rule{Kind::Number, 0, 99991231};
-    if (StartsWith(key, "Retries-") && AllDigits(key.substr(8))) return Rule{Kind::Number, 0, kBig};
+    if (StartsWith(key, "Retries-") && AllDigits(key.substr(8)) && key.size() <= 10 && std::stoi(key.substr(8)) < 52)
+        return Rule{Kind::Number, 0, kBig};
     return std::nullopt;
 }
 
@@ -200,13 +204,25 @@ BackupCheck ReadBackup(const std::string& text) {
     return check;
 }
 
+namespace {
+// The replaced keys go and the batch comes as one change: when the store refuses the batch (its
+// limits), the keys are put back, so a refused import leaves every child's progress as it was.
+bool Replace(engine::Preferences& prefs, const std::vector<std::string>& replaced, const engine::Preferences::Batch& batch) {
+    engine::Preferences::Batch before;
+    for (const auto& key : replaced) before.emplace_back(key, prefs.values().at(key));
+    for (const auto& key : replaced) prefs.DeleteKey(key);
+    if (prefs.SaveBatch(batch)) return true;
+    prefs.SaveBatch(before);
+    return false;
+}
+}  // namespace
+
 bool ApplyBackup(engine::Preferences& prefs, const engine::Preferences::Batch& entries) {
     // Keys a backup does not carry stay as they are, and so does the consent unless the file has one.
     std::vector<std::string> replaced;
     for (const auto& [key, value] : prefs.values())
         if (KnownKey(key) && key != "GDPR") replaced.push_back(key);
-    for (const auto& key : replaced) prefs.DeleteKey(key);
-    return prefs.SaveBatch(entries);
+    return Replace(prefs, replaced, entries);
 }
 
 bool ApplyBackupChild(engine::Preferences& prefs, const engine::Preferences::Batch& entries, int child) {
@@ -214,14 +230,15 @@ bool ApplyBackupChild(engine::Preferences& prefs, const engine::Preferences::Bat
         auto owner = engine::profiles::Owner(key);
         return owner && owner->first == child;
     };
-    std::vector<std::string> replaced;
-    for (const auto& [key, value] : prefs.values())
-        if (KnownKey(key) && mine(key)) replaced.push_back(key);
-    for (const auto& key : replaced) prefs.DeleteKey(key);
     engine::Preferences::Batch batch;
     for (const auto& entry : entries)
         if (mine(entry.first)) batch.push_back(entry);
-    return prefs.SaveBatch(batch);
+    // A backup with nothing of this child would only erase it.
+    if (batch.empty()) return false;
+    std::vector<std::string> replaced;
+    for (const auto& [key, value] : prefs.values())
+        if (KnownKey(key) && mine(key)) replaced.push_back(key);
+    return Replace(prefs, replaced, batch);
 }
 
 }  // namespace parents

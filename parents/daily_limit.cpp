@@ -2,6 +2,7 @@
 #include "parents/daily_limit.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/child_settings.h"
 #include "core/root.h"
@@ -21,7 +22,26 @@ constexpr const char* kLiftedDay = "RestLiftedDay";
 
 namespace parents {
 
-int CountedDay(int today) { return std::max(today, engine::PlayerPrefs::GetInt(kLastDay, 0)); }
+namespace {
+// A YYYYMMDD day as a count of days, to tell how far apart two days are.
+long DayNumber(int day) {
+    using namespace std::chrono;
+    const year_month_day date{year{day / 10000}, month{static_cast<unsigned>(day / 100 % 100)}, std::chrono::day{static_cast<unsigned>(day % 100)}};
+    return date.ok() ? static_cast<long>(sys_days{date}.time_since_epoch().count()) : 0;
+}
+// How far ahead of the clock the last counted day may be and still be counted into.
+constexpr long kDaysAheadKept = 7;
+}  // namespace
+
+// A clock set back counts into the latest day already seen, so it gives no time again; a day far
+// ahead of the clock (a clock once set a year forward, then put right) is not kept, or the day
+// would never turn.
+int CountedDay(int today) {
+    const int last = engine::PlayerPrefs::GetInt(kLastDay, 0);
+    if (last <= today) return today;
+    const long ahead = DayNumber(last) - DayNumber(today);
+    return ahead > 0 && ahead <= kDaysAheadKept && DayNumber(today) > 0 ? last : today;
+}
 
 void AddPlayedSeconds(int seconds, int today) {
     if (seconds <= 0) return;

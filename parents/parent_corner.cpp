@@ -411,7 +411,12 @@ void ParentCorner::ConfirmChild() {
         Say("Cadangan ditolak, tidak ada yang diubah", "Backup refused, nothing changed");
         return;
     }
-    parents::ApplyBackupChild(engine::Engine::current().prefs(), check.entries, app::ActiveChild());
+    if (ProgressUnreadable()) return;
+    if (!parents::ApplyBackupChild(engine::Engine::current().prefs(), check.entries, app::ActiveChild())) {
+        Say("Cadangan ini tidak berisi kemajuan anak ini; tidak ada yang diubah",
+            "This backup holds nothing for this child; nothing changed");
+        return;
+    }
     app::ApplyKeptSettings();
     Say("Kemajuan anak ini dipulihkan", "This child's progress restored");
     Refresh();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/debug.h"
 #include "engine/core/player_prefs.h"
 #include "parents/backup.h"
 
@@ -60,6 +61,24 @@ TEST(Backup, OneChildCanBeTakenFromTheBackupAlone) {
     EXPECT_EQ(target.GetInt("Child2.Setting-DailyMinutes"), 20);
     EXPECT_EQ(target.GetInt("Profile1-Animal"), 3) << "the profiles are the device's";
     EXPECT_FALSE(target.HasKey("BestScoreBalonHuruf"));
+}
+
+// What the store refuses (its limits) leaves it as it was: nothing is deleted to make room first.
+// And a backup with nothing of the chosen child does not erase that child.
+TEST(Backup, AReplaceTheStoreRefusesOrThatHoldsNothingOfTheChildChangesNothing) {
+    Preferences store = Played();
+    const auto before = store.values();
+    Debug::SetEcho(false);
+    const Preferences::Batch tooLong = {{"BestScore" + std::string(1100, 'x'), Preferences::Value{1}}};
+    EXPECT_FALSE(parents::ApplyBackup(store, tooLong));
+    EXPECT_EQ(store.values(), before);
+    const Preferences::Batch onlyChild2 = {{"Child2.Shape-huruf1-Stars", Preferences::Value{2}}};
+    EXPECT_FALSE(parents::ApplyBackupChild(store, onlyChild2, 0));
+    EXPECT_EQ(store.values(), before);
+    // The reader takes only keys the store can hold: a game's name after "BestScore", a letter's retries.
+    EXPECT_TRUE(parents::ReadBackup("abjad-backup 1\nBestScoreSukuKata=1\nRetries-51=1\nend=2\n").ok);
+    EXPECT_FALSE(parents::ReadBackup("abjad-backup 1\nBestScore" + std::string(50, 'x') + "=1\nend=1\n").ok);
+    EXPECT_FALSE(parents::ReadBackup("abjad-backup 1\nRetries-60=1\nend=1\n").ok);
 }
 
 TEST(Backup, ADamagedOrForeignFileIsRefusedWhole) {

@@ -80,6 +80,18 @@ TEST_F(LimitPlay, TheRestComesAfterTheLetterInHandAndGoesAtMidnight) {
     EXPECT_FALSE(Shown("RestScreen"));
 }
 
+// A clock once set a year ahead and put right again: that far day is not counted into for ever.
+TEST_F(LimitPlay, ADayFarAheadOfTheClockIsNotKept) {
+    engine.prefs().SetInt("PlayedLastDay", 20280105);
+    engine.prefs().SetInt("Played-20280105", 600);
+    Boot(scenes::kMenulisHurufBesar);
+    platform.Seconds(30);
+    Boot(scenes::kMenu);
+    platform.Frames(2);
+    EXPECT_FALSE(limit().resting());
+    EXPECT_NEAR(Played(*day), 30, 1);
+}
+
 TEST_F(LimitPlay, LeavingTheGameAtTheLimitRestsAtOnceAndAParentLiftsItThroughTheGate) {
     engine.prefs().SetInt("Played-20270105", 600);
     Boot(scenes::kMenulisHurufBesar);
