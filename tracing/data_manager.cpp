@@ -22,6 +22,10 @@ std::string DataManager::GetLockedStrKey(int ID) { return ShapeKey(ID) + "-isLoc
 std::string DataManager::GetStarsStrKey(int ID) { return ShapeKey(ID) + "-Stars"; }
 std::string DataManager::GetMemoryStarsStrKey(int ID) { return ShapeKey(ID) + "-Memory-Stars"; }
 
+bool DataManager::IsMemoryLevelOpen(int ID) {
+    return GetShapeStars(ID) == StarsNumber::THREE || engine::PlayerPrefs::HasKey(GetMemoryStarsStrKey(ID));
+}
+
 void DataManager::SaveMemoryStars(int ID, StarsNumber stars) {
     engine::PlayerPrefs::SetInt(GetMemoryStarsStrKey(ID), CommonUtil::ShapeStarsNumberEnumToIntNumber(stars));
     engine::PlayerPrefs::Save();

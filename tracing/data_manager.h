@@ -36,6 +36,9 @@ public:
     static void SaveMemoryStars(int ID, StarsNumber stars);
     static StarsNumber GetMemoryStars(int ID);
     static std::string GetMemoryStarsStrKey(int ID);
+    // Writing from memory opens with three stars on the letter, and stays open once played, even
+    // after a slower trace brought the letter's own stars down.
+    static bool IsMemoryLevelOpen(int ID);
 
     static std::string GetPathStrKey(int shapeID, int from, int to);
     static std::string GetLockedStrKey(int ID);

@@ -164,6 +164,8 @@ void GameManager::DisableGameManager() {
 
 void GameManager::CreateShape() {
     ForgetTries();
+    // The last letter's prompt, still waiting, would speak over this one's name.
+    StopCoroutine("SayMemoryPrompt");
     memory_ = false;
     ClearScreen();
     DestroyLetter();
@@ -180,7 +182,7 @@ void GameManager::CreateShape() {
         engine::Debug::LogWarning("GameManager: letter '" + letter.name + "' has no Shape");
         return;
     }
-    memory_ = ShapesManager::Shape::memoryLevel() && DataManager::GetShapeStars(SelectedID()) == StarsNumber::THREE;
+    memory_ = ShapesManager::Shape::memoryLevel() && DataManager::IsMemoryLevelOpen(SelectedID());
     ShapesManager::Shape::memoryLevel() = memory_;
     if (memory_) ShowFromMemory();
     Spell();
@@ -283,17 +285,15 @@ void GameManager::Update() {
         // has drained.
         const bool waiting = path && pathFillImage && pathFillImage->fillAmount() > 0 && traced_;
         if (waiting) {
-            lifted_ = path;
-            liftedAt_ = engine::Time::time();
-            liftedFront_ = front_;
-            liftRejects_ = true;
+            WaitForFinger(true);
         } else {
             shape->Invoke("EnableTracingHand", 1);
         }
         ResetPath();
     }
 
-    if (lifted_ && !path && engine::Time::time() - liftedAt_ >= kResumeSeconds) {
+    // Held while the reset question is open: the time there is not the child's.
+    if (isRunning && lifted_ && !path && engine::Time::time() - liftedAt_ >= kResumeSeconds) {
         lifted_ = nullptr;
         if (liftRejects_) Reject(Rejection::Lifted);
     }
@@ -316,16 +316,20 @@ void GameManager::FillAt(engine::Vector3 world) {
             case Path::FillMethod::Point: PointFill(); break;
         }
     } else {
-        // Left the corridor: the paint drains; the finger may lift and come back to its front.
-        if (pathFillImage && pathFillImage->fillAmount() > 0) {
-            lifted_ = path;
-            liftedAt_ = engine::Time::time();
-            liftedFront_ = front_;
-            liftRejects_ = false;  // already told
-        }
+        // Left the corridor: the paint drains; the finger may lift and come back to its front
+        // (it is told now, not when the drain ends). Going on into the next stroke needs a lift too.
+        if (pathFillImage && pathFillImage->fillAmount() > 0) WaitForFinger(false);
+        carry_ = false;
         ResetPath();
         Reject(Rejection::LeftCorridor);
     }
+}
+
+void GameManager::WaitForFinger(bool rejectsWhenDrained) {
+    lifted_ = path;
+    liftedAt_ = engine::Time::time();
+    liftedFront_ = front_;
+    liftRejects_ = rejectsWhenDrained;
 }
 
 std::vector<engine::Vector3> GameManager::TrailSamples(bool pressed) const {

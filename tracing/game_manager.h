@@ -146,6 +146,9 @@ private:
     // A press on the current stroke's paint, still draining after a lift, near its front: the
     // stroke is held again and goes on from there.
     bool ResumeAt(engine::Vector3 world);
+    // The current stroke's paint drains and waits for the finger to come back to its front; a try
+    // not taken when it has drained, unless already told.
+    void WaitForFinger(bool rejectsWhenDrained);
     // How far along `stroke` (world units, as its fill counts) the finger at `world` is, and
     // whether it lies in the stroke's own band (an arc's distance from its centre); `length`, when
     // asked, how far along it is done.

@@ -26,7 +26,7 @@ void GameManager::ShowFromMemory() {
     for (StrokeBody* body : engine::FindObjectsOfType<StrokeBody>())
         if (auto* circle = body->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(circle);
     for (auto& stroke : shape->paths)
-        if (engine::Transform* start = stroke->transform().Find("Start"))
+        if (engine::Transform* start = stroke ? stroke->transform().Find("Start") : nullptr)
             if (auto* ring = start->gameObject().GetComponent<engine::CircleCollider2D>()) circles.push_back(ring);
     for (engine::CircleCollider2D* circle : circles) circle->radius *= kMemoryWidening;
     geometry_ = {};
@@ -35,7 +35,7 @@ void GameManager::ShowFromMemory() {
 void GameManager::HideMarkers() {
     if (!shape) return;
     for (std::size_t i = 0; i < shape->paths.size(); ++i) {
-        engine::Transform* numbers = shape->paths[i]->transform().Find("Numbers");
+        engine::Transform* numbers = shape->paths[i] ? shape->paths[i]->transform().Find("Numbers") : nullptr;
         if (!numbers) continue;
         for (const auto& marker : numbers->gameObject().children())
             if (i != 0 || marker->name != "StartRing") marker->SetActive(false);

@@ -242,7 +242,7 @@ void ShapesTable::SetUpMemoryLevel(TableShape& tableShape, int ID) {
     GameObject& card = tableShape.gameObject();
     GameObject* row = ChildNamed(card, "MemoryStars");
     const bool open = !DataManager::IsShapeLocked(ID) || ID == 0;
-    if (!open || DataManager::GetShapeStars(ID) != StarsNumber::THREE || !memoryBadgeTemplate) {
+    if (!open || !DataManager::IsMemoryLevelOpen(ID) || !memoryBadgeTemplate) {
         Hide(row);
         return;
     }

@@ -42,7 +42,7 @@ void UIEvents::MemoryShapeEvent(TableShape* tableShape) {
     const int id = tableShape->ID;
     if (id < 0 || id >= static_cast<int>(catalogue->shapes.size())) return;
     // Only a letter traced with three stars is written from memory.
-    if (DataManager::GetShapeStars(id) != StarsNumber::THREE) return;
+    if (!DataManager::IsMemoryLevelOpen(id)) return;
     ShapesManager::Shape::selectedShapeID() = id;
     ShapesManager::Shape::memoryLevel() = true;
     StartCoroutine(SceneLoader::LoadSceneAsync(GameName));

@@ -42,6 +42,19 @@ TEST_F(Data, KeysOfBothSets) {
     EXPECT_EQ(DataManager::GetStarsStrKey(0), "Shape-huruf0-Stars");
 }
 
+// Writing from memory opens at three stars and stays open once played, also when a slower trace
+// later brings the letter's own stars down.
+TEST_F(Data, TheMemoryLevelStaysOpenOncePlayed) {
+    Set("huruf");
+    EXPECT_FALSE(DataManager::IsMemoryLevelOpen(0));
+    DataManager::SaveShapeStars(0, StarsNumber::THREE);
+    EXPECT_TRUE(DataManager::IsMemoryLevelOpen(0));
+    DataManager::SaveMemoryStars(0, StarsNumber::ONE);
+    DataManager::SaveShapeStars(0, StarsNumber::TWO);
+    EXPECT_TRUE(DataManager::IsMemoryLevelOpen(0));
+    EXPECT_FALSE(DataManager::IsMemoryLevelOpen(1));
+}
+
 TEST_F(Data, NothingStoredReadsLockedWithoutStarsAndWhite) {
     EXPECT_TRUE(DataManager::IsShapeLocked(0));
     EXPECT_EQ(DataManager::GetShapeStars(0), StarsNumber::ZERO);
