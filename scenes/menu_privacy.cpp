@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scenes/gate_panel.h"
 #include "scenes/kit.h"
 
 using engine::GameObject;
@@ -25,13 +26,6 @@ constexpr Vector2 kBody{0, 25}, kBodySize{1260, 430};
 constexpr int kBodyFont = 36;
 constexpr Vector2 kClose{-20, -20}, kCloseSize{180, 180};
 constexpr Vector2 kWeb{0, 140}, kWebSize{520, 170};
-// The gate: the question, the typed answer, and the keypad in two rows of five.
-constexpr Vector2 kGateSize{1300, 860};
-// Wide enough for the longest sum in words ("tiga puluh delapan tambah empat puluh delapan").
-constexpr Vector2 kQuestion{0, -120}, kQuestionSize{1200, 150};
-constexpr Vector2 kAnswer{0, -240}, kAnswerSize{400, 110};
-constexpr float kKeyPitch = 210, kKeysTopY = 0, kKeyRowPitch = 210;
-constexpr Vector2 kKeySize{180, 180};
 
 }  // namespace
 
@@ -55,23 +49,14 @@ void BuildPrivacyPage(GameObject& dialogs, M& menu) {
     menu.PrivacyPage = page;
 
     // Over the page: only a grown-up gets past it to the web.
-    auto [gate, gateBox] = kit::Panel("ParentalGate", dialogs, kGateSize, true);
-    auto& gateSwitch = gate.AddComponent<ParentalGate>();
-    gateSwitch.question = kit::Label(kit::Ui("Question", gateBox, kit::kTop, kQuestion, kQuestionSize), "", 52);
-    gateSwitch.answer = kit::Label(kit::Ui("Answer", gateBox, kit::kTop, kAnswer, kAnswerSize), "", 84, kit::kBlue);
-    for (int digit = 0; digit <= 9; ++digit) {
-        const int column = (digit + 9) % 10 % 5;  // 1 2 3 4 5 / 6 7 8 9 0
-        const int row = (digit + 9) % 10 / 5;
-        auto& key = kit::TileButton("GateDigit" + std::to_string(digit), gateBox, kit::kBlue, kit::kCentre,
-                                    {(column - 2) * kKeyPitch, kKeysTopY - row * kKeyRowPitch}, kKeySize,
-                                    kit::Call(menu, &M::GateDigit, digit));
-        kit::LabelIn(key.gameObject(), "Label", std::to_string(digit), 84, kit::kWhite);
-        gateSwitch.keys[static_cast<std::size_t>(digit)] = key.gameObject();
-    }
-    kit::PictureButton("GateCloseBtn", gateBox, "ui/btn_close.svg", kit::kTopRight, kClose, kCloseSize,
-                       kit::Call(menu, &M::GateCloseBtn));
+    const engine::Ref<M> menuRef(menu);
+    auto& gateSwitch = gate_panel::Build(
+        dialogs,
+        [menuRef](int digit) {
+            if (menuRef) menuRef->GateDigit(digit);
+        },
+        kit::Call(menu, &M::GateCloseBtn));
     menu.Gate = gateSwitch;
-    gate.SetActive(false);
     page.SetActive(false);
 }
 
