@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/back_layer.h"
 #include "core/root.h"
-#include "engine/core/input.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -66,8 +66,10 @@ void SukuKataGameController::Start() {
 }
 
 void SukuKataGameController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Leave();
-    if (Root* root = Root::instance()) root->AndroidBackPress(Root::kBackToGameSelection);
+    if (Root* root = Root::instance(); root && app::ScreenBackKeyDown()) {
+        Leave();
+        root->GoBack(Root::kBackToGameSelection);
+    }
 
     const float share = 1 - std::pow(1 - kFlightShare, engine::Time::deltaTime() * 60);
     for (int i = 0; i < kTiles && i < static_cast<int>(tiles.size()); ++i) {
