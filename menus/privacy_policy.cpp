@@ -27,15 +27,15 @@ std::string PrivacyTitle(int noBahasa) { return English(noBahasa) ? "Privacy Pol
 std::string PrivacyBody(int noBahasa) {
     if (English(noBahasa))
         return "This app sends no data away from this device.\n"
-               "It asks for no names, photos or places, and has no accounts.\n"
-               "Progress (stars, best scores, stroke colours) is kept only on\n"
-               "this device.\n"
+               "No photos, places or accounts; a child's first name is optional.\n"
+               "Progress (stars, scores, play time, a backup a parent makes) is\n"
+               "kept only on this device.\n"
                "This version shows no ads and carries no trackers.\n" +
                DeletionAdvice(noBahasa, WhereItRuns()) + StorageLine(noBahasa);
     return "Aplikasi ini tidak mengirim data apa pun keluar dari perangkat ini.\n"
-           "Tidak ada nama, foto, lokasi, atau akun yang diminta.\n"
-           "Kemajuan belajar (bintang, skor terbaik, warna tulisan) hanya\n"
-           "disimpan di perangkat ini.\n"
+           "Tanpa foto, lokasi, atau akun; nama depan anak boleh diisi.\n"
+           "Kemajuan belajar (bintang, skor, waktu bermain, cadangan dari\n"
+           "orang tua) hanya disimpan di perangkat ini.\n"
            "Versi ini tidak menampilkan iklan dan tidak memuat pelacak.\n" +
            DeletionAdvice(noBahasa, WhereItRuns()) + StorageLine(noBahasa);
 }

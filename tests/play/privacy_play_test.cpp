@@ -28,7 +28,7 @@ TEST_F(PrivacyPlay, ThePrivacyButtonShowsThePolicyOfflineInTheVoiceLanguage) {
     ASSERT_TRUE(Shown("PrivacyPage"));
     EXPECT_EQ(TextOf("PrivacyTitle"), "Kebijakan Privasi");
     const std::string body = TextOf("PrivacyBody");
-    for (const char* part : {"tidak mengirim data", "hanya\ndisimpan di perangkat ini", "tidak menampilkan iklan",
+    for (const char* part : {"tidak mengirim data", "hanya disimpan di perangkat ini", "tidak menampilkan iklan",
                              "tidak memuat pelacak", "Untuk menghapus data"})
         EXPECT_NE(body.find(part), std::string::npos) << part;
     EXPECT_FALSE(Shown("PrivacyWebBtn")) << "no address is set, so there is no way on to the web";
