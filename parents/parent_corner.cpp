@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/profile_keys.h"
 #include "engine/core/safe_file.h"
 #include "engine/render/asset_provider.h"
 #include "parents/backup.h"
@@ -328,16 +329,34 @@ void ParentCorner::ResetBtn() {
         "Remove this child's progress?\n" + count + " stars, " + games + " best scores, colours and open letters");
 }
 
+namespace {
+// The active child's play-time records, under the names the store keeps them by.
+engine::Preferences::Batch PlayTimeOfActiveChild() {
+    engine::Preferences::Batch kept;
+    const int child = app::ActiveChild();
+    for (const auto& [key, value] : engine::Engine::current().prefs().values()) {
+        const auto owner = engine::profiles::Owner(key);
+        if (!owner || owner->first != child) continue;
+        const std::string& own = owner->second;
+        if (own.rfind("Played-", 0) == 0 || own == "PlayedLastDay" || own == "RestLiftedDay") kept.emplace_back(key, value);
+    }
+    return kept;
+}
+}  // namespace
+
 void ParentCorner::ConfirmYes() {
     ClickSound();
     Show(ConfirmBox, false);
     const Pending what = pending_;
     pending_ = Pending::None;
     if (what == Pending::Reset) {
-        // The settings are the parent's and stay; everything the child earned goes.
+        // The settings are the parent's and stay, and so does the day's play time (the limit's, not
+        // the child's); everything the child earned goes.
         const app::ChildSettings kept = app::LoadChildSettings();
+        const engine::Preferences::Batch playTime = PlayTimeOfActiveChild();
         engine::PlayerPrefs::DeleteAll();
         app::SaveChildSettings(kept);
+        engine::Engine::current().prefs().SaveBatch(playTime);
         Say("Kemajuan dihapus", "Progress removed");
     } else if (what == Pending::Import) {
         // Checked again: the file may have changed while the question was open.

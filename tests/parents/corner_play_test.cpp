@@ -209,6 +209,7 @@ TEST_F(CornerPlay, ResetRemovesOneChildsProgressOnlyAfterTheConfirmation) {
     engine.prefs().SetInt("Shape-huruf0-Stars", 3);
     engine.prefs().SetInt("BestScoreMenjodohkan", 9);
     engine.prefs().SetInt("Setting-Music", 0);
+    engine.prefs().SetInt("Played-20270105", 300);
     engine.prefs().SetInt("Child2.Shape-huruf0-Stars", 2);
     Open("Menu");
     ASSERT_TRUE(OpenCorner());
@@ -224,6 +225,7 @@ TEST_F(CornerPlay, ResetRemovesOneChildsProgressOnlyAfterTheConfirmation) {
     EXPECT_FALSE(engine.prefs().HasKey("Shape-huruf0-Stars"));
     EXPECT_FALSE(engine.prefs().HasKey("BestScoreMenjodohkan"));
     EXPECT_EQ(engine.prefs().GetInt("Setting-Music", 1), 0) << "the parent's settings stay";
+    EXPECT_EQ(engine.prefs().GetInt("Played-20270105"), 300) << "and so does the day's play time";
     EXPECT_EQ(engine.prefs().GetInt("Child2.Shape-huruf0-Stars"), 2);
     EXPECT_EQ(engine.prefs().GetInt("GDPR"), 123);
 }
