@@ -13,6 +13,11 @@ web=$root/engine/platform/web
 # Debian's python, where its fontTools lives.
 python=/usr/bin/python3
 
+# Only a folder of ours is emptied: a built site (it has index.html) or an empty one.
+if [ -n "$(ls -A "$out")" ] && [ ! -f "$out/index.html" ]; then
+  echo "make_site: $out holds other files; refusing to empty it" >&2
+  exit 2
+fi
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
