@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "core/child_settings.h"
@@ -200,6 +201,13 @@ BackupCheck ReadBackup(const std::string& text) {
         }
     }
     if (!ended) return refuse("the file is cut off (no end line)");
+    // The active child must be one the file makes: else play would go to a child nobody can choose.
+    for (const auto& [key, value] : check.entries)
+        if (key == engine::profiles::kActiveKey) {
+            const int child = std::get<int>(value);
+            if (child > 0 && !seen["Profile" + std::to_string(child) + "-Animal"])
+                return refuse("the active child " + std::to_string(child + 1) + " has no animal in the file");
+        }
     check.ok = true;
     return check;
 }

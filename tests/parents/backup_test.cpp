@@ -79,6 +79,9 @@ TEST(Backup, AReplaceTheStoreRefusesOrThatHoldsNothingOfTheChildChangesNothing) 
     EXPECT_TRUE(parents::ReadBackup("abjad-backup 1\nBestScoreSukuKata=1\nRetries-51=1\nend=2\n").ok);
     EXPECT_FALSE(parents::ReadBackup("abjad-backup 1\nBestScore" + std::string(50, 'x') + "=1\nend=1\n").ok);
     EXPECT_FALSE(parents::ReadBackup("abjad-backup 1\nRetries-60=1\nend=1\n").ok);
+    // Nor a child made active that the file does not make.
+    EXPECT_FALSE(parents::ReadBackup("abjad-backup 1\nActiveProfile=3\nend=1\n").ok);
+    EXPECT_TRUE(parents::ReadBackup("abjad-backup 1\nActiveProfile=3\nProfile3-Animal=2\nend=2\n").ok);
 }
 
 TEST(Backup, ADamagedOrForeignFileIsRefusedWhole) {
