@@ -361,19 +361,26 @@ float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
     return 2 * way * std::min(kMostStretch, radius / std::max(from, 1e-6f));
 }
 
-float GameManager::Advance(float reached, float lead, float travel, float raw) {
+float GameManager::Advance(float reached, float lead, float travel, float raw, float way) {
     const float limit = firstSample_ ? lead : front_ + travel;
     const float was = front_;
     front_ = std::max(0.0f, std::min(reached, limit));
     // How far the finger went on in order: a letter drawn a width off its guide is still followed
     // whole. A grab behind the start counts from at most a width (half a short stroke) before it.
+    // Off an arc's line its angle turns less than the finger goes: while it goes on, its own way
+    // counts, up to twice the turn.
     if (firstSample_) {
         const StrokeGeometry& g = Geometry();
         const float start = g.endAlong - g.length;
         followedOn_ = path.get();
-        followedFrom_ = followedTo_ = std::max(raw, start - std::min(g.width, 0.5f * g.length));
+        followedTo_ = std::max(raw, start - std::min(g.width, 0.5f * g.length));
+        followed_ = 0;
     } else {
-        followedTo_ = std::max(followedTo_, std::min(raw, followedTo_ + travel));
+        const float gain = std::min(raw, followedTo_ + travel) - followedTo_;
+        if (gain > 0) {
+            followedTo_ += gain;
+            followed_ += std::max(gain, std::min(way, 2 * gain));
+        }
     }
     if (firstSample_) traced_ = false;
     else if (front_ > was) traced_ = true;
@@ -471,7 +478,7 @@ void GameManager::RadialFill() {
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
         const float traced = radius > 1e-6f
                                  ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius),
-                                           arc_.turned / 57.29578f * radius) /
+                                           arc_.turned / 57.29578f * radius, engine::Vector2::Distance(sample_, lastSample_)) /
                                        radius * 57.29578f
                                  : reached;
         fillAmount = traced / 360;
@@ -499,7 +506,7 @@ void GameManager::LinearFill() {
         reached = app::LinearReach(ends, clickPostion);
         clickPostion.x = ends.start.x + along.x * reached / length;
         clickPostion.y = ends.start.y + along.y * reached / length;
-        reached = Advance(reached, stroke.width, 2 * engine::Vector2::Distance(sample_, lastSample_), raw);
+        reached = Advance(reached, stroke.width, 2 * engine::Vector2::Distance(sample_, lastSample_), raw, 0);
     }
     // A stroke of no length is done the moment it is touched, as a dot is.
     fillAmount = length > 0 ? reached / length : 1.0f;
@@ -550,7 +557,7 @@ void GameManager::CheckPathComplete() {
 bool GameManager::FollowedToItsEnd() {
     if (path->fillMethod == Path::FillMethod::Point || followedOn_ != path.get()) return false;
     const StrokeGeometry& g = Geometry();
-    if (g.length <= 0 || followedTo_ - followedFrom_ < app::kFollowedShare * g.length) return false;
+    if (g.length <= 0 || followed_ < app::kFollowedShare * g.length) return false;
     return followedTo_ >= g.endAlong || engine::Vector2::Distance(sample_, g.end) <= g.corridor;
 }
 

@@ -135,7 +135,8 @@ private:
     // own way since the last step, a little stretched) ahead of the last step, so a press on the
     // end of a short stroke fills nothing.
     // `raw`: the finger's place along the stroke unclamped (behind its start, past its end).
-    float Advance(float reached, float lead, float travel, float raw);
+    // `way`: the finger's own way since the last step, where it may count for more than `raw` moved.
+    float Advance(float reached, float lead, float travel, float raw, float way);
     // Followed in order over most of its length from where it was grabbed, and within the
     // corridor's width of its end or past it: done, whatever the fill shows.
     bool FollowedToItsEnd();
@@ -192,9 +193,10 @@ private:
     engine::Vector3 lastSample_;  // the one before, on the same stroke
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step
     float front_ = 0;             // world units along the stroke that count as traced
-    // The finger's unclamped place along `followedOn_` at the grab, and how far on it went in order.
+    // On `followedOn_`: the furthest unclamped place the finger reached in order, and how much of
+    // the stroke that followed.
     const TracingPackage::Path* followedOn_ = nullptr;
-    float followedFrom_ = 0, followedTo_ = 0;
+    float followedTo_ = 0, followed_ = 0;
     app::ArcFollow arc_;          // radial: the finger followed round from the start
     bool memory_ = false;
     bool traced_ = false;         // the finger has moved the front since the grab

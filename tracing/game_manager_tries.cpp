@@ -89,7 +89,8 @@ bool GameManager::ResumeAt(engine::Vector3 world) {
     // Followed in order from here on, unless this stroke's own count from its grab goes on.
     if (followedOn_ != stroke) {
         followedOn_ = stroke;
-        followedFrom_ = followedTo_ = front_;
+        followedTo_ = front_;
+        followed_ = 0;
     }
     firstSample_ = false;
     traced_ = true;

@@ -34,6 +34,8 @@ line 5 6   33 51   7 51
 line 7 8   7 51   37 51
 arc  8 9   37 29   22   90 180 cw
 line 9 10  37 7   7 7
+letter D 40
+arc  1 2   7 72   21   90 180 cw
 )";
 
 struct Forgiving : TracingFixture, ::testing::Test {
@@ -176,6 +178,9 @@ TEST_F(Forgiving, AStrokeTracedAWidthBesideItsLineOrALittleShortIsDone) {
         {"c a width down", 1, {0, -1}, 1, true},
         {"c stopped 7.5 % short", 1, {0, 0}, 0.925f, true},
         {"c a width down and stopped a quarter short", 1, {0, -1}, 0.75f, false},
+        {"a bowl a width right", 3, {1, 0}, 1, true},
+        {"a bowl a width left", 3, {-1, 0}, 1, true},
+        {"a bowl a width right and stopped a third short", 3, {1, 0}, 0.67f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
