@@ -369,11 +369,13 @@ float GameManager::Advance(float reached, float lead, float travel, float raw, f
     // whole. A grab behind the start counts from at most a width (half a short stroke) before it.
     // Off an arc's line its angle turns less than the finger goes: while it goes on, its own way
     // counts, up to twice the turn.
-    if (firstSample_) {
-        const StrokeGeometry& g = Geometry();
-        const float start = g.endAlong - g.length;
+    // A finger still before the start that goes back before it has gone half a width on (coming
+    // round from the stroke before) is grabbed anew where it turns.
+    const StrokeGeometry& g = Geometry();
+    const float start = g.endAlong - g.length, earliest = start - std::min(g.width, 0.5f * g.length);
+    if (firstSample_ || (raw < followedTo_ && raw < start && followed_ < 0.5f * g.width)) {
         followedOn_ = path.get();
-        followedTo_ = std::max(raw, start - std::min(g.width, 0.5f * g.length));
+        followedTo_ = std::max(raw, earliest);
         followed_ = 0;
     } else {
         const float gain = std::min(raw, followedTo_ + travel) - followedTo_;
