@@ -85,6 +85,24 @@ std::vector<Vector2> Sideways(const std::vector<Vector2>& line, const std::funct
     return out;
 }
 
+// The first `share` of the line's length, its last point exactly there.
+std::vector<Vector2> Cut(const std::vector<Vector2>& line, float share) {
+    float length = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) length += Vector2::Distance(line[i - 1], line[i]);
+    float left = share * length;
+    std::vector<Vector2> out{line.front()};
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const float d = Vector2::Distance(line[i - 1], line[i]);
+        if (d >= left) {
+            if (d > 0) out.push_back(Vector2::Lerp(line[i - 1], line[i], left / d));
+            break;
+        }
+        out.push_back(line[i]);
+        left -= d;
+    }
+    return out;
+}
+
 bool Chains(const TracingPackage::Path& a, const TracingPackage::Path& b) {
     return a.GetComponent<app::StrokeLine>()->stroke.to == b.GetComponent<app::StrokeLine>()->stroke.from;
 }
@@ -311,10 +329,7 @@ int main() {
                               [share, pace](Run& run, int) {
                                   const float step = pace();
                                   return TraceInOrder(run, [&](const TracingPackage::Path& p, std::size_t) {
-                                      auto line = Centre(p, step);
-                                      line.resize(std::max<std::size_t>(
-                                          1, static_cast<std::size_t>(std::lround(line.size() * (1 - share)))));
-                                      return line;
+                                      return Cut(Centre(p, step), 1 - share);
                                   });
                               }});
     for (float share : {0.3f, 0.5f, 0.7f})
@@ -408,9 +423,7 @@ int main() {
     conditions.push_back({"80 % of each stroke", [pace](Run& run, int) {
                               const float step = pace();
                               return TraceEach(run, [&](const TracingPackage::Path& p, std::size_t) {
-                                  auto line = Centre(p, step);
-                                  line.resize(std::max<std::size_t>(1, line.size() * 8 / 10));
-                                  return line;
+                                  return Cut(Centre(p, step), 0.8f);
                               });
                           },
                           1, false});

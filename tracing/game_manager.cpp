@@ -35,6 +35,8 @@
 #include "tracing/shape.h"
 #include "tracing/shapes_manager.h"
 #include "tracing/stroke_body.h"
+#include "tracing/stroke_fill_setup.h"
+#include "tracing/stroke_line.h"
 #include "tracing/timer.h"
 #include "tracing/ui_events.h"
 #include "tracing/win_dialog.h"
@@ -363,10 +365,29 @@ float GameManager::ArcTravel(engine::Vector3 centre, float radius) const {
     return 2 * way * std::min(kMostStretch, radius / std::max(from, 1e-6f));
 }
 
-float GameManager::Advance(float reached, float lead, float travel) {
+float GameManager::Advance(float reached, float lead, float travel, float raw, float way) {
     const float limit = firstSample_ ? lead : front_ + travel;
     const float was = front_;
     front_ = std::max(0.0f, std::min(reached, limit));
+    // How far the finger went on in order: a letter drawn a width off its guide is still followed
+    // whole. A grab behind the start counts from at most a width (half a short stroke) before it.
+    // Off an arc's line its angle turns less than the finger goes: while it goes on, its own way
+    // counts, up to twice the turn.
+    // A finger still before the start that goes back before it has gone half a width on (coming
+    // round from the stroke before) is grabbed anew where it turns.
+    const StrokeGeometry& g = Geometry();
+    const float start = g.endAlong - g.length, earliest = start - std::min(g.width, 0.5f * g.length);
+    if (firstSample_ || (raw < followedTo_ && raw < start && followed_ < 0.5f * g.width)) {
+        followedOn_ = path.get();
+        followedTo_ = std::max(raw, earliest);
+        followed_ = 0;
+    } else {
+        const float gain = std::min(raw, followedTo_ + travel) - followedTo_;
+        if (gain > 0) {
+            followedTo_ += gain;
+            followed_ += std::max(gain, std::min(way, 2 * gain));
+        }
+    }
     if (firstSample_) traced_ = false;
     else if (front_ > was) traced_ = true;
     lastSample_ = sample_;
@@ -411,7 +432,17 @@ const GameManager::StrokeGeometry& GameManager::Geometry() {
         g.ends = app::LinearFillEnds(g.centre, theta, size.width, size.height, path->type == Path::ShapeType::Horizontal,
                                      path->flip);
         g.width = size.width;
+        g.endAlong = engine::Vector2::Distance(g.ends.start, g.ends.end) - 0.5f * g.width;
     }
+    if (const auto* line = path->GetComponent<app::StrokeLine>()) {
+        const std::vector<engine::Vector2> points = line->CentreLinePoints(48);
+        for (std::size_t i = 1; i < points.size(); ++i) g.length += engine::Vector2::Distance(points[i - 1], points[i]);
+        if (!points.empty()) g.end = {points.back().x, points.back().y, 0};
+        if (path->fillMethod == Path::FillMethod::Radial) g.endAlong = g.length;
+    }
+    if (const engine::Transform* start = stroke.Find("Start"))
+        if (const auto* ring = start->gameObject().GetComponent<engine::CircleCollider2D>())
+            g.corridor = 2 * ring->worldRadius();
     geometry_ = g;
     return geometry_;
 }
@@ -452,7 +483,8 @@ void GameManager::RadialFill() {
                               front_ * toDegrees, width * 0.5f * toDegrees);
         const float reached = engine::Mathf::Clamp(arc_.turned, 0, 360);
         const float traced = radius > 1e-6f
-                                 ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius)) /
+                                 ? Advance(reached / 57.29578f * radius, width * 0.5f, ArcTravel(centre, radius),
+                                           arc_.turned / 57.29578f * radius, engine::Vector2::Distance(sample_, lastSample_)) /
                                        radius * 57.29578f
                                  : reached;
         fillAmount = traced / 360;
@@ -476,10 +508,11 @@ void GameManager::LinearFill() {
     const float length = along.magnitude();
     float reached = 0;
     if (length > 0) {
+        const float raw = engine::Vector2::Dot({clickPostion.x - ends.start.x, clickPostion.y - ends.start.y}, along) / length;
         reached = app::LinearReach(ends, clickPostion);
         clickPostion.x = ends.start.x + along.x * reached / length;
         clickPostion.y = ends.start.y + along.y * reached / length;
-        reached = Advance(reached, stroke.width, 2 * engine::Vector2::Distance(sample_, lastSample_));
+        reached = Advance(reached, stroke.width, 2 * engine::Vector2::Distance(sample_, lastSample_), raw, 0);
     }
     // A stroke of no length is done the moment it is touched, as a dot is.
     fillAmount = length > 0 ? reached / length : 1.0f;
@@ -494,7 +527,7 @@ void GameManager::PointFill() {
 }
 
 void GameManager::CheckPathComplete() {
-    if (!path || fillAmount < path->completeOffset) return;
+    if (!path || (fillAmount < path->completeOffset && !FollowedToItsEnd())) return;
     EndHelp();
     rejectedStroke_ = -1;
     rejections_ = 0;
@@ -525,6 +558,13 @@ void GameManager::CheckPathComplete() {
             OnStartHitCollider(hit2d);
         }
     }
+}
+
+bool GameManager::FollowedToItsEnd() {
+    if (path->fillMethod == Path::FillMethod::Point || followedOn_ != path.get()) return false;
+    const StrokeGeometry& g = Geometry();
+    if (g.length <= 0 || followed_ < app::kFollowedShare * g.length) return false;
+    return followedTo_ >= g.endAlong || engine::Vector2::Distance(sample_, g.end) <= g.corridor;
 }
 
 bool GameManager::CheckShapeComplete() const {

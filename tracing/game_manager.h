@@ -134,7 +134,12 @@ private:
     // at most `lead` when the stroke was just grabbed, then no more than `travel` (the finger's
     // own way since the last step, a little stretched) ahead of the last step, so a press on the
     // end of a short stroke fills nothing.
-    float Advance(float reached, float lead, float travel);
+    // `raw`: the finger's place along the stroke unclamped (behind its start, past its end).
+    // `way`: the finger's own way since the last step, where it may count for more than `raw` moved.
+    float Advance(float reached, float lead, float travel, float raw, float way);
+    // Followed in order over most of its length from where it was grabbed, and within the
+    // corridor's width of its end or past it: done, whatever the fill shows.
+    bool FollowedToItsEnd();
     // The way since the last step for an arc about `centre`, as Advance takes it.
     float ArcTravel(engine::Vector3 centre, float radius) const;
     engine::RaycastHit2D RayTestAt(engine::Vector3 world) const;
@@ -178,6 +183,10 @@ private:
         float radius = 0, reach = 0;  // an arc's, and how far its corridor reaches from the centre line
         float width = 0;              // the stroke's width
         app::LineEnds ends;           // a line's
+        float length = 0;             // the centre line's, from start to end
+        float endAlong = 0;           // where the end lies in the units `Advance` reads
+        engine::Vector3 end;          // the centre line's end
+        float corridor = 0;           // the corridor's width (twice the start ring's radius)
     };
     const StrokeGeometry& Geometry();
     static float ArcBandInner(const StrokeGeometry& g);
@@ -187,6 +196,10 @@ private:
     engine::Vector3 lastSample_;  // the one before, on the same stroke
     bool firstSample_ = true;     // the stroke was grabbed since the last fill step
     float front_ = 0;             // world units along the stroke that count as traced
+    // On `followedOn_`: the furthest unclamped place the finger reached in order, and how much of
+    // the stroke that followed.
+    const TracingPackage::Path* followedOn_ = nullptr;
+    float followedTo_ = 0, followed_ = 0;
     app::ArcFollow arc_;          // radial: the finger followed round from the start
     bool memory_ = false;
     bool traced_ = false;         // the finger has moved the front since the grab

@@ -86,6 +86,12 @@ bool GameManager::ResumeAt(engine::Vector3 world) {
     const StrokeGeometry& g = Geometry();
     // What was traced before the lift counts again up to the finger.
     front_ = std::max(painted, std::min(along, liftedFront_));
+    // Followed in order from here on, unless this stroke's own count from its grab goes on.
+    if (followedOn_ != stroke) {
+        followedOn_ = stroke;
+        followedTo_ = front_;
+        followed_ = 0;
+    }
     firstSample_ = false;
     traced_ = true;
     sample_ = lastSample_ = world;

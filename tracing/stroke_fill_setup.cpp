@@ -11,10 +11,6 @@ namespace {
 using FillMethod = TracingPackage::Path::FillMethod;
 
 constexpr float kRadToDeg = 57.29578f;
-// A stroke counts as traced once the finger has followed this share of it (nine tenths, less what
-// the fill may lag behind a finger) and is within the corridor's reach of its end: a child who
-// stops a little short, or traces a little beside or inside the guide, is done.
-constexpr float kFollowedShare = 0.87f;
 // A stroke whose end lies under earlier paint is done this many stroke widths before that paint.
 constexpr float kFinishShort = 0.35f;
 // Start colliders, in stroke widths: as generous as the stroke allows, never tighter than kStartLeast.

@@ -8,6 +8,11 @@
 
 namespace app {
 
+// A stroke counts as traced once the finger has followed this share of it (nine tenths, less what
+// the fill may lag behind a finger) and is near its end: a child who stops a little short, or
+// traces a little beside or inside the guide, is done.
+inline constexpr float kFollowedShare = 0.87f;
+
 struct StrokeFillSetup {
     TracingPackage::Path::FillMethod method = TracingPackage::Path::FillMethod::Linear;
     engine::Vector2 position;  // the stroke object, canvas units in the letter's frame

@@ -34,6 +34,8 @@ line 5 6   33 51   7 51
 line 7 8   7 51   37 51
 arc  8 9   37 29   22   90 180 cw
 line 9 10  37 7   7 7
+letter D 40
+arc  1 2   7 72   21   90 180 cw
 )";
 
 struct Forgiving : TracingFixture, ::testing::Test {
@@ -150,6 +152,45 @@ TEST_F(Forgiving, AStrokeIsDoneAtNineTenthsAndNotBefore) {
         Press(way.front());
         for (Vector2 p : way) Move(p);
         EXPECT_EQ(stroke(0).completed, c.done) << c.letter << " to " << c.upTo;
+        Release();
+    }
+}
+
+// The whole stroke drawn a stroke width off its line, or stopped a little short, is done; what
+// counts is following it in order most of its way and ending near its end.
+TEST_F(Forgiving, AStrokeTracedAWidthBesideItsLineOrALittleShortIsDone) {
+    struct Case {
+        const char* name;
+        int letter;
+        Vector2 by;  // stroke widths the whole way is moved
+        float upTo;  // share of the line followed
+        bool done;
+    } cases[] = {
+        {"l a width left", 0, {-1, 0}, 1, true},
+        {"l a width right", 0, {1, 0}, 1, true},
+        {"l a width back before its start", 0, {0, 1}, 1, true},
+        {"l a width on past its end", 0, {0, -1}, 1, true},
+        {"l stopped 7.5 % short", 0, {0, 0}, 0.925f, true},
+        {"l a width back and stopped 15 % short", 0, {0, 1}, 0.85f, false},
+        {"c a width left", 1, {-1, 0}, 1, true},
+        {"c a width right", 1, {1, 0}, 1, true},
+        {"c a width up", 1, {0, 1}, 1, true},
+        {"c a width down", 1, {0, -1}, 1, true},
+        {"c stopped 7.5 % short", 1, {0, 0}, 0.925f, true},
+        {"c a width down and stopped a quarter short", 1, {0, -1}, 0.75f, false},
+        {"a bowl a width right", 3, {1, 0}, 1, true},
+        {"a bowl a width left", 3, {-1, 0}, 1, true},
+        {"a bowl a width right and stopped a third short", 3, {1, 0}, 0.67f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenLetter(c.letter);
+        std::vector<Vector2> way = Along(0, 80, 0, c.upTo);
+        for (Vector2& p : way) p = p + c.by * Width();
+        Press(way.front());
+        ASSERT_EQ(game().path.get(), &stroke(0)) << "grabbed at its start ring";
+        for (Vector2 p : way) Move(p);
+        EXPECT_EQ(stroke(0).completed, c.done);
         Release();
     }
 }
