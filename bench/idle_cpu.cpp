@@ -28,18 +28,8 @@ namespace {
 
 // -1 when the app would not stay up on that screen (not in this build, or it failed).
 double Measure(const std::string& app, const std::string& scene, const std::string& data, double seconds) {
-    std::vector<std::string> args = {app, "--scene", scene, "--data-dir", data, "--window", "1280x720"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, app.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
+    const pid_t pid = bench::SpawnQuiet({app, "--scene", scene, "--data-dir", data, "--window", "1280x720"});
+    if (pid < 0) return -1;
     std::this_thread::sleep_for(std::chrono::seconds(2));
     double before = bench::ProcessCpuSeconds(pid);
     auto start = std::chrono::steady_clock::now();

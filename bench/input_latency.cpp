@@ -163,24 +163,10 @@ void Print(const char* who, Figures f) {
     std::printf("), CPU %.1f %% of a core\n", f.cpu);
 }
 
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
 
 Figures Run(Connection& d, const std::vector<std::string>& args, const std::vector<Stroke>& strokes, unsigned seed) {
     Figures f;
-    const pid_t pid = Spawn(args);
+    const pid_t pid = bench::SpawnQuiet(args);
     if (pid < 0) return f;
     Display* x = d.x;
     const Window w = FindWindow(x, pid);

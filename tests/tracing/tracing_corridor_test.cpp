@@ -39,35 +39,11 @@ arc  2 3   30.905 19.3   14   113.821 263.821 cw
 
 struct Built : TracingFixture, ::testing::Test {
     Built() {
-        Register("Built", [] {
-            BuildTracingScene();
-            // World units are canvas units here, 1080 of them from the bottom to the top.
-            GameObject::Find("Main Camera")->GetComponent<Camera>()->orthographicSize = 540;
-            // The letter's rectangles are placed by a canvas, as on the real screen.
-            auto& canvas = GameObject::Create("Canvas");
-            canvas.AddComponent<RectTransform>();
-            canvas.AddComponent<Canvas>();
-            auto& area = GameObject::Create("LetterArea", &canvas.transform());
-            area.AddComponent<RectTransform>();
-            GameObject::Find("GameManager")->GetComponent<GameManager>()->shapeParent = area;
-            const app::LetterSet set = app::ParseLetterSet(kLetters, "test letters");
-            auto& shapes = GameObject::Find("ShapesManager")->GetComponent<ShapesManager>()->shapes;
-            shapes.clear();
-            for (const app::Letter& letter : set.letters) {
-                ShapesManager::Shape record;
-                record.gameTemplate = app::LetterTemplate(letter, set, kScale);
-                shapes.push_back(record);
-            }
-        });
+        Register("Built", [] { BuildLettersScene(kLetters, kScale); });
         engine.SetScreenSize(1920, 1080);
     }
 
-    void OpenLetter(int id) {
-        ShapesManager::Shape::selectedShapeID() = id;
-        engine.Boot("Built");
-        platform.Frames(2);
-        audio().Clear();
-    }
+    void OpenLetter(int id) { Open(id, "Built"); }
 
     // `count` points along stroke `i`'s centre line, moved sideways (left of the way) by `off`.
     std::vector<Vector2> Along(int i, int count, float off = 0, float upTo = 1) {

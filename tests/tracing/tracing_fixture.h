@@ -1,5 +1,6 @@
 // A small tracing screen built in code: a three-stroke letter, its catalogue and the screen's parts.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,6 +28,8 @@
 #include "tracing/area.h"
 #include "tracing/audio_sources.h"
 #include "tracing/dialog.h"
+#include "tracing/letter_builder.h"
+#include "tracing/letter_library.h"
 #include "tracing/game_manager.h"
 #include "tracing/path.h"
 #include "tracing/pencil.h"
@@ -247,6 +251,30 @@ inline void BuildTracingScene() {
     manager.resetNo = Child("NoText", no).AddComponent<Text>();
 }
 
+// The tracing screen showing letters of a test's own (`letters` in the letter files' format),
+// laid out by a canvas as on the real screen: world units are canvas units, 1080 of them from the
+// bottom to the top. `more` gives the game what a test adds (a clip) before the letter is made.
+inline void BuildLettersScene(const char* letters, float scale, const std::function<void(GameManager&)>& more = {}) {
+    BuildTracingScene();
+    GameObject::Find("Main Camera")->GetComponent<Camera>()->orthographicSize = 540;
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    auto& area = GameObject::Create("LetterArea", &canvas.transform());
+    area.AddComponent<RectTransform>();
+    auto* game = GameObject::Find("GameManager")->GetComponent<GameManager>();
+    game->shapeParent = area;
+    if (more) more(*game);
+    const app::LetterSet set = app::ParseLetterSet(letters, "test letters");
+    auto& shapes = GameObject::Find("ShapesManager")->GetComponent<ShapesManager>()->shapes;
+    shapes.clear();
+    for (const app::Letter& letter : set.letters) {
+        ShapesManager::Shape record;
+        record.gameTemplate = app::LetterTemplate(letter, set, scale);
+        shapes.push_back(record);
+    }
+}
+
 struct TracingFixture : support::EngineFixture {
     TracingFixture() {
         Register("Tracing", [] { BuildTracingScene(); });
@@ -254,9 +282,9 @@ struct TracingFixture : support::EngineFixture {
     }
 
     // Boots the screen on letter `id` and runs its first frames (the letter is built and started).
-    void Open(int id = 0) {
+    void Open(int id = 0, const std::string& scene = "Tracing") {
         ShapesManager::Shape::selectedShapeID() = id;
-        engine.Boot("Tracing");
+        engine.Boot(scene);
         platform.Frames(2);
         audio().Clear();
     }

@@ -41,34 +41,12 @@ arc  1 2   7 72   21   90 180 cw
 struct Forgiving : TracingFixture, ::testing::Test {
     Forgiving() {
         Register("Built", [] {
-            BuildTracingScene();
-            GameObject::Find("Main Camera")->GetComponent<Camera>()->orthographicSize = 540;
-            auto& canvas = GameObject::Create("Canvas");
-            canvas.AddComponent<RectTransform>();
-            canvas.AddComponent<Canvas>();
-            auto& area = GameObject::Create("LetterArea", &canvas.transform());
-            area.AddComponent<RectTransform>();
-            auto* game = GameObject::Find("GameManager")->GetComponent<GameManager>();
-            game->shapeParent = area;
-            game->tryAgainSFX = Clip("try again");
-            const app::LetterSet set = app::ParseLetterSet(kLetters, "test letters");
-            auto& shapes = GameObject::Find("ShapesManager")->GetComponent<ShapesManager>()->shapes;
-            shapes.clear();
-            for (const app::Letter& letter : set.letters) {
-                ShapesManager::Shape record;
-                record.gameTemplate = app::LetterTemplate(letter, set, kScale);
-                shapes.push_back(record);
-            }
+            BuildLettersScene(kLetters, kScale, [](GameManager& game) { game.tryAgainSFX = Clip("try again"); });
         });
         engine.SetScreenSize(1920, 1080);
     }
 
-    void OpenLetter(int id) {
-        ShapesManager::Shape::selectedShapeID() = id;
-        engine.Boot("Built");
-        platform.Frames(2);
-        audio().Clear();
-    }
+    void OpenLetter(int id) { Open(id, "Built"); }
     // `count` points along stroke `i`'s centre line from `from` to `upTo` of its length.
     std::vector<Vector2> Along(int i, int count, float from = 0, float upTo = 1) {
         std::vector<Vector2> line = stroke(i).GetComponent<app::StrokeLine>()->CentreLinePoints(401);
