@@ -260,8 +260,7 @@ bool Preferences::Write() {
         // nothing was written this time.
         if (ReadAgain()) return false;
         // Still unreadable: the file stays as it is; the next save moment tries again, backing off.
-        backoff_ = backoff_ == 0 ? kFirstBackoff : std::min(kLongestBackoff, backoff_ * 2);
-        retryAt_ = now_ + backoff_;
+        BackOff();
         return false;
     }
     ++writeAttempts_;
@@ -279,9 +278,14 @@ bool Preferences::Write() {
     // One warning per run of failures; the values stay in memory and dirty.
     if (backoff_ == 0) Debug::LogWarning("Preferences: could not write " + filePath_ + " (" + why + "); will keep trying");
     problem_ = Problem::WriteFailed;
+    BackOff();
+    return false;
+}
+
+// The next try waits twice as long as the last, up to the longest wait.
+void Preferences::BackOff() {
     backoff_ = backoff_ == 0 ? kFirstBackoff : std::min(kLongestBackoff, backoff_ * 2);
     retryAt_ = now_ + backoff_;
-    return false;
 }
 
 bool Preferences::SaveBatch(const Batch& batch) {

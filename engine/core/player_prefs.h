@@ -121,6 +121,7 @@ private:
     bool Load(int tries);
     bool ReadAgain();
     bool Write();
+    void BackOff();
     bool KeepDamagedFile(std::string& why);
     bool FolderStillOurs();
 
